@@ -1,0 +1,12 @@
+// The switchable debug log of the game's own development lines; writes to the engine
+// log at info level while Is_Log is set (and the engine log itself is on).
+#pragma once
+
+#include <string_view>
+
+class Logger {
+public:
+    static inline bool Is_Log = true;
+
+    static void Log(std::string_view message);
+};

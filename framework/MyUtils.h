@@ -1,0 +1,52 @@
+// Shared helpers: splitting of list-valued table cells (";" between entries, "," inside
+// one), weighted picks, random numbers, unique ids and bearing angles.
+// Main thread only: every random draw goes through engine::Random.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+class MyUtils {
+public:
+    // All "," parts of every non-empty ";" group, flat and in order, untrimmed. With
+    // checkMinNum > 0 a group of fewer parts is logged as an error and skipped.
+    static std::vector<std::string> SpliteSemicolonComma(std::string_view text, int checkMinNum);
+    // One list of "," parts per non-empty ";" group.
+    static std::vector<std::vector<std::string>> SpliteSemicoloComma2(std::string_view text);
+
+    // Weighted pick from "id,weight;id,weight;..." with checkNum parts per entry (id first,
+    // weight second): the first entry whose running weight sum exceeds a roll in
+    // [0, total). A zero weight is never picked; 0 when nothing can be picked. An entry
+    // whose id or weight is not a whole number is logged and left out.
+    static int GetIdRandomInWeight(std::string_view text, int checkNum);
+
+    // An integer in [min, max); min when max <= min (logged when max < min).
+    static int GetRandomNum(int min, int max);
+
+    // 64 bits of a new random version-4 GUID (its first 8 bytes, little-endian).
+    static int64_t CreateUUId();
+
+    // Bearing in degrees clockwise from +y, in [0, 360), truncated to 2 decimals.
+    static float getAngle(float x, float y);
+    static float getAngle(const engine::Vector2& direction);  // (x, y)
+    static float getAngle(const engine::Vector3& direction);  // ground plane: (x, z)
+
+    // Truncated toward zero to 2 decimals.
+    static float GetFloat2(float f);
+
+    // The values' texts joined without separator.
+    template <class... Args>
+    static std::string GetString(const Args&... values) {
+        std::string text;
+        (fmt::format_to(std::back_inserter(text), "{}", values), ...);
+        return text;
+    }
+};
