@@ -1,0 +1,24 @@
+// The Language_ComparisonTable table as callers see it: lookups by `id` and the rows in file order.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/config/Language_ComparisonTableModelImpl.h"
+
+namespace LocalModels::Model {
+
+class Language_ComparisonTableModel {
+public:
+    // Reads the whole table file.
+    Language_ComparisonTableModel() = default;
+
+    // The row, or null after a warning when there is none.
+    [[nodiscard]] const Bean::Language_ComparisonTable* GetElementById(int32_t id) const;
+    // Every row in file order; the live list.
+    [[nodiscard]] const ModelImpl::Language_ComparisonTableModelImpl::RowList& GetAllElements() const;
+
+    ModelImpl::Language_ComparisonTableModelImpl modelImpl;
+};
+
+}  // namespace LocalModels::Model

@@ -1,0 +1,64 @@
+// The configuration-table manager: one model per table, each made (and its whole file
+// read) on its first request and kept, unchanged, for the life of the manager.
+// The game reaches it as DataManager::Instance().localDataManager. Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "framework/config/Attribute_AttributeDataModel.h"
+#include "framework/config/Attribute_AttributeNameModel.h"
+#include "framework/config/Role_RoleDataModel.h"
+#include "framework/config/Weapon_WeaponDataModel.h"
+#include "framework/config/Skill_SkillDataModel.h"
+#include "framework/config/SkillBehavior_SkillBehaviorDataModel.h"
+#include "framework/config/Equipment_EquipBasicModel.h"
+#include "framework/config/Equipment_EquipConfigModel.h"
+#include "framework/config/Equipment_EquipUpgradeCostModel.h"
+#include "framework/config/Drop_DropBossModel.h"
+#include "framework/config/Drop_DropEquipmentModel.h"
+#include "framework/config/Z_Map_mapDataModel.h"
+#include "framework/config/ShoppingMall_BoxDataModel.h"
+#include "framework/config/Result_Reward_DataModel.h"
+#include "framework/config/Z_Language_ComparisonTableModel.h"
+#include "framework/config/Z_Audio_audioDataModel.h"
+#include "framework/config/Effect_EffectDataModel.h"
+
+class LocalModelManager {
+public:
+    [[nodiscard]] LocalModels::Model::Attribute_AttributeDataModel& GetAttribute_AttributeDataModelInstance();
+    [[nodiscard]] LocalModels::Model::Attribute_AttributeNameModel& GetAttribute_AttributeNameModelInstance();
+    [[nodiscard]] LocalModels::Model::Role_RoleDataModel& GetRole_RoleDataModelInstance();
+    [[nodiscard]] LocalModels::Model::Weapon_WeaponDataModel& GetWeapon_WeaponDataModelInstance();
+    [[nodiscard]] LocalModels::Model::Skill_SkillDataModel& GetSkill_SkillDataModelInstance();
+    [[nodiscard]] LocalModels::Model::SkillBehavior_SkillBehaviorDataModel& GetSkillBehavior_SkillBehaviorDataModelInstance();
+    [[nodiscard]] LocalModels::Model::Equipment_EquipBasicModel& GetEquipment_EquipBasicModelInstance();
+    [[nodiscard]] LocalModels::Model::Equipment_EquipConfigModel& GetEquipment_EquipConfigModelInstance();
+    [[nodiscard]] LocalModels::Model::Equipment_EquipUpgradeCostModel& GetEquipment_EquipUpgradeCostModelInstance();
+    [[nodiscard]] LocalModels::Model::Drop_DropBossModel& GetDrop_DropBossModelInstance();
+    [[nodiscard]] LocalModels::Model::Drop_DropEquipmentModel& GetDrop_DropEquipmentModelInstance();
+    [[nodiscard]] LocalModels::Model::Z_Map_mapDataModel& GetZ_Map_mapDataModelInstance();
+    [[nodiscard]] LocalModels::Model::ShoppingMall_BoxDataModel& GetShoppingMall_BoxDataModelInstance();
+    [[nodiscard]] LocalModels::Model::Result_Reward_DataModel& GetResult_Reward_DataModelInstance();
+    [[nodiscard]] LocalModels::Model::Z_Language_ComparisonTableModel& GetZ_Language_ComparisonTableModelInstance();
+    [[nodiscard]] LocalModels::Model::Z_Audio_audioDataModel& GetZ_Audio_audioDataModelInstance();
+    [[nodiscard]] LocalModels::Model::Effect_EffectDataModel& GetEffect_EffectDataModelInstance();
+
+private:
+    std::unique_ptr<LocalModels::Model::Attribute_AttributeDataModel> Attribute_AttributeDataModelInstance;
+    std::unique_ptr<LocalModels::Model::Attribute_AttributeNameModel> Attribute_AttributeNameModelInstance;
+    std::unique_ptr<LocalModels::Model::Role_RoleDataModel> Role_RoleDataModelInstance;
+    std::unique_ptr<LocalModels::Model::Weapon_WeaponDataModel> Weapon_WeaponDataModelInstance;
+    std::unique_ptr<LocalModels::Model::Skill_SkillDataModel> Skill_SkillDataModelInstance;
+    std::unique_ptr<LocalModels::Model::SkillBehavior_SkillBehaviorDataModel> SkillBehavior_SkillBehaviorDataModelInstance;
+    std::unique_ptr<LocalModels::Model::Equipment_EquipBasicModel> Equipment_EquipBasicModelInstance;
+    std::unique_ptr<LocalModels::Model::Equipment_EquipConfigModel> Equipment_EquipConfigModelInstance;
+    std::unique_ptr<LocalModels::Model::Equipment_EquipUpgradeCostModel> Equipment_EquipUpgradeCostModelInstance;
+    std::unique_ptr<LocalModels::Model::Drop_DropBossModel> Drop_DropBossModelInstance;
+    std::unique_ptr<LocalModels::Model::Drop_DropEquipmentModel> Drop_DropEquipmentModelInstance;
+    std::unique_ptr<LocalModels::Model::Z_Map_mapDataModel> Z_Map_mapDataModelInstance;
+    std::unique_ptr<LocalModels::Model::ShoppingMall_BoxDataModel> ShoppingMall_BoxDataModelInstance;
+    std::unique_ptr<LocalModels::Model::Result_Reward_DataModel> Result_Reward_DataModelInstance;
+    std::unique_ptr<LocalModels::Model::Z_Language_ComparisonTableModel> Z_Language_ComparisonTableModelInstance;
+    std::unique_ptr<LocalModels::Model::Z_Audio_audioDataModel> Z_Audio_audioDataModelInstance;
+    std::unique_ptr<LocalModels::Model::Effect_EffectDataModel> Effect_EffectDataModelInstance;
+};
