@@ -1,0 +1,122 @@
+// A damaged preference file is moved aside, never deleted, and the game starts with a
+// working empty store; a folder that cannot hold a file leaves a store in memory.
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace engine {
+namespace {
+
+using Damage = void (*)(const std::filesystem::path& file);
+
+void WriteGarbage(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (int i = 0; i < 3000; ++i) out << "not a database " << i;
+}
+
+// A real store whose pages after the header are overwritten: the header still reads
+// as SQLite, the tree inside does not.
+void DamagePages(const std::filesystem::path& file) {
+    {
+        std::shared_ptr<PrefsStore> store = PrefsStore::Open(file.parent_path());
+        for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+    }
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(4096);
+    const std::string noise(3 * 4096, '\xA5');
+    io.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+}
+
+// Some other program's database that happens to have a table of the same name.
+void WriteForeignDatabase(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+};
+
+class DamagedFile : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFile, IsMovedAsideWithALogLineAndAFreshStoreWorks) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / PrefsStore::kFileName;
+    GetParam().damage(file);
+    const auto damagedSize = std::filesystem::file_size(file);
+
+    LogCapture capture;
+    std::shared_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "is unreadable"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "starting with empty preferences"));
+    EXPECT_TRUE(store->IsPersistent());
+
+    std::vector<std::string> aside;
+    for (const std::string& name : folder.FileNames()) {
+        if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos)
+            aside.push_back(name);
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / aside[0]), damagedSize);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, aside[0]));
+
+    EXPECT_FALSE(store->HasKey("key1"));
+    ASSERT_TRUE(store->SetInt("fresh", 1));
+    store.reset();
+    EXPECT_EQ(PrefsStore::Open(folder.Path())->GetInt("fresh"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFile,
+                         testing::Values(DamageCase{"Garbage", WriteGarbage},
+                                         DamageCase{"BrokenPages", DamagePages},
+                                         DamageCase{"ForeignDatabase", WriteForeignDatabase}),
+                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST(DamagedFiles, EachOneIsKeptUnderItsOwnName) {
+    TempFolder folder;
+    for (int i = 0; i < 2; ++i) {
+        WriteGarbage(folder.Path() / PrefsStore::kFileName);
+        LogCapture capture;
+        const std::shared_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());
+        EXPECT_TRUE(store->IsPersistent());
+    }
+    int aside = 0;
+    for (const std::string& name : folder.FileNames()) aside += name.rfind("prefs.db.corrupt-", 0) == 0;
+    EXPECT_EQ(aside, 2);
+}
+
+TEST(DamagedFiles, AnEmptyFileIsAnEmptyStoreNotADamagedOne) {
+    TempFolder folder;
+    std::ofstream(folder.Path() / PrefsStore::kFileName).close();
+    LogCapture capture;
+    std::shared_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(store->SetInt("k", 1));
+    for (const std::string& name : folder.FileNames())
+        EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
+}
+
+TEST(UnusableFolder, LeavesAWorkingStoreInMemoryForTheSession) {
+    TempFolder folder;
+    const std::filesystem::path blocker = folder.Path() / "taken";
+    std::ofstream(blocker) << "a file where the folder should be";
+    LogCapture capture;
+    std::shared_ptr<PrefsStore> store = PrefsStore::Open(blocker);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "in memory for this session only"));
+    EXPECT_FALSE(store->IsPersistent());
+    ASSERT_TRUE(store->SetString("k", "v"));
+    EXPECT_EQ(store->GetString("k"), "v");
+    EXPECT_TRUE(std::filesystem::is_regular_file(blocker));
+}
+
+}  // namespace
+}  // namespace engine
