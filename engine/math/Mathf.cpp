@@ -19,7 +19,9 @@ float Mathf::MoveTowards(float current, float target, float maxDelta) {
 }
 
 float Mathf::Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    const float wrapped = Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    // A tiny negative t rounds up to exactly length, which is the same place as 0.
+    return wrapped >= length && length > 0.0f ? 0.0f : wrapped;
 }
 
 float Mathf::PingPong(float t, float length) {

@@ -2,6 +2,8 @@
 // conversion back to Euler angles that stays well behaved at gimbal lock.
 #include "engine/math/Quaternion.h"
 
+#include <cstdio>
+
 namespace engine {
 
 namespace {
@@ -180,6 +182,12 @@ Quaternion Quaternion::Normalize(Quaternion q) {
     const float length = std::sqrt(Dot(q, q));
     if (length < 1e-15f) return Identity();
     return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
+std::string Quaternion::ToString() const {
+    char text[128];
+    std::snprintf(text, sizeof text, "(%.5f, %.5f, %.5f, %.5f)", x, y, z, w);
+    return text;
 }
 
 Vector3 operator*(Quaternion q, Vector3 v) {

@@ -3,6 +3,8 @@
 // (AngleAxis(90, Up()) * Forward() == Right()).
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -52,6 +54,8 @@ struct Quaternion {
     // Unit length; identity when the quaternion is too short to normalise.
     static Quaternion Normalize(Quaternion q);
     [[nodiscard]] Quaternion Normalized() const { return Normalize(*this); }
+    // "(x, y, z, w)" with five decimals.
+    [[nodiscard]] std::string ToString() const;
 };
 
 // Composition: (a * b) * v == a * (b * v), so b is applied first.

@@ -1,11 +1,19 @@
 // Vector2 operations that need square roots or trigonometry.
 #include "engine/math/Vector2.h"
 
+#include <cstdio>
+
 namespace engine {
 
 Vector2 Vector2::Normalized() const {
     const float length = Magnitude();
     return length > 1e-5f ? Vector2(x / length, y / length) : Zero();
+}
+
+std::string Vector2::ToString() const {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", x, y);
+    return text;
 }
 
 float Vector2::Distance(Vector2 a, Vector2 b) {

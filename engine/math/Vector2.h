@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cassert>
+#include <string>
 
 #include "engine/math/Mathf.h"
 
@@ -41,6 +42,8 @@ struct Vector2 {
     // Unit length, or zero when the vector is too short to have a direction.
     [[nodiscard]] Vector2 Normalized() const;
     void Normalize() { *this = Normalized(); }
+    // "(x, y)" with two decimals, as logs print positions.
+    [[nodiscard]] std::string ToString() const;
 
     constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
     constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }

@@ -1,6 +1,8 @@
 // Vector3 operations that need square roots, trigonometry or branches.
 #include "engine/math/Vector3.h"
 
+#include <cstdio>
+
 #include "engine/math/Quaternion.h"
 
 namespace engine {
@@ -19,6 +21,12 @@ Vector3 AnyPerpendicular(Vector3 v) {
 Vector3 Vector3::Normalized() const {
     const float length = Magnitude();
     return length > 1e-5f ? Vector3(x / length, y / length, z / length) : Zero();
+}
+
+std::string Vector3::ToString() const {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", x, y, z);
+    return text;
 }
 
 float Vector3::Distance(Vector3 a, Vector3 b) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cassert>
+#include <string>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
@@ -18,7 +19,7 @@ struct Vector3 {
     constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(float x_, float y_) : x(x_), y(y_) {}
     // z = 0; implicit so planar values pass where world values are expected.
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}  // NOLINT(google-explicit-constructor)
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}
 
     static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
@@ -44,6 +45,8 @@ struct Vector3 {
     // Unit length, or zero when the vector is too short to have a direction.
     [[nodiscard]] Vector3 Normalized() const;
     void Normalize() { *this = Normalized(); }
+    // "(x, y, z)" with two decimals, as logs print positions.
+    [[nodiscard]] std::string ToString() const;
 
     constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
     constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }

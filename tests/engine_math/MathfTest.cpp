@@ -14,10 +14,13 @@ struct ScalarRow {
 
 TEST(Mathf, RepeatWrapsIntoZeroToLength) {
     const ScalarRow rows[] = {{370.0f, 360.0f, 10.0f}, {-10.0f, 360.0f, 350.0f}, {720.0f, 360.0f, 0.0f},
-                              {5.5f, 2.0f, 1.5f},      {-0.5f, 1.0f, 0.5f},      {0.0f, 3.0f, 0.0f}};
+                              {5.5f, 2.0f, 1.5f},      {-0.5f, 1.0f, 0.5f},      {0.0f, 3.0f, 0.0f},
+                              {-1e-8f, 360.0f, 0.0f}};
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << "Repeat(" << row.a << ", " << row.b << ")");
-        EXPECT_NEAR(Mathf::Repeat(row.a, row.b), row.expected, 1e-5f);
+        const float wrapped = Mathf::Repeat(row.a, row.b);
+        EXPECT_NEAR(wrapped, row.expected, 1e-5f);
+        EXPECT_LT(wrapped, row.b);
     }
 }
 

@@ -129,6 +129,12 @@ TEST(Vector3, PlanarValuesConvert) {
     EXPECT_FLOAT_EQ(Vector3(1.0f, 2.0f, 3.0f)[2], 3.0f);
 }
 
+TEST(Vector3, TextHasTwoDecimals) {
+    EXPECT_EQ(Vector3(0.0f, 12.7f, -18.0f).ToString(), "(0.00, 12.70, -18.00)");
+    EXPECT_EQ(Vector2(1.005f, -2.5f).ToString(), "(1.00, -2.50)");
+    EXPECT_EQ(Quaternion::Identity().ToString(), "(0.00000, 0.00000, 0.00000, 1.00000)");
+}
+
 TEST(Vector2, SignedAngleIsPositiveCounterClockwise) {
     const struct {
         Vector2 from, to;
