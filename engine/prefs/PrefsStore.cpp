@@ -150,14 +150,18 @@ bool PrefsStore::OpenFile() {
             m_persistent = true;
             return true;
         }
-        CloseConnection();
         if (result == OpenResult::Failed || attempt > 0) {
+            CloseConnection();
             Log::Error(
                 "Preferences: cannot use '{}' ({}); keeping preferences in memory for this session only",
                 m_filePath.string(), reason);
             return false;
         }
-        if (!SetAside(reason)) return false;
+        // Moved while still open: closing the last connection deletes the write-ahead log,
+        // which belongs with the damaged file.
+        const bool setAside = SetAside(reason);
+        CloseConnection();
+        if (!setAside) return false;
     }
     return false;
 }

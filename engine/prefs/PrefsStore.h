@@ -4,7 +4,6 @@
 // Main thread only: the store takes no lock.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>

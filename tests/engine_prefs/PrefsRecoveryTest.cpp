@@ -7,6 +7,7 @@
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void WriteGarbage(const std::filesystem::path& file) {
 void DamagePages(const std::filesystem::path& file) {
     {
         std::shared_ptr<PrefsStore> store = PrefsStore::Open(file.parent_path());
+        PrefsBatch batch(store);
         for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
     }
     std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
@@ -39,6 +41,12 @@ void WriteForeignDatabase(const std::filesystem::path& file) {
     sqlite3_exec(db, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)", nullptr, nullptr,
                  nullptr);
     sqlite3_close(db);
+}
+
+std::filesystem::path WithLogSuffix(const std::filesystem::path& file) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    return log;
 }
 
 struct DamageCase {
@@ -62,8 +70,8 @@ TEST_P(DamagedFile, IsMovedAsideWithALogLineAndAFreshStoreWorks) {
 
     std::vector<std::string> aside;
     for (const std::string& name : folder.FileNames()) {
-        if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos)
-            aside.push_back(name);
+        const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+        if (name.rfind("prefs.db.corrupt-", 0) == 0 && !companion) aside.push_back(name);
     }
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / aside[0]), damagedSize);
@@ -90,8 +98,30 @@ TEST(DamagedFiles, EachOneIsKeptUnderItsOwnName) {
         EXPECT_TRUE(store->IsPersistent());
     }
     int aside = 0;
-    for (const std::string& name : folder.FileNames()) aside += name.rfind("prefs.db.corrupt-", 0) == 0;
+    for (const std::string& name : folder.FileNames()) {
+        aside +=
+            name.rfind("prefs.db.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm");
+    }
     EXPECT_EQ(aside, 2);
+}
+
+TEST(DamagedFiles, TheirWriteAheadLogGoesAsideWithThem) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / PrefsStore::kFileName;
+    WriteGarbage(file);
+    std::ofstream(WithLogSuffix(file)) << "the log of the damaged file";
+    LogCapture capture;
+    std::shared_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());
+    ASSERT_TRUE(store->SetInt("fresh", 1));
+    int logsAside = 0;
+    for (const std::string& name : folder.FileNames()) {
+        if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.ends_with("-wal")) {
+            ++logsAside;
+            std::ifstream in(folder.Path() / name);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the log of the damaged file");
+        }
+    }
+    EXPECT_EQ(logsAside, 1);
 }
 
 TEST(DamagedFiles, AnEmptyFileIsAnEmptyStoreNotADamagedOne) {
