@@ -1,5 +1,5 @@
 // Deep copy of an object graph: each run's battle copy of the persistent player role.
-// Shared objects stay shared and cycles are reproduced (through CloneContext); engine
+// Shared objects stay shared and cycles are reproduced (through DeepCloneContext); engine
 // objects reached through handles or pointers are not duplicated; callbacks are the
 // cloned types' to drop.
 #pragma once
@@ -8,14 +8,14 @@
 #include <string>
 #include <type_traits>
 
-#include "framework/save/CloneContext.h"
+#include "framework/save/DeepCloneContext.h"
 
 class ObjectExtension {
 public:
     // The deep copy of obj; null for null.
     template <class T>
     static std::shared_ptr<T> DeepClone(const std::shared_ptr<T>& obj) {
-        CloneContext context;
+        DeepCloneContext context;
         return context.Copy(obj);
     }
 

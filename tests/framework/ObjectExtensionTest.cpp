@@ -15,21 +15,21 @@ struct Scene {};  // stands in for an engine object a graph refers to
 
 struct Skill {
     virtual ~Skill() = default;
-    virtual std::shared_ptr<Skill> Clone(CloneContext& context) const {
+    virtual std::shared_ptr<Skill> Clone(DeepCloneContext& context) const {
         return context.Remember(this, std::make_shared<Skill>(*this));
     }
     int id = 0;
 };
 
 struct BossSkill : Skill {
-    std::shared_ptr<Skill> Clone(CloneContext& context) const override {
+    std::shared_ptr<Skill> Clone(DeepCloneContext& context) const override {
         return context.Remember(this, std::make_shared<BossSkill>(*this));
     }
     int rage = 0;
 };
 
 struct Role {
-    std::shared_ptr<Role> Clone(CloneContext& context) const {
+    std::shared_ptr<Role> Clone(DeepCloneContext& context) const {
         auto copy = context.Remember(this, std::make_shared<Role>(*this));
         copy->onSave = nullptr;  // copies never carry callbacks
         copy->partner = context.Copy(partner);

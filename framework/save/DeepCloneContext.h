@@ -1,6 +1,6 @@
 // The bookkeeping of one deep copy: originals mapped to their copies, so that an object
 // reached twice is copied once (sharing survives) and a cycle closes on the copy.
-// A type joins by giving itself `std::shared_ptr<T> Clone(CloneContext&) const`, which
+// A type joins by giving itself `std::shared_ptr<T> Clone(DeepCloneContext&) const`, which
 // records its shallow copy with Remember before it copies the fields that may lead back.
 #pragma once
 
@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-class CloneContext;
+class DeepCloneContext;
 
 template <class T>
-concept ContextCloneable = requires(const T& original, CloneContext& context) {
+concept DeepCloneable = requires(const T& original, DeepCloneContext& context) {
     { original.Clone(context) } -> std::convertible_to<std::shared_ptr<const void>>;
 };
 
-class CloneContext {
+class DeepCloneContext {
 public:
     // The deep copy of a shared object: the copy made earlier in this context when it was
     // met before, else a new one: T's own Clone, an element-wise copy for a list of
@@ -28,7 +28,7 @@ public:
         if (!original) return nullptr;
         if (auto known = Find(original.get())) return known;
         using Plain = std::remove_const_t<T>;
-        if constexpr (ContextCloneable<Plain>) {
+        if constexpr (DeepCloneable<Plain>) {
             return std::static_pointer_cast<T>(original->Clone(*this));
         } else if constexpr (IsSharedList<Plain>::value) {
             auto copy = Remember(original.get(), std::make_shared<Plain>());
