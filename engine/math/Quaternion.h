@@ -1,6 +1,6 @@
 // Unit quaternion rotations in the left-handed, y-up world. Angles are degrees; a
-// positive angle about an axis turns clockwise when looking along the axis
-// (AngleAxis(90, Up()) * Forward() == Right()).
+// positive angle turns clockwise seen from the tip of the axis looking back at the
+// origin, the left-hand rule (AngleAxis(90, Up()) * Forward() == Right()).
 #pragma once
 
 #include <string>

@@ -18,7 +18,7 @@ struct RotationRow {
     const char* name;
 };
 
-TEST(Quaternion, AxisRotationsTurnClockwiseLookingAlongTheAxis) {
+TEST(Quaternion, AxisRotationsFollowTheLeftHandRule) {
     const RotationRow rows[] = {
         {Quaternion::Euler(0.0f, 90.0f, 0.0f), Vector3::Forward(), Vector3::Right(), "yaw 90: forward -> right"},
         {Quaternion::Euler(90.0f, 0.0f, 0.0f), Vector3::Forward(), Vector3::Down(), "pitch 90: forward -> down"},
