@@ -57,7 +57,7 @@ void ReportPerWrite(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// No budget for a lone write: it pays one full sync of the write-ahead log (about 0.3 ms
+// No budget for a lone write: it pays one full sync of the write-ahead log (0.1 to 0.3 ms
 // on the reference SSD), which is the price of keeping every write through a crash.
 void BM_PrefsBurst100_EachWriteCommitted(benchmark::State& state) {
     BenchFolder folder;

@@ -1,6 +1,6 @@
 // The preference store on SQLite: one table of key and natively typed value, statements
 // prepared once, every key and value bound as a parameter. Durability comes from the
-// write-ahead log with a full sync on each commit (about 0.3 ms a commit on a desktop
+// write-ahead log with a full sync on each commit (0.1 to 0.3 ms a commit on a desktop
 // SSD; batches pay it once).
 #include "engine/prefs/PrefsStore.h"
 
