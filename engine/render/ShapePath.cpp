@@ -1,0 +1,60 @@
+// Shape outlines. Circles start at angle 0 and go counter-clockwise, so the same input
+// always gives the same vertices (screenshots are compared pixel for pixel).
+#include "engine/render/ShapePath.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+int ShapePath::CircleSegments(float radiusPixels) {
+    if (!(radiusPixels > 0.0f)) return 8;
+    // Chord error of a segment of angle t is r (1 - cos(t / 2)); keep it below 0.25 px.
+    const float maxError = 0.25f;
+    if (radiusPixels <= maxError) return 8;
+    const float angle = 2.0f * std::acos(1.0f - maxError / radiusPixels);
+    const int segments = static_cast<int>(std::ceil(2.0f * Mathf::PI / angle));
+    return Mathf::Clamp(segments, 8, 256);
+}
+
+std::vector<Vector2> ShapePath::Rectangle(Rect rect) {
+    return {{rect.XMin(), rect.YMin()}, {rect.XMax(), rect.YMin()}, {rect.XMax(), rect.YMax()}, {rect.XMin(), rect.YMax()}};
+}
+
+std::vector<Vector2> ShapePath::Circle(Vector2 center, float radius, int segments) {
+    return Ellipse(center, Vector2(radius, radius), segments);
+}
+
+std::vector<Vector2> ShapePath::Ellipse(Vector2 center, Vector2 radii, int segments) {
+    segments = Mathf::Max(segments, 3);
+    std::vector<Vector2> points;
+    points.reserve(static_cast<size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(center.x + radii.x * std::cos(angle), center.y + radii.y * std::sin(angle));
+    }
+    return points;
+}
+
+std::vector<Vector2> ShapePath::Capsule(Vector2 a, Vector2 b, float radius, int segments) {
+    const Vector2 axis = b - a;
+    const float length = axis.Magnitude();
+    if (length <= 1e-6f) return Circle(a, radius, segments);
+    const float baseAngle = std::atan2(axis.y, axis.x);
+    const int half = Mathf::Max(segments / 2, 2);
+    std::vector<Vector2> points;
+    points.reserve(static_cast<size_t>(2 * (half + 1)));
+    // Cap around b from -90 to +90 degrees of the axis, then around a from +90 to +270.
+    for (int i = 0; i <= half; ++i) {
+        const float angle = baseAngle - Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
+        points.emplace_back(b.x + radius * std::cos(angle), b.y + radius * std::sin(angle));
+    }
+    for (int i = 0; i <= half; ++i) {
+        const float angle = baseAngle + Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
+        points.emplace_back(a.x + radius * std::cos(angle), a.y + radius * std::sin(angle));
+    }
+    return points;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Outlines of the shapes the renderers fill and stroke, as point lists
+// (counter-clockwise, y up). Shared by the 2D draw calls and the world shape renderer,
+// which maps the same outline through a camera before drawing it.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class ShapePath {
+public:
+    // Segments used for a full circle of the given radius in pixels: enough that the
+    // chord error stays under a quarter pixel, between 8 and 256.
+    [[nodiscard]] static int CircleSegments(float radiusPixels);
+
+    [[nodiscard]] static std::vector<Vector2> Rectangle(Rect rect);
+    [[nodiscard]] static std::vector<Vector2> Circle(Vector2 center, float radius, int segments);
+    [[nodiscard]] static std::vector<Vector2> Ellipse(Vector2 center, Vector2 radii, int segments);
+    // A stadium: the segment a-b grown by radius; a == b gives a circle.
+    [[nodiscard]] static std::vector<Vector2> Capsule(Vector2 a, Vector2 b, float radius, int segments);
+};
+
+}  // namespace engine

@@ -1,0 +1,253 @@
+// Triangle rasterisation in fixed point (1/256 pixel): edge functions are exact integers,
+// so two triangles sharing an edge never both cover a pixel centre on it (a tie goes to
+// one side only) and translucent fans blend each pixel once. Pixel centres sit at
+// (x + 0.5, y + 0.5); colours and texture coordinates are interpolated barycentrically.
+#include "engine/render/SoftwareRenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/PngCodec.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int64_t kSubpixel = 256;
+// Vertices beyond this many pixels from the origin are pulled in: far larger than any
+// target, and small enough that edge products stay inside 64 bits.
+constexpr float kCoordinateLimit = 4194304.0f;
+
+struct FixedPoint {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+FixedPoint ToFixed(Vector2 p) {
+    const auto snap = [](float v) {
+        if (!(v == v)) v = 0.0f;  // NaN
+        v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+        return static_cast<int64_t>(std::llround(static_cast<double>(v) * static_cast<double>(kSubpixel)));
+    };
+    return FixedPoint{snap(p.x), snap(p.y)};
+}
+
+int64_t Edge(FixedPoint a, FixedPoint b, int64_t px, int64_t py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// A pixel centre exactly on an edge belongs to the triangle for which this holds; the
+// neighbour runs the edge the other way round, so exactly one of the two takes it.
+bool OwnsTies(FixedPoint a, FixedPoint b) {
+    const int64_t dy = b.y - a.y;
+    return dy < 0 || (dy == 0 && b.x - a.x > 0);
+}
+
+int64_t FloorDiv(int64_t value, int64_t divisor) {
+    int64_t q = value / divisor;
+    if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) --q;
+    return q;
+}
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+struct Rgba {
+    float r, g, b, a;
+};
+
+Rgba Unpack(const uint8_t* p) {
+    constexpr float k = 1.0f / 255.0f;
+    return Rgba{p[0] * k, p[1] * k, p[2] * k, p[3] * k};
+}
+
+Rgba Sample(const Texture& texture, float u, float v) {
+    const Image& image = texture.GetImage();
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    const std::span<const uint8_t> bytes = image.GetBytes();
+    if (w <= 0 || h <= 0) return Rgba{1, 1, 1, 1};
+    if (texture.filterMode == FilterMode::Point) {
+        const int x = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(w))), 0, w - 1);
+        const int y = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(h))), 0, h - 1);
+        return Unpack(&bytes[image.OffsetOf(x, y)]);
+    }
+    const float fx = u * static_cast<float>(w) - 0.5f;
+    const float fy = v * static_cast<float>(h) - 0.5f;
+    const float floorX = std::floor(fx);
+    const float floorY = std::floor(fy);
+    const float tx = fx - floorX;
+    const float ty = fy - floorY;
+    const int x0 = std::clamp(static_cast<int>(floorX), 0, w - 1);
+    const int y0 = std::clamp(static_cast<int>(floorY), 0, h - 1);
+    const int x1 = std::clamp(static_cast<int>(floorX) + 1, 0, w - 1);
+    const int y1 = std::clamp(static_cast<int>(floorY) + 1, 0, h - 1);
+    const Rgba c00 = Unpack(&bytes[image.OffsetOf(x0, y0)]);
+    const Rgba c10 = Unpack(&bytes[image.OffsetOf(x1, y0)]);
+    const Rgba c01 = Unpack(&bytes[image.OffsetOf(x0, y1)]);
+    const Rgba c11 = Unpack(&bytes[image.OffsetOf(x1, y1)]);
+    const auto mix = [&](float a, float b, float c, float d) {
+        const float bottom = a + (b - a) * tx;
+        const float top = c + (d - c) * tx;
+        return bottom + (top - bottom) * ty;
+    };
+    return Rgba{mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
+                mix(c00.a, c10.a, c01.a, c11.a)};
+}
+
+void Blend(uint8_t* dst, Rgba src, BlendMode blend) {
+    const Rgba d = Unpack(dst);
+    const float a = std::clamp(src.a, 0.0f, 1.0f);
+    if (blend == BlendMode::Additive) {
+        dst[0] = ToByte(d.r + src.r * a);
+        dst[1] = ToByte(d.g + src.g * a);
+        dst[2] = ToByte(d.b + src.b * a);
+        return;
+    }
+    dst[0] = ToByte(src.r * a + d.r * (1.0f - a));
+    dst[1] = ToByte(src.g * a + d.g * (1.0f - a));
+    dst[2] = ToByte(src.b * a + d.b * (1.0f - a));
+    dst[3] = ToByte(a + d.a * (1.0f - a));
+}
+
+}  // namespace
+
+SoftwareRenderDevice::SoftwareRenderDevice(int width, int height) : m_surface(width, height) {}
+
+Image& SoftwareRenderDevice::Target() {
+    RenderTexture* target = GetRenderTarget();
+    return target != nullptr ? target->GetMutableImage() : m_surface;
+}
+
+const Image& SoftwareRenderDevice::Target() const {
+    const RenderTexture* target = GetRenderTarget();
+    return target != nullptr ? target->GetImage() : m_surface;
+}
+
+int SoftwareRenderDevice::GetWidth() const { return Target().GetWidth(); }
+
+int SoftwareRenderDevice::GetHeight() const { return Target().GetHeight(); }
+
+void SoftwareRenderDevice::Resize(int width, int height) { m_surface = Image(width, height); }
+
+bool SoftwareRenderDevice::SavePng(const std::filesystem::path& file) const { return PngCodec::Save(m_surface, file); }
+
+void SoftwareRenderDevice::ApplyClipRect(const std::optional<Rect>& clip) { m_clip = clip; }
+
+void SoftwareRenderDevice::ApplyRenderTarget(RenderTexture* /*target*/) {}
+
+void SoftwareRenderDevice::Clear(Color color) {
+    Image& image = Target();
+    int x0 = 0, y0 = 0, x1 = image.GetWidth(), y1 = image.GetHeight();
+    if (m_clip) {
+        x0 = std::max(x0, static_cast<int>(m_clip->XMin()));
+        y0 = std::max(y0, static_cast<int>(m_clip->YMin()));
+        x1 = std::min(x1, static_cast<int>(m_clip->XMax()));
+        y1 = std::min(y1, static_cast<int>(m_clip->YMax()));
+    }
+    const Color32 c = color.ToColor32();
+    std::span<uint8_t> bytes = image.GetMutableBytes();
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            uint8_t* p = &bytes[image.OffsetOf(x, y)];
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    }
+    if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
+}
+
+void SoftwareRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                        std::span<const uint32_t> indices, BlendMode blend) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
+            continue;
+        }
+        RasterTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texture, blend);
+    }
+    if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
+}
+
+void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc, const Texture* texture,
+                                          BlendMode blend) {
+    Image& image = Target();
+    const Vertex* v[3] = {&va, &vb, &vc};
+    FixedPoint p[3] = {ToFixed(va.position), ToFixed(vb.position), ToFixed(vc.position)};
+    int64_t area = Edge(p[0], p[1], p[2].x, p[2].y);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(p[1], p[2]);
+        std::swap(v[1], v[2]);
+        area = -area;
+    }
+
+    int clipX0 = 0, clipY0 = 0, clipX1 = image.GetWidth(), clipY1 = image.GetHeight();
+    if (m_clip) {
+        clipX0 = std::max(clipX0, static_cast<int>(m_clip->XMin()));
+        clipY0 = std::max(clipY0, static_cast<int>(m_clip->YMin()));
+        clipX1 = std::min(clipX1, static_cast<int>(m_clip->XMax()));
+        clipY1 = std::min(clipY1, static_cast<int>(m_clip->YMax()));
+    }
+    const int64_t minX = std::min({p[0].x, p[1].x, p[2].x});
+    const int64_t maxX = std::max({p[0].x, p[1].x, p[2].x});
+    const int64_t minY = std::min({p[0].y, p[1].y, p[2].y});
+    const int64_t maxY = std::max({p[0].y, p[1].y, p[2].y});
+    const int64_t half = kSubpixel / 2;
+    // Pixels whose centres fall inside the bounding box.
+    const int x0 = static_cast<int>(std::max<int64_t>(clipX0, FloorDiv(minX - half + kSubpixel - 1, kSubpixel)));
+    const int x1 = static_cast<int>(std::min<int64_t>(clipX1 - 1, FloorDiv(maxX - half, kSubpixel)));
+    const int y0 = static_cast<int>(std::max<int64_t>(clipY0, FloorDiv(minY - half + kSubpixel - 1, kSubpixel)));
+    const int y1 = static_cast<int>(std::min<int64_t>(clipY1 - 1, FloorDiv(maxY - half, kSubpixel)));
+    if (x0 > x1 || y0 > y1) return;
+
+    // Weight of vertex i is the edge opposite it.
+    const int edgeFrom[3] = {1, 2, 0};
+    const int edgeTo[3] = {2, 0, 1};
+    int64_t bias[3];
+    int64_t stepX[3];
+    for (int i = 0; i < 3; ++i) {
+        const FixedPoint a = p[edgeFrom[i]];
+        const FixedPoint b = p[edgeTo[i]];
+        bias[i] = OwnsTies(a, b) ? 0 : 1;
+        stepX[i] = -(b.y - a.y) * kSubpixel;
+    }
+
+    const Color32 c0 = v[0]->color, c1 = v[1]->color, c2 = v[2]->color;
+    const bool flat = texture == nullptr && c0 == c1 && c1 == c2;
+    constexpr float kByte = 1.0f / 255.0f;
+    const Rgba flatColor{c0.r * kByte, c0.g * kByte, c0.b * kByte, c0.a * kByte};
+    const double invArea = 1.0 / static_cast<double>(area);
+    std::span<uint8_t> bytes = image.GetMutableBytes();
+
+    for (int y = y0; y <= y1; ++y) {
+        const int64_t py = static_cast<int64_t>(y) * kSubpixel + half;
+        const int64_t px0 = static_cast<int64_t>(x0) * kSubpixel + half;
+        int64_t w[3];
+        for (int i = 0; i < 3; ++i) w[i] = Edge(p[edgeFrom[i]], p[edgeTo[i]], px0, py);
+        for (int x = x0; x <= x1; ++x) {
+            if (w[0] >= bias[0] && w[1] >= bias[1] && w[2] >= bias[2]) {
+                Rgba src = flatColor;
+                if (!flat) {
+                    const float l0 = static_cast<float>(static_cast<double>(w[0]) * invArea);
+                    const float l1 = static_cast<float>(static_cast<double>(w[1]) * invArea);
+                    const float l2 = 1.0f - l0 - l1;
+                    src = Rgba{(c0.r * l0 + c1.r * l1 + c2.r * l2) * kByte, (c0.g * l0 + c1.g * l1 + c2.g * l2) * kByte,
+                               (c0.b * l0 + c1.b * l1 + c2.b * l2) * kByte, (c0.a * l0 + c1.a * l1 + c2.a * l2) * kByte};
+                    if (texture != nullptr) {
+                        const float u = v[0]->uv.x * l0 + v[1]->uv.x * l1 + v[2]->uv.x * l2;
+                        const float t = v[0]->uv.y * l0 + v[1]->uv.y * l1 + v[2]->uv.y * l2;
+                        const Rgba texel = Sample(*texture, u, t);
+                        src = Rgba{src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
+                    }
+                }
+                if (src.a > 0.0f) Blend(&bytes[image.OffsetOf(x, y)], src, blend);
+            }
+            for (int i = 0; i < 3; ++i) w[i] += stepX[i];
+        }
+    }
+}
+
+}  // namespace engine

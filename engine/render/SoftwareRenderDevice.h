@@ -1,0 +1,45 @@
+// The offscreen back end: rasterises the engine's triangles into an RGBA8 image in
+// memory (alpha blending, clipping, bilinear or point sampling), for headless runs,
+// screenshots and the art generator. Same input, same pixels, on every run.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class SoftwareRenderDevice final : public RenderDevice {
+public:
+    // A surface of width x height pixels, cleared to transparent black.
+    SoftwareRenderDevice(int width, int height);
+
+    [[nodiscard]] int GetWidth() const override;
+    [[nodiscard]] int GetHeight() const override;
+    void Clear(Color color) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                      BlendMode blend = BlendMode::Alpha) override;
+
+    // The device's own surface (not a render texture drawn into meanwhile).
+    [[nodiscard]] const Image& GetImage() const { return m_surface; }
+    // Resizes the surface (cleared); a render target in use stays selected.
+    void Resize(int width, int height);
+    // Writes the surface as PNG; false after a log line.
+    bool SavePng(const std::filesystem::path& file) const;
+
+protected:
+    void ApplyClipRect(const std::optional<Rect>& clip) override;
+    void ApplyRenderTarget(RenderTexture* target) override;
+
+private:
+    [[nodiscard]] Image& Target();
+    [[nodiscard]] const Image& Target() const;
+    void RasterTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, BlendMode blend);
+
+    Image m_surface;
+    std::optional<Rect> m_clip;
+};
+
+}  // namespace engine
