@@ -1,0 +1,153 @@
+// Time line arithmetic. Times are kept in double so that a whole number of frames
+// lands where summed frame times say it should.
+#include "engine/tween/detail/TweenCore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace engine::detail {
+namespace {
+// Loop boundaries crossed in one step beyond this are skipped (a tiny looped tween after a stall).
+constexpr int kMaxLoopsPerStep = 64;
+}  // namespace
+
+TweenCore::TweenCore(float durationSeconds) : m_duration(std::max(0.0f, durationSeconds)) {}
+
+double TweenCore::TotalDuration() const {
+    if (loops < 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return static_cast<double>(delay) + static_cast<double>(m_duration) * std::max(1, loops);
+}
+
+bool TweenCore::HasTarget(const Handle<Object>& object) const {
+    return target.Index() != 0 && target == object;
+}
+
+bool TweenCore::IsTargetGone() const { return target.Index() != 0 && target.Get() == nullptr; }
+
+float TweenCore::EasedFactor(double loopTime) const {
+    if (m_duration <= 0.0f) {
+        return 1.0f;
+    }
+    const float t = static_cast<float>(std::clamp(loopTime / m_duration, 0.0, 1.0));
+    return Easing::Evaluate(ease, t);
+}
+
+void TweenCore::Invoke(const std::function<void()>& callback, std::string_view what) {
+    if (!callback) {
+        return;
+    }
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Exception("Tween {} callback threw: {}", what, e.what());
+    } catch (...) {
+        Log::Exception("Tween {} callback threw an unknown exception", what);
+    }
+}
+
+double TweenCore::LoopEnd(int loopIndex) const {
+    const bool mirrored = loopType == LoopType::Yoyo && loopIndex % 2 == 1;
+    return mirrored ? 0.0 : static_cast<double>(m_duration);
+}
+
+bool TweenCore::GotoTime(double time) {
+    const double total = TotalDuration();
+    time = std::clamp(time, 0.0, total);
+    m_lastPlaced = time;
+    if (IsTargetGone()) {
+        return false;
+    }
+    if (time < delay) {
+        // Only a sequence playing backwards gets here after the start: show the start.
+        return !m_started || ApplyLoopTime(0.0);
+    }
+    if (!m_started) {
+        if (!Capture()) {
+            return false;
+        }
+        m_started = true;
+    }
+    const double position = time - delay;
+    int loopIndex = 0;
+    double loopTime = 0.0;
+    if (m_duration > 0.0f) {
+        loopIndex = static_cast<int>(std::floor(position / m_duration));
+        loopTime = position - static_cast<double>(loopIndex) * m_duration;
+        if (loops >= 0 && loopIndex >= std::max(1, loops)) {
+            loopIndex = std::max(1, loops) - 1;
+            loopTime = m_duration;
+        }
+    }
+    if (loopIndex != m_loopIndex) {
+        if (loopIndex > m_loopIndex) {
+            // Finish each loop that ended since the last step, so sequences run its callbacks.
+            const int first = std::max(m_loopIndex, loopIndex - kMaxLoopsPerStep);
+            for (int index = first; index < loopIndex; ++index) {
+                if (!ApplyLoopTime(LoopEnd(index))) {
+                    return false;
+                }
+                m_loopIndex = index + 1;
+                OnLoopStarted();
+            }
+        }
+        m_loopIndex = loopIndex;
+    }
+    if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) {
+        loopTime = m_duration - loopTime;
+    }
+    return ApplyLoopTime(loopTime);
+}
+
+bool TweenCore::StepTo(double time) {
+    if (!GotoTime(time)) {
+        return false;
+    }
+    if (time < delay) {
+        return true;
+    }
+    Invoke(onUpdate, "update");
+    if (!m_complete && time >= TotalDuration()) {
+        m_complete = true;
+        Invoke(onComplete, "completion");
+    }
+    return true;
+}
+
+void TweenCore::Advance(float deltaSeconds) {
+    if (m_killed || m_complete) {
+        return;
+    }
+    m_time += std::max(0.0f, deltaSeconds);
+    if (m_time < delay) {
+        return;
+    }
+    const double total = TotalDuration();
+    if (!StepTo(std::min(m_time, total))) {
+        m_killed = true;
+    }
+}
+
+void TweenCore::CompleteNow() {
+    if (m_killed || m_complete) {
+        return;
+    }
+    const double total = TotalDuration();
+    if (std::isfinite(total)) {
+        m_time = total;
+        if (!StepTo(total)) {
+            m_killed = true;
+        }
+        return;
+    }
+    m_complete = true;
+    Invoke(onComplete, "completion");
+}
+
+}  // namespace engine::detail

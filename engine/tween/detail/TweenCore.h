@@ -1,0 +1,88 @@
+// The object behind every tween handle: settings, the time line (delay, loops, yoyo)
+// and the callbacks. Subclasses record their start values once and apply a point of
+// one loop; a sequence is a subclass that places its children.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Object;
+}
+
+namespace engine::detail {
+
+class TweenCore {
+public:
+    explicit TweenCore(float durationSeconds);
+    virtual ~TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    Ease ease = Ease::OutQuad;
+    float delay = 0.0f;  // seconds before the first loop
+    int loops = 1;       // -1: forever
+    LoopType loopType = LoopType::Restart;
+    bool ignoreTimeScale = false;
+    Handle<Object> target;  // kill-by-target key; once it is destroyed the tween ends silently
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+
+    [[nodiscard]] float Duration() const { return m_duration; }
+    // Delay plus every loop; infinite for endless loops.
+    [[nodiscard]] double TotalDuration() const;
+    [[nodiscard]] bool IsStarted() const { return m_started; }
+    [[nodiscard]] bool IsComplete() const { return m_complete; }
+    [[nodiscard]] bool IsKilled() const { return m_killed; }
+    void MarkKilled() { m_killed = true; }
+    // Seconds since the tween began, its delay included.
+    [[nodiscard]] double GetTime() const { return m_time; }
+    // The time a sequence last placed this child at (negative before the first time).
+    [[nodiscard]] double LastPlacedTime() const { return m_lastPlaced; }
+
+    // Top-level step by one frame's seconds: places the tween, runs its callbacks, and
+    // ends it silently when its target is gone.
+    void Advance(float deltaSeconds);
+    // Places the tween at `time` seconds from its beginning and runs its update callback,
+    // and its completion callback the first time it reaches its end. False once a target
+    // is gone.
+    bool StepTo(double time);
+    // Jumps to the end (running what it passes) and completes; endless tweens only complete.
+    void CompleteNow();
+
+    // True when `object` is this tween's target (or, for a sequence, any child's).
+    [[nodiscard]] virtual bool HasTarget(const Handle<Object>& object) const;
+
+protected:
+    // Records the start values; false when the target is gone.
+    virtual bool Capture() = 0;
+    // Shows the point `loopTime` seconds into a loop (already mirrored for yoyo); false
+    // when the target is gone.
+    virtual bool ApplyLoopTime(double loopTime) = 0;
+    // Told when a new loop begins, after the previous one was shown at its end.
+    virtual void OnLoopStarted() {}
+    [[nodiscard]] bool IsTargetGone() const;
+    // Sequences grow as children are added.
+    void SetDuration(float seconds) { m_duration = seconds; }
+    [[nodiscard]] float EasedFactor(double loopTime) const;
+    static void Invoke(const std::function<void()>& callback, std::string_view what);
+
+private:
+    bool GotoTime(double time);
+    [[nodiscard]] double LoopEnd(int loopIndex) const;
+
+    float m_duration;
+    double m_time = 0.0;
+    double m_lastPlaced = -1.0;
+    int m_loopIndex = 0;
+    bool m_started = false;
+    bool m_complete = false;
+    bool m_killed = false;
+};
+
+}  // namespace engine::detail
