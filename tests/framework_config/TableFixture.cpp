@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 namespace tabletest {
@@ -28,6 +29,55 @@ void ScratchContent::WriteTable(std::string_view table, const std::vector<uint8_
 
 void ScratchContent::RemoveTable(std::string_view table) const {
     std::filesystem::remove(m_root / "PackFolder" / "ZData" / std::string(table));
+}
+
+CsvTable ReadAuthoredCsv(std::string_view name) {
+    std::ifstream in(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "tables" / (std::string(name) + ".csv"),
+                     std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string cell;
+    bool quoted = false;
+    bool any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == '"') {
+            quoted = any = true;
+        } else if (c == ',') {
+            record.push_back(cell);
+            cell.clear();
+            any = true;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            record.push_back(cell);
+            if (any || !cell.empty()) records.push_back(record);
+            record.clear();
+            cell.clear();
+            any = false;
+        } else {
+            cell += c;
+            any = true;
+        }
+    }
+    if (any || !cell.empty()) {
+        record.push_back(cell);
+        records.push_back(record);
+    }
+    CsvTable table;
+    if (records.empty()) return table;
+    table.header = records.front();
+    table.rows.assign(records.begin() + 1, records.end());
+    return table;
 }
 
 Bytes& Bytes::Raw(std::initializer_list<int> bytes) {

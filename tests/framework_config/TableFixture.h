@@ -30,6 +30,14 @@ private:
     std::filesystem::path m_root;
 };
 
+// The authored CSV of a table: the header and the data rows, cells unquoted.
+struct CsvTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+};
+// Reads content/tables/<name>.csv of the source tree; empty (no header) when missing.
+CsvTable ReadAuthoredCsv(std::string_view name);
+
 // Appends fields the way a table file stores them: big-endian numbers, texts as an int16
 // length that counts itself followed by the bytes.
 class Bytes {
