@@ -1,0 +1,85 @@
+// A component with an enabled flag and the lifecycle hooks the engine calls.
+//
+// Order, for each behaviour:
+//   Awake      once, when its object first becomes active in hierarchy (at creation,
+//              AddComponent, activation or scene load; during a scene load or an
+//              Instantiate every Awake of the batch runs before anything else starts);
+//              runs even while the behaviour is disabled.
+//   OnEnable   right after Awake and whenever it becomes enabled and active in hierarchy.
+//   Start      once, at the next frame start (before FixedUpdate and Update), if still
+//              enabled then; the behaviour joins the frame phases afterwards.
+//   FixedUpdate / Update / LateUpdate   every fixed step / frame while enabled and active.
+//   OnDisable  when it is disabled, its object or a parent goes inactive, or before OnDestroy;
+//              its routines are stopped first.
+//   OnDestroy  once, when it is destroyed, if it ever woke.
+// A frame phase runs only behaviours whose class overrides that phase's hook: the base
+// hooks remove a behaviour from their phase the first time they are reached (so never call
+// Behaviour::Update and friends from an override). Every hook is an exception boundary.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+namespace detail {
+class PhaseList;
+}
+
+class Collider;
+class Collider2D;
+struct Collision2D;
+
+class Behaviour : public Component {
+public:
+    [[nodiscard]] bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in hierarchy.
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+
+protected:
+    Behaviour() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Called by the physics step on both sides of a trigger pair.
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+    virtual void OnCollisionEnter2D(Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionStay2D(Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionExit2D(Collision2D& collision) { (void)collision; }
+
+    // Sent to every enabled behaviour on an active object.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class detail::World;
+    friend class detail::PhaseList;
+
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enabledState = false;  // between OnEnable and OnDisable
+    bool m_started = false;
+    bool m_startQueued = false;
+    bool m_wakePending = false;  // woken when the current activation batch ends
+    uint8_t m_hooks = 0xFF;      // phases whose hook may be overridden (see detail::Phase)
+    int32_t m_phaseSlot[3] = {-1, -1, -1};  // index in each phase list, -2 pending, -1 none
+    int32_t m_startSlot = -1;               // index in the Start queue, -1 none
+    int m_routineCount = 0;
+};
+
+}  // namespace engine

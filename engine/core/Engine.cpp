@@ -1,0 +1,42 @@
+// Engine: the process-wide owner of the world.
+#include "engine/core/Engine.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/detail/World.h"
+
+namespace engine {
+
+Engine::Engine() : m_world(std::make_unique<detail::World>()) {}
+
+Engine::~Engine() = default;
+
+Engine& Engine::Get() {
+    static Engine engine;
+    return engine;
+}
+
+void Engine::Tick() { m_world->Tick(); }
+
+bool Engine::IsInFrame() const { return m_world->IsInFrame(); }
+
+void Engine::Reset() {
+    m_world.reset();
+    detail::World::ResetTime();
+    m_world = std::make_unique<detail::World>();
+}
+
+void Engine::Shutdown() { m_world->DestroyAll(); }
+
+void Engine::SetClock(std::unique_ptr<Clock> clock) {
+    if (clock) m_world->SetClock(std::move(clock));
+}
+
+Clock& Engine::GetClock() { return m_world->GetClock(); }
+
+void Engine::AddSystem(std::shared_ptr<EngineSystem> system, int order) { m_world->AddSystem(std::move(system), order); }
+
+void Engine::RemoveSystem(const EngineSystem* system) { m_world->RemoveSystem(system); }
+
+const std::vector<std::shared_ptr<EngineSystem>>& Engine::Systems() const { return m_world->Systems(); }
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// The engine: owns the world (objects, scenes, routines, delayed calls, systems) and runs
+// one frame per Tick, in this order:
+//   1. clock and Time advance
+//   2. pending Start calls
+//   3. Input systems (input and UI events)
+//   4. as many fixed steps as scaled time owes: FixedUpdate, then FixedStep systems
+//   5. pending Start calls (objects made during 3 and 4)
+//   6. Update, then Update systems
+//   7. due delayed calls (Invoke), then due routines
+//   8. LateUpdate, then LateUpdate systems, then Render systems
+//   9. end-of-frame waits, then EndOfFrame systems
+//  10. deferred and due delayed destruction
+//  11. requested scene loads and asynchronous load steps; a requested quit
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+namespace detail {
+class World;
+}
+
+class Engine {
+public:
+    [[nodiscard]] static Engine& Get();
+
+    // Runs one frame (see above). Re-entrant calls are refused with a log line.
+    void Tick();
+    void Tick(int frames) {
+        for (int i = 0; i < frames; ++i) Tick();
+    }
+    [[nodiscard]] bool IsInFrame() const;
+
+    // A fresh world for tests and runners: every object is dropped without callbacks
+    // (destructors only), then systems, routines, delayed calls and scenes; Time starts
+    // over on a new stepped clock at 1/60 s.
+    void Reset();
+    // Ends the run properly: OnApplicationQuit is not sent here (see Application::Quit),
+    // but every object gets OnDisable and OnDestroy before it goes.
+    void Shutdown();
+
+    // Replaces the clock; Time's real time starts over from the new clock's present.
+    void SetClock(std::unique_ptr<Clock> clock);
+    [[nodiscard]] Clock& GetClock();
+
+    // Systems run in ascending `order`, then in the order they were added.
+    void AddSystem(std::shared_ptr<EngineSystem> system, int order = 0);
+    void RemoveSystem(const EngineSystem* system);
+    template <typename T>
+    [[nodiscard]] T* GetSystem() const {
+        for (const auto& system : Systems()) {
+            if (auto* match = dynamic_cast<T*>(system.get())) return match;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::shared_ptr<EngineSystem>>& Systems() const;
+
+    // Engine internal.
+    [[nodiscard]] detail::World& GetWorld() { return *m_world; }
+
+private:
+    Engine();
+    ~Engine();
+    std::unique_ptr<detail::World> m_world;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+// GameObject: creation, activation, component attachment and the scene-wide lookups.
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/detail/World.h"
+
+namespace engine {
+
+namespace {
+
+// Depth first over every scene's roots in order; `visit` returns false to stop.
+template <typename Visit>
+void VisitAllObjects(Visit&& visit) {
+    for (Scene* scene : detail::World::Current().SearchOrder()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            bool goOn = true;
+            auto walk = [&](auto& self, GameObject& object) -> void {
+                if (!goOn) return;
+                if (!visit(object)) {
+                    goOn = false;
+                    return;
+                }
+                Transform* transform = object.GetTransform();
+                for (int i = 0; i < transform->GetChildCount() && goOn; ++i) {
+                    self(self, *transform->GetChild(i)->GetGameObject());
+                }
+            };
+            walk(walk, *root);
+            if (!goOn) return;
+        }
+    }
+}
+
+// "a/b/c" matches an object named c whose parent is b whose parent is a; a leading "/"
+// also asks that a is a root.
+bool MatchesPath(const GameObject& object, std::string_view path) {
+    const bool anchored = !path.empty() && path.front() == '/';
+    if (anchored) path.remove_prefix(1);
+    const Transform* transform = object.GetTransform();
+    while (true) {
+        const size_t slash = path.rfind('/');
+        const std::string_view segment = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (transform == nullptr || transform->GetGameObject()->GetName() != segment) return false;
+        if (slash == std::string_view::npos) return !anchored || transform->GetParent() == nullptr;
+        path = path.substr(0, slash);
+        transform = transform->GetParent();
+    }
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Last added first; the Transform, added first, goes last.
+    while (!m_components.empty()) m_components.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name) {
+    return detail::World::Current().CreateObject(std::move(name), std::make_unique<Transform>());
+}
+
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform) {
+    if (!transform) transform = std::make_unique<Transform>();
+    return detail::World::Current().CreateObject(std::move(name), std::move(transform));
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("Layer {} for '{}' is outside 0 to 31; kept {}", layer, m_name, m_layer);
+        return;
+    }
+    m_layer = layer;
+}
+
+void GameObject::SetActive(bool active) { detail::World::Current().SetActive(*this, active); }
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    detail::World::Current().AttachComponent(*this, std::move(component));
+}
+
+GameObject* GameObject::GetParentObject() const {
+    const Transform* parent = m_transform->GetParent();
+    return parent ? parent->GetGameObject() : nullptr;
+}
+
+size_t GameObject::ChildCount() const { return static_cast<size_t>(m_transform->GetChildCount()); }
+
+const GameObject* GameObject::ChildObject(size_t index) const {
+    return m_transform->GetChild(static_cast<int>(index))->GetGameObject();
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    GameObject* found = nullptr;
+    const bool isPath = name.find('/') != std::string_view::npos;
+    VisitAllObjects([&](GameObject& object) {
+        if (!object.m_activeInHierarchy) return true;
+        if (isPath ? MatchesPath(object, name) : object.m_name == name) found = &object;
+        return found == nullptr;
+    });
+    return found;
+}
+
+int GameObject::CountWithName(std::string_view name, bool includeInactive) {
+    int count = 0;
+    const bool isPath = name.find('/') != std::string_view::npos;
+    VisitAllObjects([&](GameObject& object) {
+        if ((includeInactive || object.m_activeInHierarchy) &&
+            (isPath ? MatchesPath(object, name) : object.m_name == name)) {
+            ++count;
+        }
+        return true;
+    });
+    return count;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    VisitAllObjects([&](GameObject& object) {
+        if (object.m_activeInHierarchy && object.m_tag == tag) found = &object;
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    VisitAllObjects([&](GameObject& object) {
+        if (object.m_activeInHierarchy && object.m_tag == tag) found.push_back(&object);
+        return true;
+    });
+    return found;
+}
+
+int GameObject::CountWithTag(std::string_view tag, bool includeInactive) {
+    int count = 0;
+    VisitAllObjects([&](GameObject& object) {
+        if ((includeInactive || object.m_activeInHierarchy) && object.m_tag == tag) ++count;
+        return true;
+    });
+    return count;
+}
+
+}  // namespace engine

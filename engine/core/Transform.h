@@ -1,0 +1,122 @@
+// Position, rotation and scale of a GameObject, relative to its parent, and the parent /
+// children hierarchy in sibling order. World values are derived from the parent chain
+// and cached until something above changes. Subclasses (the UI's RectTransform) hear
+// about hierarchy and value changes through the protected hooks.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    // --- hierarchy ---
+    [[nodiscard]] Transform* GetParent() const { return m_parent; }
+    // With worldPositionStays the world position, rotation and (approximately) scale are
+    // kept; without, the local values are. Null makes the object a root of its scene.
+    // Refused with a log line when `parent` is this transform or one of its children.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] int GetChildCount() const { return static_cast<int>(m_children.size()); }
+    // Null (after a log line) when out of range.
+    [[nodiscard]] Transform* GetChild(int index) const;
+    // A child by name or slash path ("a/b/c") below this transform, inactive ones included.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped into range
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    [[nodiscard]] Transform* GetRoot() const;
+    // True for this transform itself and for any transform below `parent`.
+    [[nodiscard]] bool IsChildOf(const Transform* parent) const;
+
+    // --- local values ---
+    [[nodiscard]] Vector3 GetLocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 position);
+    [[nodiscard]] Quaternion GetLocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion rotation);
+    [[nodiscard]] Vector3 GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 eulerDegrees) { SetLocalRotation(Quaternion::Euler(eulerDegrees)); }
+    [[nodiscard]] Vector3 GetLocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 scale);
+
+    // --- world values ---
+    [[nodiscard]] Vector3 GetPosition() const;
+    void SetPosition(Vector3 position);
+    [[nodiscard]] Quaternion GetRotation() const;
+    void SetRotation(Quaternion rotation);
+    [[nodiscard]] Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 eulerDegrees) { SetRotation(Quaternion::Euler(eulerDegrees)); }
+    // The world scale as far as a scale vector can express it (exact without skew).
+    [[nodiscard]] Vector3 GetLossyScale() const;
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+    // World directions of the local axes (unit length).
+    [[nodiscard]] Vector3 Forward() const { return GetRotation() * Vector3::Forward(); }
+    [[nodiscard]] Vector3 Right() const { return GetRotation() * Vector3::Right(); }
+    [[nodiscard]] Vector3 Up() const { return GetRotation() * Vector3::Up(); }
+    void SetForward(Vector3 forward);
+    void SetRight(Vector3 right);
+    void SetUp(Vector3 up);
+
+    // Turns so that Forward() points at the target; nothing when the target is here.
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::Up());
+    // Moves by `translation` in world axes or in this transform's own axes (no scale).
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    // Turns by Euler degrees (z, then x, then y) about world or own axes.
+    void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float angleDegrees, Space relativeTo = Space::Self);
+
+    // --- conversions ---
+    [[nodiscard]] Vector3 TransformPoint(Vector3 localPoint) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    // Rotation only: unaffected by scale and position.
+    [[nodiscard]] Vector3 TransformDirection(Vector3 localDirection) const;
+    [[nodiscard]] Vector3 InverseTransformDirection(Vector3 worldDirection) const;
+    // Rotation and scale, no position.
+    [[nodiscard]] Vector3 TransformVector(Vector3 localVector) const;
+    [[nodiscard]] Vector3 InverseTransformVector(Vector3 worldVector) const;
+    [[nodiscard]] const Matrix4x4& GetLocalToWorldMatrix() const;
+    [[nodiscard]] Matrix4x4 GetWorldToLocalMatrix() const;
+
+protected:
+    // After this transform got a new parent (null for a root). The object's scene and
+    // active state are already updated.
+    virtual void OnParentChanged() {}
+    // After a child was added, removed or moved in sibling order.
+    virtual void OnChildrenChanged() {}
+    // After this transform's own local position, rotation or scale was set.
+    virtual void OnTransformChanged() {}
+
+private:
+    friend class GameObject;
+    friend class detail::World;
+
+    void MarkWorldDirty();
+    void UpdateWorld() const;
+    void DetachFromParent();
+    void AttachTo(Transform* parent, int siblingIndex);
+    [[nodiscard]] Transform* FindPath(std::string_view path) const;
+
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::One();
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    mutable Matrix4x4 m_localToWorld = Matrix4x4::Identity();
+    mutable Quaternion m_worldRotation;
+    mutable bool m_worldDirty = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// The behaviours that run in one frame phase (FixedUpdate, Update or LateUpdate), in
+// creation order. Removal leaves a hole; additions wait in a pending list until the
+// next run, so callbacks may add, remove and destroy freely while the list runs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Behaviour;
+}
+
+namespace engine::detail {
+
+enum Phase : uint8_t { kPhaseFixedUpdate = 0, kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseCount = 3 };
+
+class PhaseList {
+public:
+    explicit PhaseList(Phase phase) : m_phase(phase) {}
+
+    void Add(Behaviour& behaviour);
+    void Remove(Behaviour& behaviour);
+    void Clear();
+    [[nodiscard]] size_t Count() const { return m_items.size() - m_holes + m_pending.size(); }
+
+    // Calls `call(behaviour, index)` for every member in creation order. A member that is
+    // removed meanwhile is skipped; one added meanwhile waits for the next run.
+    template <typename Call>
+    void Run(Call&& call) {
+        Prepare();
+        m_running = true;
+        const size_t count = m_items.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (Behaviour* behaviour = m_items[i]) call(behaviour, i);
+        }
+        m_running = false;
+    }
+    // True while `behaviour` still sits at `index` (it was not removed by its own call).
+    [[nodiscard]] bool StillAt(const Behaviour* behaviour, size_t index) const {
+        return index < m_items.size() && m_items[index] == behaviour;
+    }
+
+private:
+    void Prepare();
+    void Reindex(size_t from);
+
+    Phase m_phase;
+    std::vector<Behaviour*> m_items;  // sorted by instance id, with holes (null)
+    std::vector<Behaviour*> m_pending;
+    size_t m_holes = 0;
+    bool m_running = false;
+};
+
+}  // namespace engine::detail

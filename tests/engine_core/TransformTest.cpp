@@ -1,0 +1,179 @@
+// Transform hierarchy: world and local values under parents, reparenting, directions,
+// slash-path lookup and sibling order, pinned with known values.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformHierarchy : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        parent = GameObject::Create("parent")->GetTransform();
+        parent->SetPosition({1, 2, 3});
+        parent->SetRotation(Quaternion::AngleAxis(90, Vector3::Up()));  // forward turns to right
+        parent->SetLocalScale({2, 2, 2});
+        child = GameObject::Create("child")->GetTransform();
+        child->SetPosition({1, 2, 5});
+    }
+    Transform* parent = nullptr;
+    Transform* child = nullptr;
+};
+
+TEST_F(TransformHierarchy, SetParentKeepingWorldPositionRecomputesLocalValues) {
+    child->SetParent(parent);
+    ExpectNear(child->GetPosition(), {1, 2, 5});
+    ExpectNear(child->GetLocalPosition(), {-1, 0, 0});
+    ExpectNear(child->GetLossyScale(), {1, 1, 1});
+    ExpectNear(child->GetLocalScale(), {0.5f, 0.5f, 0.5f});
+    ExpectNear(child->Forward(), Vector3::Forward());
+}
+
+TEST_F(TransformHierarchy, SetParentKeepingLocalValuesMovesTheObject) {
+    child->SetParent(parent, false);
+    ExpectNear(child->GetLocalPosition(), {1, 2, 5});
+    ExpectNear(child->GetPosition(), {11, 6, 1});
+    ExpectNear(child->Forward(), Vector3::Right());
+    ExpectNear(child->GetLossyScale(), {2, 2, 2});
+}
+
+TEST_F(TransformHierarchy, WorldValuesFollowWhenTheParentMoves) {
+    child->SetParent(parent, false);
+    parent->SetPosition({0, 0, 0});
+    ExpectNear(child->GetPosition(), {10, 4, -2});
+    parent->SetRotation(Quaternion::Identity());
+    ExpectNear(child->GetPosition(), {2, 4, 10});
+    ExpectNear(child->TransformPoint({1, 0, 0}), {4, 4, 10});
+    ExpectNear(child->InverseTransformPoint({4, 4, 10}), {1, 0, 0});
+}
+
+TEST_F(TransformHierarchy, LossyScaleMultipliesDownTheChain) {
+    child->SetParent(parent, false);
+    child->SetLocalScale({3, 1, 0.5f});
+    ExpectNear(child->GetLossyScale(), {6, 2, 1});
+    ExpectNear(child->TransformVector({1, 0, 0}), {0, 0, -6});
+    ExpectNear(child->TransformDirection({1, 0, 0}), {0, 0, -1});
+}
+
+TEST_F(TransformHierarchy, ParentCannotBecomeItsOwnDescendant) {
+    child->SetParent(parent);
+    LogCapture capture;
+    parent->SetParent(child);
+    EXPECT_EQ(parent->GetParent(), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "its own parent"));
+}
+
+TEST_F(TransformHierarchy, UnparentingKeepsWorldPlacement) {
+    child->SetParent(parent, false);
+    child->SetParent(nullptr);
+    EXPECT_EQ(child->GetParent(), nullptr);
+    ExpectNear(child->GetPosition(), {11, 6, 1});
+    ExpectNear(child->GetLocalPosition(), {11, 6, 1});
+    ExpectNear(child->GetLocalScale(), {2, 2, 2});
+}
+
+class TransformMotion : public EngineTest {
+protected:
+    Transform* Make() { return GameObject::Create("mover")->GetTransform(); }
+};
+
+TEST_F(TransformMotion, LookAtPointsForwardAtTheTarget) {
+    Transform* mover = Make();
+    mover->LookAt(Vector3{5, 0, 0});
+    ExpectNear(mover->Forward(), Vector3::Right());
+    EXPECT_NEAR(mover->GetEulerAngles().y, 90.0f, 1e-3f);
+    mover->SetPosition({0, 0, 0});
+    mover->LookAt(Vector3{0, 0, 0});  // target here: no turn
+    ExpectNear(mover->Forward(), Vector3::Right());
+}
+
+TEST_F(TransformMotion, TranslateInOwnOrWorldAxes) {
+    Transform* mover = Make();
+    mover->SetEulerAngles({0, 90, 0});
+    mover->Translate({0, 0, 1});
+    ExpectNear(mover->GetPosition(), {1, 0, 0});
+    mover->Translate({0, 0, 1}, Space::World);
+    ExpectNear(mover->GetPosition(), {1, 0, 1});
+}
+
+TEST_F(TransformMotion, RotateInOwnOrWorldAxes) {
+    Transform* mover = Make();
+    mover->SetEulerAngles({0, 90, 0});
+    mover->Rotate({90, 0, 0});  // pitch about its own right axis (world back)
+    ExpectNear(mover->Forward(), Vector3::Down());
+    mover->SetEulerAngles({0, 90, 0});
+    mover->Rotate({90, 0, 0}, Space::World);  // about world right: forward (right) stays
+    ExpectNear(mover->Forward(), Vector3::Right());
+    ExpectNear(mover->Up(), Vector3::Forward());
+}
+
+TEST_F(TransformMotion, DirectionSettersTurnTheObject) {
+    Transform* mover = Make();
+    mover->SetForward({0, 0, -1});
+    ExpectNear(mover->Forward(), Vector3::Back());
+    mover->SetUp({1, 0, 0});
+    ExpectNear(mover->Up(), Vector3::Right());
+}
+
+class TransformChildren : public EngineTest {
+protected:
+    Transform* Child(Transform* parent, const char* name) {
+        Transform* child = GameObject::Create(name)->GetTransform();
+        child->SetParent(parent);
+        return child;
+    }
+};
+
+TEST_F(TransformChildren, FindFollowsSlashPathsThroughDuplicateNames) {
+    Transform* root = GameObject::Create("Canvas")->GetTransform();
+    Transform* panelA = Child(root, "Panel");
+    Child(panelA, "Title");
+    Transform* panelB = Child(root, "Panel");
+    Transform* button = Child(Child(panelB, "Buttons"), "Start");
+    panelB->GetGameObject()->SetActive(false);
+
+    EXPECT_EQ(root->Find("Panel"), panelA);
+    EXPECT_EQ(root->Find("Panel/Buttons/Start"), button);  // inactive objects are found too
+    EXPECT_EQ(root->Find("Panel/Missing"), nullptr);
+    EXPECT_EQ(root->Find(""), nullptr);
+    EXPECT_EQ(button->GetRoot(), root);
+    EXPECT_TRUE(button->IsChildOf(panelB));
+    EXPECT_FALSE(panelA->IsChildOf(panelB));
+}
+
+TEST_F(TransformChildren, SiblingOrderCanBeRearranged) {
+    Transform* root = GameObject::Create("root")->GetTransform();
+    Transform* a = Child(root, "a");
+    Transform* b = Child(root, "b");
+    Transform* c = Child(root, "c");
+    auto order = [&] {
+        std::string names;
+        for (int i = 0; i < root->GetChildCount(); ++i) names += root->GetChild(i)->GetName();
+        return names;
+    };
+    EXPECT_EQ(order(), "abc");
+    c->SetAsFirstSibling();
+    EXPECT_EQ(order(), "cab");
+    c->SetAsLastSibling();
+    EXPECT_EQ(order(), "abc");
+    a->SetSiblingIndex(1);
+    EXPECT_EQ(order(), "bac");
+    EXPECT_EQ(b->GetSiblingIndex(), 0);
+    a->SetSiblingIndex(99);
+    EXPECT_EQ(order(), "bca");
+    b->SetParent(nullptr);
+    EXPECT_EQ(order(), "ca");
+}
+
+}  // namespace
+}  // namespace engine::testing
