@@ -1,0 +1,40 @@
+// The arithmetic of a camera, free of the object model: where a world point lands in
+// the view (viewport 0..1 and screen pixels, origin bottom-left, y up) and back.
+// Camera space is the camera's own frame: x right, y up, z forward (left-handed); the z
+// of a viewport or screen point is the depth along the camera's forward axis.
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct CameraProjection {
+    Vector3 position;                 // camera's world position
+    Quaternion rotation;              // camera's world rotation (scale plays no part)
+    bool orthographic = false;
+    float fieldOfView = 60.0f;        // vertical, degrees (perspective)
+    float orthographicSize = 5.0f;    // half the view's height, world units (orthographic)
+    float aspect = 1.0f;              // view width over height
+    float nearClipPlane = 0.3f;       // world units along forward
+    float farClipPlane = 1000.0f;
+    Rect pixelRect;                   // where the view lands on its target, pixels
+
+    [[nodiscard]] Vector3 WorldToCameraPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 CameraToWorldPoint(Vector3 camera) const;
+
+    [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    [[nodiscard]] Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+    // Screen pixels per world unit for something at `depth` facing the camera.
+    [[nodiscard]] float PixelsPerUnitAt(float depth) const;
+    // True when the depth lies between the clip planes.
+    [[nodiscard]] bool IsDepthVisible(float depth) const { return depth >= nearClipPlane && depth <= farClipPlane; }
+};
+
+}  // namespace engine
