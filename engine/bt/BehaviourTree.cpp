@@ -1,0 +1,93 @@
+// Ticking walks from the root down the running path each frame; composites resume
+// their running child, so a tick costs the depth of that path, not the size of the tree.
+#include "engine/bt/BehaviourTree.h"
+
+#include "engine/bt/BehaviourTreeComponent.h"
+#include "engine/bt/ParentTask.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+BehaviourTree::BehaviourTree() = default;
+
+BehaviourTree::~BehaviourTree() {
+    // Running tasks are ended so that they can release what they hold.
+    Stop();
+}
+
+void BehaviourTree::SetRoot(std::unique_ptr<Task> root) {
+    Stop();
+    m_tasks.clear();
+    m_root = std::move(root);
+    m_complete = false;
+    m_allAwake = false;
+    if (m_root != nullptr) {
+        Collect(*m_root, nullptr);
+    }
+}
+
+void BehaviourTree::Collect(Task& task, ParentTask* parent) {
+    task.m_tree = this;
+    task.m_parent = parent;
+    m_tasks.push_back(&task);
+    if (auto* asParent = dynamic_cast<ParentTask*>(&task)) {
+        for (const std::unique_ptr<Task>& child : asParent->m_children) {
+            Collect(*child, asParent);
+        }
+    }
+}
+
+GameObject* BehaviourTree::GetGameObject() const { return m_owner != nullptr ? m_owner->GetGameObject() : nullptr; }
+
+SharedVariable* BehaviourTree::FindVariable(std::string_view name) const {
+    auto it = m_variables.find(name);
+    return it == m_variables.end() ? nullptr : it->second.get();
+}
+
+bool BehaviourTree::ReportTypeClash(std::string_view name, VariableType wanted) const {
+    const SharedVariable* existing = FindVariable(name);
+    if (existing == nullptr) {
+        Log::Warning("Behaviour tree '{}': no variable '{}' of type {}", m_name, name, VariableTypeName(wanted));
+    } else {
+        Log::Warning("Behaviour tree '{}': variable '{}' is a {}, not a {}", m_name, name,
+                     VariableTypeName(existing->GetType()), VariableTypeName(wanted));
+    }
+    return false;
+}
+
+TaskStatus BehaviourTree::Tick(float deltaSeconds) {
+    if (m_root == nullptr) {
+        return TaskStatus::Failure;
+    }
+    if (m_complete) {
+        return m_root->GetStatus();
+    }
+    m_deltaTime = deltaSeconds;
+    if (!m_allAwake) {
+        m_allAwake = true;
+        for (Task* task : m_tasks) {
+            task->CallAwake();
+        }
+    }
+    const TaskStatus status = m_root->Execute();
+    if (status != TaskStatus::Running && !restartWhenComplete) {
+        m_complete = true;
+    }
+    return status;
+}
+
+void BehaviourTree::Stop() {
+    if (m_root != nullptr) {
+        m_root->Abort();
+    }
+    m_complete = false;
+}
+
+void BehaviourTree::Reset() {
+    Stop();
+    for (Task* task : m_tasks) {
+        task->CallReset();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// The tree component on an object: ticked once per frame while enabled, ended when
+// disabled, reset and restarted when enabled again, with paths resolved below its object.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ScriptedTask.h"
+#include "engine/bt/BehaviourTreeComponent.h"
+#include "engine/bt/SequenceTask.h"
+#include "engine/bt/TaskRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+using testing::ScriptedTask;
+
+// Counts game time and the runs it was given; keeps a field across lives.
+class Patrol : public ActionTask {
+public:
+    SharedFloat walked;
+    SharedGameObject marker;
+    int lives = 0;
+
+protected:
+    void OnReset() override { ++lives; }
+    TaskStatus OnTick() override {
+        walked.Set(walked.Get() + DeltaTime());
+        return TaskStatus::Running;
+    }
+};
+ENGINE_TASK(Patrol, TASK_FIELD(walked), TASK_FIELD(marker));
+
+class TreeComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Get().Reset();
+        monster = GameObject::Create("Monster");
+    }
+    void TearDown() override { Engine::Get().Reset(); }
+
+    GameObject* monster = nullptr;
+    std::vector<std::string> journal;
+};
+
+TEST_F(TreeComponentTest, TicksOncePerFrameOnGameTimeWhileEnabled) {
+    auto* component = monster->AddComponent<BehaviourTreeComponent>();
+    auto sequence = std::make_unique<SequenceTask>();
+    auto walk = std::make_unique<ScriptedTask>("walk", std::vector<TaskStatus>{TaskStatus::Running}, &journal);
+    ScriptedTask* walkPtr = walk.get();
+    sequence->AddChild(std::move(walk));
+    component->GetTree().SetRoot(std::move(sequence));
+
+    Engine::Get().Tick(5);
+    EXPECT_EQ(walkPtr->ticks, 5);
+    Time::SetTimeScale(0.0f);
+    Engine::Get().Tick(2);
+    EXPECT_EQ(walkPtr->ticks, 7);
+    EXPECT_FLOAT_EQ(component->GetTree().GetDeltaTime(), 0.0f);
+}
+
+TEST_F(TreeComponentTest, DisabledMidRunEndsTheRunningTaskAndReEnabledResetsAndStartsOver) {
+    auto* component = monster->AddComponent<BehaviourTreeComponent>();
+    auto sequence = std::make_unique<SequenceTask>();
+    sequence->AddChild(std::make_unique<ScriptedTask>("aim", std::vector<TaskStatus>{TaskStatus::Success}, &journal));
+    sequence->AddChild(std::make_unique<ScriptedTask>("walk", std::vector<TaskStatus>{TaskStatus::Running}, &journal));
+    component->GetTree().SetRoot(std::move(sequence));
+    Engine::Get().Tick(2);
+    journal.clear();
+
+    component->SetEnabled(false);  // the monster died
+    Engine::Get().Tick(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"walk end"}));
+    journal.clear();
+
+    component->SetEnabled(true);  // reset for its next life
+    EXPECT_EQ(journal, (std::vector<std::string>{"aim reset", "walk reset"}));
+    journal.clear();
+    Engine::Get().Tick(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"aim start", "aim tick Success", "aim end", "walk start",
+                                                 "walk tick Running"}));
+}
+
+TEST_F(TreeComponentTest, PooledObjectKeepsTaskFieldsAndVariablesAcrossLives) {
+    GameObject* flag = GameObject::Create("flag");
+    flag->GetTransform()->SetParent(monster->GetTransform());
+    auto* component = monster->AddComponent<BehaviourTreeComponent>();
+    component->graph = nlohmann::json::parse(R"({
+        "variables": [{"name": "walked", "type": "float", "value": 0}],
+        "root": {"type": "Patrol", "fields": {"walked": {"shared": "walked"}, "marker": "flag"}}})");
+    ASSERT_TRUE(component->RebuildFromGraph());
+    auto* patrol = dynamic_cast<Patrol*>(component->GetTree().GetRoot());
+    ASSERT_NE(patrol, nullptr);
+    EXPECT_EQ(patrol->marker.Get().Get(), flag);
+
+    Engine::Get().Tick(30);
+    EXPECT_NEAR(component->GetVariableValue<float>("walked"), 0.5f, 1e-4f);
+    monster->SetActive(false);  // back to the pool
+    Engine::Get().Tick(30);
+    monster->SetActive(true);
+    Engine::Get().Tick(30);
+
+    EXPECT_EQ(patrol->lives, 1);
+    EXPECT_EQ(dynamic_cast<Patrol*>(component->GetTree().GetRoot()), patrol);
+    EXPECT_NEAR(component->GetVariableValue<float>("walked"), 1.0f, 1e-4f);
+}
+
+TEST_F(TreeComponentTest, ObjectPathThatIsNotBelowTheOwnerIsReported) {
+    auto* component = monster->AddComponent<BehaviourTreeComponent>();
+    component->graph = nlohmann::json::parse(R"({"root": {"type": "Patrol", "fields": {"marker": "nowhere"}}})");
+    LogCapture capture;
+    EXPECT_FALSE(component->RebuildFromGraph());
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "field 'marker' names no object 'nowhere' below 'Monster'"));
+    ASSERT_NE(component->GetTree().GetRoot(), nullptr);
+}
+
+TEST_F(TreeComponentTest, FinishedRootStaysFinishedWhenRestartIsOff) {
+    auto* component = monster->AddComponent<BehaviourTreeComponent>();
+    component->restartWhenComplete = false;
+    auto once = std::make_unique<ScriptedTask>("once", std::vector<TaskStatus>{TaskStatus::Success}, &journal);
+    ScriptedTask* oncePtr = once.get();
+    component->GetTree().SetRoot(std::move(once));
+    Engine::Get().Tick(4);
+    EXPECT_EQ(oncePtr->ticks, 1);
+    EXPECT_TRUE(component->GetTree().IsComplete());
+}
+
+}  // namespace
+}  // namespace engine
