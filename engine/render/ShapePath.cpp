@@ -22,6 +22,28 @@ std::vector<Vector2> ShapePath::Rectangle(Rect rect) {
     return {{rect.XMin(), rect.YMin()}, {rect.XMax(), rect.YMin()}, {rect.XMax(), rect.YMax()}, {rect.XMin(), rect.YMax()}};
 }
 
+std::vector<Vector2> ShapePath::RoundedRectangle(Rect rect, float radius, int cornerSegments) {
+    rect = Rect::MinMaxRect(rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax());
+    radius = Mathf::Clamp(radius, 0.0f, Mathf::Min(rect.width, rect.height) * 0.5f);
+    if (radius <= 0.0f) return Rectangle(rect);
+    cornerSegments = Mathf::Max(cornerSegments, 1);
+    // Corner centres counter-clockwise from bottom-right, each sweeping its quarter turn.
+    const Vector2 centres[4] = {{rect.XMax() - radius, rect.YMin() + radius},
+                                {rect.XMax() - radius, rect.YMax() - radius},
+                                {rect.XMin() + radius, rect.YMax() - radius},
+                                {rect.XMin() + radius, rect.YMin() + radius}};
+    std::vector<Vector2> points;
+    points.reserve(static_cast<size_t>(4 * (cornerSegments + 1)));
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(corner);
+        for (int i = 0; i <= cornerSegments; ++i) {
+            const float angle = start + Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(cornerSegments);
+            points.emplace_back(centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle));
+        }
+    }
+    return points;
+}
+
 std::vector<Vector2> ShapePath::Circle(Vector2 center, float radius, int segments) {
     return Ellipse(center, Vector2(radius, radius), segments);
 }

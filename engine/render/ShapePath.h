@@ -17,6 +17,8 @@ public:
     [[nodiscard]] static int CircleSegments(float radiusPixels);
 
     [[nodiscard]] static std::vector<Vector2> Rectangle(Rect rect);
+    // Corners rounded with `radius` (clamped to half the shorter side), `cornerSegments` each.
+    [[nodiscard]] static std::vector<Vector2> RoundedRectangle(Rect rect, float radius, int cornerSegments);
     [[nodiscard]] static std::vector<Vector2> Circle(Vector2 center, float radius, int segments);
     [[nodiscard]] static std::vector<Vector2> Ellipse(Vector2 center, Vector2 radii, int segments);
     // A stadium: the segment a-b grown by radius; a == b gives a circle.
