@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "framework/DataManager.h"
 
@@ -155,8 +156,11 @@ TEST_F(DataHub, ModuleWhoseInitFailsIsInitialisedAgainOnTheNextRequest) {
     EXPECT_TRUE(module->isInit);
 }
 
-TEST_F(DataHub, InstanceIsOneHubWithItsTableManager) {
+TEST_F(DataHub, InstanceIsOneHubWhoseTableManagerReadsThePackedTables) {
+    engine::ContentPaths::ResetRoots();
     DataManager& hub = DataManager::Instance();
     EXPECT_EQ(&hub, &DataManager::Instance());
-    EXPECT_EQ(&hub.localDataManager, &DataManager::Instance().localDataManager);
+    const auto* hero = hub.localDataManager.GetRole_RoleDataModelInstance().GetElementById("1");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->Type, 1);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <variant>
@@ -77,6 +78,8 @@ struct TableCheck {
     std::string csv;
     std::function<void(const CsvTable&)> compare;
 };
+
+void PrintTo(const TableCheck& check, std::ostream* out) { *out << check.table; }
 
 
 // Every table: its model, and how to read each column back from a row.
