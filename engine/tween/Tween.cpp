@@ -75,6 +75,7 @@ void Tween::Kill(bool complete) {
         core->CompleteNow();
     }
     core->MarkKilled();
+    TweenManager::Get().NoteFinished();
 }
 
 }  // namespace engine

@@ -54,12 +54,18 @@ void TweenManager::Step(float scaledDeltaSeconds, float unscaledDeltaSeconds) {
             Log::Exception("Tween step threw an unknown exception; the tween is killed");
             tween->MarkKilled();
         }
+        if (tween->IsKilled() || tween->IsComplete()) {
+            m_hasFinished = true;
+        }
     }
     m_stepping = false;
-    RemoveFinished();
+    if (m_hasFinished) {
+        RemoveFinished();
+    }
 }
 
 void TweenManager::RemoveFinished() {
+    m_hasFinished = false;
     std::size_t kept = 0;
     for (uint32_t slot : m_active) {
         const detail::TweenCore* tween = m_slots[slot].tween.get();
@@ -125,6 +131,7 @@ std::unique_ptr<detail::TweenCore> TweenManager::TakeForSequence(const Tween& ha
     std::unique_ptr<detail::TweenCore> taken = std::move(m_slots[handle.m_slot].tween);
     // The slot stays listed as active until the next clean-up; it is skipped and freed there.
     ++m_slots[handle.m_slot].generation;
+    m_hasFinished = true;
     if (!m_stepping) {
         RemoveFinished();
     }
@@ -149,6 +156,7 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
         tween->MarkKilled();
         ++killed;
     }
+    m_hasFinished = m_hasFinished || killed > 0;
     return killed;
 }
 
@@ -165,6 +173,7 @@ int TweenManager::KillAll(bool complete) {
         tween->MarkKilled();
         ++killed;
     }
+    m_hasFinished = m_hasFinished || killed > 0;
     return killed;
 }
 

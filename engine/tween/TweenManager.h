@@ -55,6 +55,8 @@ public:
     [[nodiscard]] detail::TweenCore* Resolve(uint32_t slot, uint32_t generation) const;
     // Hands the tween of `handle` over to a sequence: only a tween that has not started.
     std::unique_ptr<detail::TweenCore> TakeForSequence(const Tween& handle);
+    // Told when a tween was killed from outside a step, so its slot is freed at the next one.
+    void NoteFinished() { m_hasFinished = true; }
 
 private:
     struct Slot {
@@ -70,6 +72,7 @@ private:
     std::vector<uint32_t> m_free;
     std::vector<uint32_t> m_active;   // top-level tweens in the order they were made
     bool m_stepping = false;
+    bool m_hasFinished = false;  // some listed tween finished, was killed or was handed over
 };
 
 }  // namespace engine

@@ -60,6 +60,9 @@ bool SequenceCore::Place(Item& item, double loopTime, bool forward) {
 }
 
 bool SequenceCore::ApplyLoopTime(double loopTime) {
+    if (IsTargetGone()) {
+        return false;
+    }
     const bool forward = loopTime >= m_previous;
     if (forward) {
         for (Item& item : m_items) {

@@ -51,6 +51,10 @@ bool TransformTweener::ApplyLoopTime(double loopTime) {
     if (transform == nullptr) {
         return false;
     }
+    // Linked to another object as well (SetTarget): that one must live too.
+    if (target.Index() != m_transform.Index() && IsTargetGone()) {
+        return false;
+    }
     const float e = EasedFactor(loopTime);
     const float single = m_start.x + (m_end.x - m_start.x) * e;
     switch (m_property) {

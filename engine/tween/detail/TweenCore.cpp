@@ -16,13 +16,18 @@ namespace {
 constexpr int kMaxLoopsPerStep = 64;
 }  // namespace
 
-TweenCore::TweenCore(float durationSeconds) : m_duration(std::max(0.0f, durationSeconds)) {}
+TweenCore::TweenCore(float durationSeconds) { SetDuration(durationSeconds); }
+
+void TweenCore::SetDuration(float seconds) {
+    m_duration = std::max(0.0f, seconds);
+    m_inverseDuration = m_duration > 0.0f ? 1.0 / m_duration : 0.0;
+}
 
 double TweenCore::TotalDuration() const {
     if (loops < 0) {
         return std::numeric_limits<double>::infinity();
     }
-    return static_cast<double>(delay) + static_cast<double>(m_duration) * std::max(1, loops);
+    return static_cast<double>(delay) + static_cast<double>(m_duration) * (loops > 1 ? loops : 1);
 }
 
 bool TweenCore::HasTarget(const Handle<Object>& object) const {
@@ -35,7 +40,7 @@ float TweenCore::EasedFactor(double loopTime) const {
     if (m_duration <= 0.0f) {
         return 1.0f;
     }
-    const float t = static_cast<float>(std::clamp(loopTime / m_duration, 0.0, 1.0));
+    const float t = static_cast<float>(std::clamp(loopTime * m_inverseDuration, 0.0, 1.0));
     return Easing::Evaluate(ease, t);
 }
 
@@ -61,9 +66,7 @@ bool TweenCore::GotoTime(double time) {
     const double total = TotalDuration();
     time = std::clamp(time, 0.0, total);
     m_lastPlaced = time;
-    if (IsTargetGone()) {
-        return false;
-    }
+    // A gone target is noticed by Capture and ApplyLoopTime, which touch it anyway.
     if (time < delay) {
         // Only a sequence playing backwards gets here after the start: show the start.
         return !m_started || ApplyLoopTime(0.0);
@@ -78,11 +81,17 @@ bool TweenCore::GotoTime(double time) {
     int loopIndex = 0;
     double loopTime = 0.0;
     if (m_duration > 0.0f) {
-        loopIndex = static_cast<int>(std::floor(position / m_duration));
-        loopTime = position - static_cast<double>(loopIndex) * m_duration;
-        if (loops >= 0 && loopIndex >= std::max(1, loops)) {
-            loopIndex = std::max(1, loops) - 1;
-            loopTime = m_duration;
+        if (position >= m_loopStart && position < m_loopStart + m_duration) {
+            // Still inside the current loop: the usual case, no division needed.
+            loopIndex = m_loopIndex;
+            loopTime = position - m_loopStart;
+        } else {
+            loopIndex = static_cast<int>(std::floor(position * m_inverseDuration));
+            loopTime = position - static_cast<double>(loopIndex) * m_duration;
+            if (loops >= 0 && loopIndex >= std::max(1, loops)) {
+                loopIndex = std::max(1, loops) - 1;
+                loopTime = m_duration;
+            }
         }
     }
     if (loopIndex != m_loopIndex) {
@@ -98,6 +107,7 @@ bool TweenCore::GotoTime(double time) {
             }
         }
         m_loopIndex = loopIndex;
+        m_loopStart = static_cast<double>(loopIndex) * m_duration;
     }
     if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) {
         loopTime = m_duration - loopTime;

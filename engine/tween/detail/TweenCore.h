@@ -68,7 +68,7 @@ protected:
     virtual void OnLoopStarted() {}
     [[nodiscard]] bool IsTargetGone() const;
     // Sequences grow as children are added.
-    void SetDuration(float seconds) { m_duration = seconds; }
+    void SetDuration(float seconds);
     [[nodiscard]] float EasedFactor(double loopTime) const;
     static void Invoke(const std::function<void()>& callback, std::string_view what);
 
@@ -77,6 +77,8 @@ private:
     [[nodiscard]] double LoopEnd(int loopIndex) const;
 
     float m_duration;
+    double m_inverseDuration = 0.0;  // 0 for a zero duration
+    double m_loopStart = 0.0;        // position (after the delay) where loop m_loopIndex began
     double m_time = 0.0;
     double m_lastPlaced = -1.0;
     int m_loopIndex = 0;
