@@ -8,3 +8,12 @@ void Logger::Log(std::string_view message) {
     if (!Is_Log) return;
     engine::Log::Write(engine::LogLevel::Info, message);
 }
+
+void Logger::Log(std::string_view message, const engine::Object* context) {
+    if (!Is_Log) return;
+    if (context == nullptr) {
+        engine::Log::Write(engine::LogLevel::Info, message);
+        return;
+    }
+    engine::Log::Info("{} ({})", message, context->GetName());
+}

@@ -4,9 +4,13 @@
 
 #include <string_view>
 
+#include "engine/core/Object.h"
+
 class Logger {
 public:
     static inline bool Is_Log = true;
 
     static void Log(std::string_view message);
+    // The line ends with the name of the object it concerns.
+    static void Log(std::string_view message, const engine::Object* context);
 };

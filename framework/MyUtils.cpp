@@ -136,3 +136,18 @@ float MyUtils::getAngle(const Vector2& direction) { return getAngle(direction.x,
 float MyUtils::getAngle(const Vector3& direction) { return getAngle(direction.x, direction.z); }
 
 float MyUtils::GetFloat2(float f) { return std::trunc(f * 100.0f) / 100.0f; }
+
+void MyUtils::SetChildSibling(Transform* child, Transform* parent) {
+    if (child == nullptr) return;
+    child->SetParent(parent, false);
+    child->SetLocalPosition(Vector3::Zero());
+    child->SetLocalScale(Vector3::One());
+    child->SetLocalRotation(Quaternion::Identity());
+    child->SetAsLastSibling();
+}
+
+void MyUtils::ChangeScale(Transform* target, const Vector3& scale) {
+    if (target == nullptr) return;
+    target->SetLocalScale(scale);
+    for (int i = 0; i < target->GetChildCount(); ++i) target->GetChild(i)->SetLocalScale(scale);
+}

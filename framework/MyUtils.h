@@ -1,6 +1,6 @@
 // Shared helpers: splitting of list-valued table cells (";" between entries, "," inside
-// one), weighted picks, random numbers, unique ids and bearing angles.
-// Main thread only: every random draw goes through engine::Random.
+// one), weighted picks, random numbers, unique ids, bearing angles and a few scene-object
+// operations. Main thread only: every random draw goes through engine::Random.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -49,4 +52,19 @@ public:
         (fmt::format_to(std::back_inserter(text), "{}", values), ...);
         return text;
     }
+
+    // Puts the child under the parent with local position and rotation zero, unit scale,
+    // last among its siblings.
+    static void SetChildSibling(engine::Transform* child, engine::Transform* parent);
+    // A copy of the template's object placed by SetChildSibling; its T, or null for a
+    // null template.
+    template <class T>
+    static T* AddChildAsLastSibling(const T* templateComponent, engine::Transform* parent) {
+        if (templateComponent == nullptr) return nullptr;
+        engine::GameObject* copy = engine::Object::Instantiate(templateComponent->GetGameObject());
+        SetChildSibling(copy->GetTransform(), parent);
+        return copy->template GetComponent<T>();
+    }
+    // Sets the local scale of the target and of each of its direct children.
+    static void ChangeScale(engine::Transform* target, const engine::Vector3& scale);
 };
