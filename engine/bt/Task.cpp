@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/bt/BehaviourTree.h"
+#include "engine/bt/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -58,6 +59,21 @@ GameObject* Task::GetGameObject() const { return m_tree != nullptr ? m_tree->Get
 Transform* Task::GetTransform() const {
     GameObject* owner = GetGameObject();
     return owner != nullptr ? owner->GetTransform() : nullptr;
+}
+
+CoroutineHandle Task::StartCoroutine(Coroutine routine) {
+    BehaviourTreeComponent* owner = m_tree != nullptr ? m_tree->GetOwner() : nullptr;
+    if (owner == nullptr) {
+        Log::Warning("Task '{}': a routine needs a tree on a behaviour-tree component", m_name);
+        return {};
+    }
+    return owner->StartCoroutine(std::move(routine));
+}
+
+void Task::StopCoroutine(CoroutineHandle routine) {
+    if (BehaviourTreeComponent* owner = m_tree != nullptr ? m_tree->GetOwner() : nullptr) {
+        owner->StopCoroutine(routine);
+    }
 }
 
 float Task::DeltaTime() const { return m_tree != nullptr ? m_tree->GetDeltaTime() : 0.0f; }

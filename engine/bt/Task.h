@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/bt/TaskStatus.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -43,6 +44,12 @@ public:
         GameObject* owner = GetGameObject();
         return owner != nullptr ? owner->GetComponent<T>() : nullptr;
     }
+
+    // Runs `routine` as a resumable routine of the tree's component, so it stops when the
+    // component is disabled or its object deactivated. Empty handle, after a warning, for a
+    // free-standing tree or a component that is not active.
+    CoroutineHandle StartCoroutine(Coroutine routine);
+    void StopCoroutine(CoroutineHandle routine);
 
     // Runs one tick of this task: starts a run when none is going on, ticks, ends a
     // finished run. Parents call it for their children; an exception in a hook is logged

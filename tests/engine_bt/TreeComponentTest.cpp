@@ -121,6 +121,53 @@ TEST_F(TreeComponentTest, ObjectPathThatIsNotBelowTheOwnerIsReported) {
     ASSERT_NE(component->GetTree().GetRoot(), nullptr);
 }
 
+// Starts a shot routine on each tick, like a monster's attack: aim now, fire after a wait.
+class Shoot : public ActionTask {
+public:
+    std::vector<std::string>* journal = nullptr;
+    float fireDelay = 0.5f;
+
+protected:
+    TaskStatus OnTick() override {
+        StartCoroutine(ShotRoutine());
+        return TaskStatus::Success;
+    }
+
+private:
+    Coroutine ShotRoutine() {
+        journal->push_back("aim at frame " + std::to_string(Time::FrameCount()));
+        co_await WaitForSeconds{fireDelay};
+        journal->push_back("fire at frame " + std::to_string(Time::FrameCount()));
+    }
+};
+
+TEST_F(TreeComponentTest, TaskRoutineRunsOnTheTreeComponentAndStopsWithIt) {
+    auto* component = monster->AddComponent<BehaviourTreeComponent>();
+    component->restartWhenComplete = false;
+    auto shoot = std::make_unique<Shoot>();
+    shoot->journal = &journal;
+    component->GetTree().SetRoot(std::move(shoot));
+    Engine::Get().Tick(40);
+    EXPECT_EQ(journal, (std::vector<std::string>{"aim at frame 1", "fire at frame 31"}));
+
+    journal.clear();
+    component->GetTree().Reset();
+    Engine::Get().Tick(10);
+    component->SetEnabled(false);  // died while aiming: the shot never comes
+    Engine::Get().Tick(40);
+    EXPECT_EQ(journal, (std::vector<std::string>{"aim at frame 41"}));
+}
+
+TEST_F(TreeComponentTest, RoutineOfAFreeStandingTreeIsRefusedWithAWarning) {
+    BehaviourTree tree;
+    auto shoot = std::make_unique<Shoot>();
+    shoot->journal = &journal;
+    tree.SetRoot(std::move(shoot));
+    LogCapture capture;
+    tree.Tick(0.1f);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "a routine needs a tree on a behaviour-tree component"));
+}
+
 TEST_F(TreeComponentTest, FinishedRootStaysFinishedWhenRestartIsOff) {
     auto* component = monster->AddComponent<BehaviourTreeComponent>();
     component->restartWhenComplete = false;
