@@ -15,16 +15,23 @@
 // A frame phase runs only behaviours whose class overrides that phase's hook: the base
 // hooks remove a behaviour from their phase the first time they are reached (so never call
 // Behaviour::Update and friends from an override). Every hook is an exception boundary.
+// Routines stop when the behaviour is disabled or its object deactivated; delayed calls
+// (Invoke) go on until cancelled or the behaviour is destroyed.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
 namespace detail {
 class PhaseList;
+class RoutineScheduler;
+class DelayedCalls;
 }
 
 class Collider;
@@ -37,6 +44,31 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and its object active in hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
+
+    // --- resumable routines (see Coroutine.h) ---
+    // Runs the routine at once up to its first wait. Refused with a warning (empty
+    // handle) while the behaviour is disabled or its object inactive.
+    CoroutineHandle StartCoroutine(Coroutine routine);
+    // The same, under a name that StopCoroutine(name) can stop.
+    CoroutineHandle StartCoroutine(std::string name, Coroutine routine);
+    // Starts the registered routine method `methodName` under its own name (a missing
+    // name is a logged no-op).
+    CoroutineHandle StartCoroutine(std::string_view methodName);
+    void StopCoroutine(CoroutineHandle routine);
+    void StopCoroutine(std::string_view name);  // every routine started under that name
+    void StopAllCoroutines();
+    [[nodiscard]] bool IsCoroutineRunning(CoroutineHandle routine) const;
+
+    // --- delayed calls of registered methods by name, on scaled time ---
+    // They run after Update, also while the behaviour is disabled or its object inactive,
+    // and end with the behaviour. A name with no registered method is a logged no-op.
+    void Invoke(std::string_view methodName, float delaySeconds);
+    // First after `delaySeconds`, then every `repeatRateSeconds` (a rate <= 0 calls once).
+    void InvokeRepeating(std::string_view methodName, float delaySeconds, float repeatRateSeconds);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view methodName);
+    [[nodiscard]] bool IsInvoking() const;
+    [[nodiscard]] bool IsInvoking(std::string_view methodName) const;
 
 protected:
     Behaviour() = default;
@@ -69,6 +101,7 @@ protected:
 private:
     friend class detail::World;
     friend class detail::PhaseList;
+    friend class detail::RoutineScheduler;
 
     bool m_enabled = true;
     bool m_awoken = false;

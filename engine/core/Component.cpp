@@ -1,6 +1,8 @@
 // Component: type naming for log lines and the default clone hook.
 #include "engine/core/Component.h"
 
+#include "engine/core/TypeRegistry.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@
 namespace engine {
 
 std::string Component::GetTypeName() const {
+    if (const TypeInfo* type = TypeRegistry::Of(*this); type != nullptr && type->type == typeid(*this)) return type->name;
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),

@@ -12,7 +12,8 @@
 namespace engine {
 
 class Transform;
-struct CloneContext;
+class CloneContext;
+class CloneHookAccess;
 
 class Component : public Object {
 public:
@@ -54,6 +55,7 @@ protected:
 private:
     friend class GameObject;
     friend class detail::World;
+    friend class CloneHookAccess;
     GameObject* m_gameObject = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
@@ -141,6 +142,41 @@ int GameObject::CountWithTag(std::string_view tag, bool includeInactive) {
         return true;
     });
     return count;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create || type.isTransform) {
+        Log::Error("Can't add a {} to '{}': the type {}", type.name, m_name,
+                   type.isTransform ? "is a Transform" : "has no factory (abstract or not default-constructible)");
+        return nullptr;
+    }
+    std::unique_ptr<Component> component = type.create();
+    Component* raw = component.get();
+    AttachComponent(std::move(component));
+    return raw;
+}
+
+void GameObject::SendMessage(std::string_view methodName) const {
+    // Receivers first, then the calls: a receiver may add or remove components.
+    std::vector<std::pair<Handle<Component>, const MethodInfo*>> receivers;
+    for (const auto& component : m_components) {
+        const TypeInfo* type = TypeRegistry::Of(*component);
+        const MethodInfo* method = type ? type->FindMethod(methodName) : nullptr;
+        if (method != nullptr && method->call) receivers.emplace_back(component.get(), method);
+    }
+    if (receivers.empty()) {
+        Log::Warning("SendMessage {} has no receiver on '{}'", methodName, m_name);
+        return;
+    }
+    for (const auto& [handle, method] : receivers) {
+        if (Component* component = handle.Get()) {
+            detail::World::Current().Guard(*component, methodName, [&] { method->call(*component); });
+        }
+    }
 }
 
 }  // namespace engine

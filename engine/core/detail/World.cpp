@@ -52,7 +52,9 @@ World::World() {
 World::~World() {
     // Silent teardown: no callbacks, destructors only. Children before parents keeps every
     // destructor's view of its own object intact.
-    m_tearingDown = true;
+    // Routine frames go first: their locals may still look at objects.
+    m_routines.Clear();
+    m_calls.Clear();
     for (auto& object : m_objects) {
         if (object) object->m_transform->m_children.clear();
     }
@@ -184,6 +186,7 @@ void World::Refresh(Behaviour& behaviour) {
     } else {
         RemoveFromPhases(behaviour);
         UnqueueStart(behaviour);
+        m_routines.StopAll(behaviour);
         Guard(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
     }
 }
@@ -357,6 +360,8 @@ void World::ForgetComponent(Component& component) {
     if (behaviour == nullptr) return;
     RemoveFromPhases(*behaviour);
     UnqueueStart(*behaviour);
+    m_routines.StopAll(*behaviour);
+    m_calls.Cancel(*behaviour, std::nullopt);
 }
 
 void World::FreeObject(GameObject& object) {
@@ -412,6 +417,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::DestroyAll() {
+    m_routines.Clear();
     for (size_t i = 0; i < m_objects.size(); ++i) {
         GameObject* object = m_objects[i].get();
         if (object != nullptr && object->m_transform->m_parent == nullptr) DestroyNow(*object);
@@ -592,9 +598,12 @@ void World::Tick() {
     RunStarts();
     RunPhase(kPhaseUpdate);
     RunSystems("OnUpdate", [](EngineSystem& system) { system.OnUpdate(); });
+    m_calls.Step();
+    m_routines.Step(false);
     RunPhase(kPhaseLateUpdate);
     RunSystems("OnLateUpdate", [](EngineSystem& system) { system.OnLateUpdate(); });
     RunSystems("OnRender", [](EngineSystem& system) { system.OnRender(); });
+    m_routines.Step(true);
     RunSystems("OnEndOfFrame", [](EngineSystem& system) { system.OnEndOfFrame(); });
     ProcessDestroys();
     RunFrameEndTasks();

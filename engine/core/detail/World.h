@@ -16,7 +16,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
+#include "engine/core/detail/DelayedCalls.h"
 #include "engine/core/detail/PhaseList.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 namespace engine::detail {
 
@@ -88,6 +90,9 @@ public:
     // Destroys everything with callbacks (Engine::Shutdown).
     void DestroyAll();
 
+    [[nodiscard]] RoutineScheduler& Routines() { return m_routines; }
+    [[nodiscard]] DelayedCalls& Calls() { return m_calls; }
+
     // --- exception boundary ---
     // Runs `call`; an exception is logged with the object's name and the hook, then dropped.
     template <typename Call>
@@ -154,6 +159,9 @@ private:
     Scene* m_targetScene = nullptr;
     int m_nextSceneHandle = 1;
 
+    RoutineScheduler m_routines;
+    DelayedCalls m_calls;
+
     std::unique_ptr<Clock> m_clock;
     double m_lastClock = 0.0;
     double m_clockOrigin = 0.0;
@@ -165,7 +173,6 @@ private:
     bool m_systemsChanged = false;
 
     bool m_inFrame = false;
-    bool m_tearingDown = false;
 };
 
 }  // namespace engine::detail
