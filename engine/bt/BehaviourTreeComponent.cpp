@@ -10,15 +10,15 @@ namespace engine {
 void BehaviourTreeComponent::Awake() {
     m_tree.SetOwner(this);
     m_tree.SetName(GetName());
-    if (!graph.is_null()) {
-        BehaviourGraph::Build(graph, m_tree);
+    if (!graph.json.is_null()) {
+        BehaviourGraph::Build(graph.json, m_tree);
     }
 }
 
 bool BehaviourTreeComponent::RebuildFromGraph() {
     m_tree.SetOwner(this);
     m_tree.SetName(GetName());
-    return BehaviourGraph::Build(graph, m_tree);
+    return BehaviourGraph::Build(graph.json, m_tree);
 }
 
 void BehaviourTreeComponent::OnEnable() {

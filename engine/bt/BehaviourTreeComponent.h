@@ -7,16 +7,16 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/bt/BehaviourGraphData.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 class BehaviourTreeComponent : public Behaviour {
 public:
-    nlohmann::json graph;             // the tree as data, see BehaviourGraph; read at Awake
+    BehaviourGraphData graph;         // the tree as data, see BehaviourGraph; read at Awake
     bool restartWhenComplete = true;  // a finished root runs again from the next frame
 
     [[nodiscard]] BehaviourTree& GetTree() { return m_tree; }
@@ -44,5 +44,7 @@ private:
     BehaviourTree m_tree;
     bool m_wasDisabled = false;
 };
+
+ENGINE_COMPONENT(BehaviourTreeComponent, Behaviour, graph, restartWhenComplete);
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // Task types by the name graphs use: a factory and the fields a graph may set. The
 // built-in composites, decorators and the wait task are registered on first use; game
-// tasks register with ENGINE_TASK in their .cpp:
+// tasks register with ENGINE_TASK at namespace scope under their class, in the header:
 //     ENGINE_TASK(AIMoveRandom, TASK_FIELD(attackInterval), TASK_FIELD(radius));
+// Registration runs at start-up when some linked source includes that header.
 #pragma once
 
 #include <functional>
@@ -67,9 +68,9 @@ private:
 
 }  // namespace engine
 
-// Registers `Type` under its own name with the listed fields; place it in the task's .cpp.
+// Registers `Type` under its own name with the listed fields.
 #define ENGINE_TASK(Type, ...)                                                        \
-    [[maybe_unused]] static const bool Type##TaskRegistered_ = [] {                   \
+    [[maybe_unused]] inline const bool kEngineTaskRegistered_##Type = [] {            \
         using Self = Type;                                                            \
         return ::engine::TaskRegistry::Get().Register<Self>(#Type, {__VA_ARGS__});    \
     }()

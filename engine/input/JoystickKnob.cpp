@@ -48,6 +48,7 @@ bool JoystickKnob::WasDown(int pointerId) const {
 }
 
 void JoystickKnob::Grab() {
+    const Rect area = GetArea();
     for (const Touch& touch : Input::GetTouches()) {
         if (touch.phase == TouchPhase::Began && !WasDown(touch.fingerId) && area.Contains(touch.position)) {
             m_pointerId = touch.fingerId;
@@ -85,7 +86,7 @@ void JoystickKnob::Refresh() {
         return;
     }
     const float reach = radius > 0.0f ? radius : 1.0f;
-    m_value = Vector2::ClampMagnitude((touch->position - area.Center()) / reach, 1.0f);
+    m_value = Vector2::ClampMagnitude((touch->position - center) / reach, 1.0f);
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
-// An analog knob: a pointer that goes down inside `area` grabs it, and while that
-// pointer drags, the knob reads its offset from the area's centre as a two-axis value
-// of length at most 1 (`radius` pixels of offset give full deflection). Letting go, or
-// disabling the knob, returns it to zero. Other pointers are ignored during a drag.
+// An analog knob: a pointer that goes down inside its area (`areaSize` around `center`)
+// grabs it, and while that pointer drags, the knob reads its offset from `center` as a
+// two-axis value of length at most 1 (`radius` pixels of offset give full deflection).
+// Letting go, or disabling the knob, returns it to zero. Other pointers are ignored
+// during a drag.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -14,8 +16,13 @@ namespace engine {
 
 class JoystickKnob : public Behaviour {
 public:
-    Rect area;             // screen pixels, bottom-left origin: where a press grabs the knob
-    float radius = 100.0f;  // screen pixels of offset for full deflection
+    Vector2 center;                        // screen pixels, bottom-left origin: the knob at rest
+    Vector2 areaSize = Vector2(300, 300);  // screen pixels: the press area, centred on `center`
+    float radius = 100.0f;                 // screen pixels of offset for full deflection
+
+    [[nodiscard]] Rect GetArea() const {
+        return Rect{center.x - areaSize.x * 0.5f, center.y - areaSize.y * 0.5f, areaSize.x, areaSize.y};
+    }
 
     // x right, y up; length 0 to 1. Up to date for the current frame on every read.
     [[nodiscard]] Vector2 GetValue();
@@ -40,5 +47,7 @@ private:
     int m_pointerId = -1;
     int m_refreshedFrame = -1;
 };
+
+ENGINE_COMPONENT(JoystickKnob, Behaviour, center, areaSize, radius);
 
 }  // namespace engine

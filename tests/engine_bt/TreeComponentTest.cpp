@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(TreeComponentTest, PooledObjectKeepsTaskFieldsAndVariablesAcrossLives) {
     GameObject* flag = GameObject::Create("flag");
     flag->GetTransform()->SetParent(monster->GetTransform());
     auto* component = monster->AddComponent<BehaviourTreeComponent>();
-    component->graph = nlohmann::json::parse(R"({
+    component->graph.json = nlohmann::json::parse(R"({
         "variables": [{"name": "walked", "type": "float", "value": 0}],
         "root": {"type": "Patrol", "fields": {"walked": {"shared": "walked"}, "marker": "flag"}}})");
     ASSERT_TRUE(component->RebuildFromGraph());
@@ -114,7 +115,7 @@ TEST_F(TreeComponentTest, PooledObjectKeepsTaskFieldsAndVariablesAcrossLives) {
 
 TEST_F(TreeComponentTest, ObjectPathThatIsNotBelowTheOwnerIsReported) {
     auto* component = monster->AddComponent<BehaviourTreeComponent>();
-    component->graph = nlohmann::json::parse(R"({"root": {"type": "Patrol", "fields": {"marker": "nowhere"}}})");
+    component->graph.json = nlohmann::json::parse(R"({"root": {"type": "Patrol", "fields": {"marker": "nowhere"}}})");
     LogCapture capture;
     EXPECT_FALSE(component->RebuildFromGraph());
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "field 'marker' names no object 'nowhere' below 'Monster'"));
@@ -177,6 +178,42 @@ TEST_F(TreeComponentTest, FinishedRootStaysFinishedWhenRestartIsOff) {
     Engine::Get().Tick(4);
     EXPECT_EQ(oncePtr->ticks, 1);
     EXPECT_TRUE(component->GetTree().IsComplete());
+}
+
+class NoReferences : public FieldLoadContext {
+public:
+    Object* ResolveReference(const nlohmann::json&) override { return nullptr; }
+};
+
+TEST_F(TreeComponentTest, TemplateLoadRefusesABrokenGraphAndTakesAGoodOne) {
+    ASSERT_NE(TypeRegistry::Find("BehaviourTreeComponent"), nullptr);
+    auto* component = monster->AddComponent<BehaviourTreeComponent>();
+    NoReferences context;
+    {
+        LogCapture capture;
+        EXPECT_FALSE(TypeRegistry::LoadFields(
+            *component, nlohmann::json::parse(R"({"graph": {"root": {"type": "Fly"}}})"), context, "Monster"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Behaviour-tree graph refused: root (Fly): unknown task type 'Fly'"));
+        EXPECT_TRUE(component->graph.json.is_null());
+    }
+    EXPECT_TRUE(TypeRegistry::LoadFields(
+        *component, nlohmann::json::parse(R"({"graph": {"root": {"type": "Wait"}}, "restartWhenComplete": false})"),
+        context, "Monster"));
+    EXPECT_FALSE(component->restartWhenComplete);
+    EXPECT_EQ(component->graph.json["root"]["type"], "Wait");
+}
+
+TEST_F(TreeComponentTest, InstantiatedCloneBuildsItsOwnTreeFromTheCopiedGraph) {
+    auto* component = monster->AddComponent<BehaviourTreeComponent>();
+    component->graph.json = nlohmann::json::parse(R"({"variables": [{"name": "walked", "type": "float"}],
+        "root": {"type": "Patrol", "fields": {"walked": {"shared": "walked"}}}})");
+    GameObject* clone = Object::Instantiate(monster);
+    auto* cloneTree = clone->GetComponent<BehaviourTreeComponent>();
+    ASSERT_NE(cloneTree, nullptr);
+    ASSERT_NE(cloneTree->GetTree().GetRoot(), nullptr);
+    Engine::Get().Tick(30);
+    EXPECT_NEAR(cloneTree->GetVariableValue<float>("walked"), 0.5f, 1e-4f);
+    EXPECT_EQ(component->GetTree().GetRoot(), nullptr);  // the original woke before it had a graph
 }
 
 }  // namespace

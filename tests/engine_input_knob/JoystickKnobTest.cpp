@@ -18,7 +18,8 @@ protected:
         Engine::Get().Reset();
         InputSystem::Get();
         knob = GameObject::Create("Stick")->AddComponent<JoystickKnob>();
-        knob->area = Rect{0, 0, 400, 400};  // centre (200, 200)
+        knob->center = Vector2(200, 200);
+        knob->areaSize = Vector2(400, 400);
         knob->radius = 100.0f;
         Engine::Get().Tick();
     }
