@@ -34,6 +34,7 @@ class RoutineScheduler;
 class DelayedCalls;
 }
 
+class PhysicsHookAccess;
 class Collider;
 class Collider2D;
 struct Collision2D;
@@ -82,7 +83,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Called by the physics step on both sides of a trigger pair.
+    // Called by the physics step on both sides of a pair (see BehaviourHooks).
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnTriggerStay(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
@@ -102,6 +103,7 @@ private:
     friend class detail::World;
     friend class detail::PhaseList;
     friend class detail::RoutineScheduler;
+    friend class PhysicsHookAccess;
 
     bool m_enabled = true;
     bool m_awoken = false;

@@ -477,6 +477,53 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
     for (const auto& handle : subtree) handle->m_scene = &scene;
 }
 
+// --- application events ----------------------------------------------------
+
+void World::SendApplicationEvent(AppEvent event, bool value) {
+    std::vector<Handle<Behaviour>> receivers;
+    ForEachObject([&](GameObject& object) {
+        if (!object.m_activeInHierarchy) return;
+        for (const auto& component : object.m_components) {
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            if (behaviour != nullptr && behaviour->m_enabledState) receivers.emplace_back(behaviour);
+        }
+    });
+    for (const auto& handle : receivers) {
+        Behaviour* behaviour = handle.Get();
+        if (behaviour == nullptr) continue;
+        switch (event) {
+            case AppEvent::Pause:
+                Guard(*behaviour, "OnApplicationPause", [&] { behaviour->OnApplicationPause(value); });
+                break;
+            case AppEvent::Focus:
+                Guard(*behaviour, "OnApplicationFocus", [&] { behaviour->OnApplicationFocus(value); });
+                break;
+            case AppEvent::Quit: Guard(*behaviour, "OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); }); break;
+        }
+    }
+}
+
+void World::RequestQuit() {
+    if (m_quitSent) return;
+    m_quitSent = true;
+    AtFrameEnd([this] {
+        SendApplicationEvent(AppEvent::Quit, true);
+        m_quitRequested = true;
+    });
+}
+
+void World::NotifyPause(bool paused) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    SendApplicationEvent(AppEvent::Pause, paused);
+}
+
+void World::NotifyFocus(bool focused) {
+    if (focused == m_focused) return;
+    m_focused = focused;
+    SendApplicationEvent(AppEvent::Focus, focused);
+}
+
 // --- frame -----------------------------------------------------------------
 
 void World::AtFrameEnd(std::function<void()> task) {

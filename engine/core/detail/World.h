@@ -87,6 +87,16 @@ public:
     // Runs `task` after deferred destruction at the end of this frame (at once outside a
     // frame): scene loads and quitting happen there, where no phase is running.
     void AtFrameEnd(std::function<void()> task);
+    // The same, but always queued: outside a frame it waits for the next frame's end.
+    void AtNextFrameEnd(std::function<void()> task) { m_frameEndTasks.push_back(std::move(task)); }
+    // --- application events ---
+    void RequestQuit();
+    [[nodiscard]] bool IsQuitRequested() const { return m_quitRequested; }
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    [[nodiscard]] bool IsPaused() const { return m_paused; }
+    [[nodiscard]] bool IsFocused() const { return m_focused; }
+
     // Destroys everything with callbacks (Engine::Shutdown).
     void DestroyAll();
 
@@ -97,10 +107,11 @@ public:
     // Runs `call`; an exception is logged with the object's name and the hook, then dropped.
     template <typename Call>
     void Guard(const Object& context, std::string_view hook, Call&& call) {
+        const Handle<Object> handle(&context);  // the call may destroy the object
         try {
             call();
         } catch (...) {
-            ReportException(Handle<Object>(&context), hook);
+            ReportException(handle, hook);
         }
     }
     static void ReportException(const Handle<Object>& context, std::string_view hook);
@@ -137,6 +148,8 @@ private:
     void CompactObjects();
     void ApplyPendingSystems();
     void RunFrameEndTasks();
+    enum class AppEvent { Pause, Focus, Quit };
+    void SendApplicationEvent(AppEvent event, bool value);
     void CollectSubtree(GameObject& root, std::vector<Handle<GameObject>>& out) const;
     void SetHierarchyFlags(GameObject& object, bool active, std::vector<Handle<GameObject>>& changed);
 
@@ -173,6 +186,10 @@ private:
     bool m_systemsChanged = false;
 
     bool m_inFrame = false;
+    bool m_quitRequested = false;
+    bool m_quitSent = false;
+    bool m_paused = false;
+    bool m_focused = true;
 };
 
 }  // namespace engine::detail
