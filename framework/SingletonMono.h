@@ -12,9 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-
-// The demangled C++ name of a type, namespaces included.
-std::string SingletonTypeName(const std::type_info& type);
+#include "framework/TypeName.h"
 
 // T is the derived component class.
 template <class T>
@@ -34,7 +32,7 @@ public:
             return s_instance.Get();
         }
         if (!s_instance) {
-            const std::string typeName = SingletonTypeName(typeid(T));
+            const std::string typeName = FullTypeName(typeid(T));
             engine::GameObject* singleton = engine::GameObject::Create("(singleton) " + typeName);
             T* component = singleton->AddComponent<T>();
             s_instance = component;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "framework/Logger.h"
 #include "framework/MYTranfrom.h"
 #include "framework/MyUtils.h"
@@ -19,6 +20,12 @@ using engine::Transform;
 using engine::Vector3;
 
 class Label : public engine::Behaviour {};
+
+}  // namespace
+
+ENGINE_COMPONENT(Label, ::engine::Behaviour);
+
+namespace {
 
 GameObject* Child(const char* name, GameObject* parent) {
     GameObject* child = GameObject::Create(name);
@@ -59,6 +66,18 @@ TEST_F(SceneHelpers, SetChildSiblingResetsThePlacementAndPutsTheChildLast) {
     EXPECT_EQ(t->GetLocalPosition(), Vector3::Zero());
     EXPECT_EQ(t->GetLocalScale(), Vector3::One());
     EXPECT_EQ(t->GetLocalRotation(), Quaternion::Identity());
+}
+
+TEST_F(SceneHelpers, AddChildAsLastSiblingPlacesACopyOfTheTemplate) {
+    GameObject* templateObject = GameObject::Create("Cell");
+    Label* templateLabel = templateObject->AddComponent<Label>();
+    GameObject* parent = GameObject::Create("Grid");
+
+    Label* copy = MyUtils::AddChildAsLastSibling(templateLabel, parent->GetTransform());
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, templateLabel);
+    EXPECT_EQ(copy->GetTransform()->GetParent(), parent->GetTransform());
 }
 
 TEST_F(SceneHelpers, ChangeScaleSetsTheTargetAndItsDirectChildren) {
