@@ -11,9 +11,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/tween/detail/SequenceCore.h"
+#include "engine/tween/detail/TransformTweener.h"
 #include "engine/tween/detail/TweenCore.h"
 
 namespace engine {
+namespace {
+// Finished transform tweeners kept for reuse; more than this many are freed.
+constexpr std::size_t kMaxPooled = 4096;
+}  // namespace
 
 TweenManager::TweenManager() : m_slots(1) {
     if (s_current == nullptr) {
@@ -83,9 +88,29 @@ void TweenManager::RemoveFinished() {
 }
 
 void TweenManager::Release(uint32_t slot) {
-    m_slots[slot].tween.reset();
+    std::unique_ptr<detail::TweenCore> tween = std::move(m_slots[slot].tween);
+    if (auto* transformTweener = dynamic_cast<detail::TransformTweener*>(tween.get());
+        transformTweener != nullptr && m_transformPool.size() < kMaxPooled) {
+        // Callbacks go now: what they captured must not outlive the tween.
+        transformTweener->onUpdate = nullptr;
+        transformTweener->onComplete = nullptr;
+        tween.release();
+        m_transformPool.emplace_back(transformTweener);
+    }
     ++m_slots[slot].generation;
     m_free.push_back(slot);
+}
+
+std::unique_ptr<detail::TransformTweener> TweenManager::MakeTransformTweener(Transform& transform,
+                                                                             detail::TransformProperty property,
+                                                                             Vector3 end, float durationSeconds) {
+    if (m_transformPool.empty()) {
+        return std::make_unique<detail::TransformTweener>(transform, property, end, durationSeconds);
+    }
+    std::unique_ptr<detail::TransformTweener> tweener = std::move(m_transformPool.back());
+    m_transformPool.pop_back();
+    tweener->Init(transform, property, end, durationSeconds);
+    return tweener;
 }
 
 Tween TweenManager::Add(std::unique_ptr<detail::TweenCore> tween) {
@@ -142,12 +167,11 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     if (target == nullptr) {
         return 0;
     }
-    const Handle<Object> key(target);
     int killed = 0;
     // By index: completing a tween may run callbacks that make new tweens.
     for (std::size_t i = 0; i < m_active.size(); ++i) {
         detail::TweenCore* tween = m_slots[m_active[i]].tween.get();
-        if (tween == nullptr || tween->IsKilled() || tween->IsComplete() || !tween->HasTarget(key)) {
+        if (tween == nullptr || tween->IsKilled() || tween->IsComplete() || !tween->HasTarget(target)) {
             continue;
         }
         if (complete) {
@@ -181,11 +205,10 @@ int TweenManager::CountTarget(const Object* target) const {
     if (target == nullptr) {
         return 0;
     }
-    const Handle<Object> key(target);
     int count = 0;
     for (uint32_t slot : m_active) {
         const detail::TweenCore* tween = m_slots[slot].tween.get();
-        if (tween != nullptr && !tween->IsKilled() && !tween->IsComplete() && tween->HasTarget(key)) {
+        if (tween != nullptr && !tween->IsKilled() && !tween->IsComplete() && tween->HasTarget(target)) {
             ++count;
         }
     }

@@ -12,6 +12,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
@@ -19,8 +20,12 @@ namespace engine {
 
 class Object;
 
+class Transform;
+
 namespace detail {
 class TweenCore;
+class TransformTweener;
+enum class TransformProperty;
 }
 
 class TweenManager final : public EngineSystem {
@@ -42,9 +47,13 @@ public:
 
     // Takes a new tween and returns its handle; it is first advanced at the next step.
     Tween Add(std::unique_ptr<detail::TweenCore> tween);
+    // A transform tweener made fresh with these values, reused from finished ones when
+    // there are any, so that making tweens every frame does not allocate.
+    std::unique_ptr<detail::TransformTweener> MakeTransformTweener(Transform& transform, detail::TransformProperty property,
+                                                                   Vector3 end, float durationSeconds);
     Sequence AddSequence();
-    // Kills every active tween linked to `target` (a sequence when any of its children
-    // is); returns how many.
+    // Kills every active tween linked to `target` or to a component of it when it is a
+    // GameObject (a sequence when any of its children is); returns how many.
     int KillTarget(const Object* target, bool complete);
     int KillAll(bool complete);
     // Active tweens linked to `target`.
@@ -71,6 +80,7 @@ private:
     std::vector<Slot> m_slots;        // slot 0 stays empty: handles of 0 are no tween
     std::vector<uint32_t> m_free;
     std::vector<uint32_t> m_active;   // top-level tweens in the order they were made
+    std::vector<std::unique_ptr<detail::TransformTweener>> m_transformPool;  // finished, for reuse
     bool m_stepping = false;
     bool m_hasFinished = false;  // some listed tween finished, was killed or was handed over
 };

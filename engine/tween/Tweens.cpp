@@ -14,7 +14,8 @@ namespace {
 using detail::TransformProperty;
 
 Tween AddTransform(Transform& transform, TransformProperty property, Vector3 end, float duration) {
-    return TweenManager::Get().Add(std::make_unique<detail::TransformTweener>(transform, property, end, duration));
+    TweenManager& manager = TweenManager::Get();
+    return manager.Add(manager.MakeTransformTweener(transform, property, end, duration));
 }
 
 }  // namespace
@@ -40,9 +41,10 @@ Tween Tweens::MoveLocalZ(Transform& transform, float z, float duration) {
 }
 
 Tween Tweens::Jump(Transform& transform, Vector3 position, float power, int jumps, float duration) {
-    auto tweener = std::make_unique<detail::TransformTweener>(transform, TransformProperty::Jump, position, duration);
+    TweenManager& manager = TweenManager::Get();
+    auto tweener = manager.MakeTransformTweener(transform, TransformProperty::Jump, position, duration);
     tweener->SetJump(power, jumps);
-    return TweenManager::Get().Add(std::move(tweener));
+    return manager.Add(std::move(tweener));
 }
 
 Tween Tweens::Scale(Transform& transform, Vector3 scale, float duration) {

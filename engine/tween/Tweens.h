@@ -59,8 +59,9 @@ struct Tweens {
     // An empty sequence, started; fill it in the same frame.
     static Sequence CreateSequence();
 
-    // Kills every tween linked to `target` (sequences holding one included); with
-    // `complete`, each first jumps to its end and completes. Returns how many.
+    // Kills every tween linked to `target`, or to one of its components when it is a
+    // GameObject (sequences holding one included); with `complete`, each first jumps to
+    // its end and completes. Returns how many.
     static int Kill(const Object* target, bool complete = false);
     static int KillAll(bool complete = false);
     // Active tweens linked to `target`.

@@ -209,6 +209,32 @@ TEST_F(TweenTest, KillByTargetWithCompletionJumpsToTheEndAndCompletes) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(TweenTest, KillByGameObjectTakesTheTweensOfItsComponents) {
+    GameObject* other = GameObject::Create("Other");
+    Tweens::MoveLocalX(*transform, 10.0f, 1.0f);
+    Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).SetTarget(object);
+    Tweens::MoveLocalX(*other->GetTransform(), 10.0f, 1.0f);
+    EXPECT_EQ(Tweens::Count(object), 2);
+    EXPECT_EQ(Tweens::Kill(object), 2);
+    EXPECT_EQ(Tweens::Count(other->GetTransform()), 1);
+}
+
+TEST_F(TweenTest, ReusedTweenStartsFreshAfterAnEarlierOneFinished) {
+    int firstCompletions = 0;
+    Tweens::MoveLocalX(*transform, 1.0f, 0.1f).SetLoops(2, LoopType::Yoyo).SetDelay(0.2f).OnComplete([&] {
+        ++firstCompletions;
+    });
+    Frames(30);
+    ASSERT_EQ(firstCompletions, 1);
+    Tween second = Tweens::MoveLocalY(*transform, 4.0f, 0.5f).SetEase(Ease::Linear);
+    Frames(15);
+    EXPECT_NEAR(transform->GetLocalPosition().y, 2.0f, 1e-3f);
+    Frames(15);
+    EXPECT_NEAR(transform->GetLocalPosition().y, 4.0f, 1e-4f);
+    EXPECT_EQ(firstCompletions, 1);
+    EXPECT_FALSE(second.IsActive());
+}
+
 TEST_F(TweenTest, KillByHandleStopsOnlyThatTween) {
     Tween x = Tweens::MoveLocalX(*transform, 10.0f, 1.0f);
     Tween y = Tweens::MoveLocalY(*transform, 10.0f, 1.0f);

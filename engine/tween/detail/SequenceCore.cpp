@@ -30,12 +30,12 @@ void SequenceCore::AddCallback(double atSeconds, std::function<void()> callback)
 
 void SequenceCore::AddInterval(double seconds) { Extend(m_contentEnd + std::max(0.0, seconds)); }
 
-bool SequenceCore::HasTarget(const Handle<Object>& object) const {
+bool SequenceCore::HasTarget(const Object* object) const {
     if (TweenCore::HasTarget(object)) {
         return true;
     }
     return std::any_of(m_items.begin(), m_items.end(),
-                       [&object](const Item& item) { return item.tween != nullptr && item.tween->HasTarget(object); });
+                       [object](const Item& item) { return item.tween != nullptr && item.tween->HasTarget(object); });
 }
 
 bool SequenceCore::Place(Item& item, double loopTime, bool forward) {

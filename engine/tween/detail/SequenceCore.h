@@ -24,7 +24,7 @@ public:
     [[nodiscard]] double LastStart() const { return m_lastStart; }
     void SetLastStart(double seconds) { m_lastStart = seconds; }
 
-    [[nodiscard]] bool HasTarget(const Handle<Object>& object) const override;
+    [[nodiscard]] bool HasTarget(const Object* object) const override;
 
 protected:
     bool Capture() override { return true; }

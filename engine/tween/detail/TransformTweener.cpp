@@ -9,7 +9,18 @@
 namespace engine::detail {
 
 TransformTweener::TransformTweener(Transform& transform, TransformProperty property, Vector3 end, float durationSeconds)
-    : TweenCore(durationSeconds), m_transform(&transform), m_property(property), m_end(end) {
+    : TweenCore(durationSeconds) {
+    Init(transform, property, end, durationSeconds);
+}
+
+void TransformTweener::Init(Transform& transform, TransformProperty property, Vector3 end, float durationSeconds) {
+    ResetForReuse(durationSeconds);
+    m_transform = &transform;
+    m_property = property;
+    m_start = Vector3::Zero();
+    m_end = end;
+    m_jumpPower = 0.0f;
+    m_jumps = 1;
     target = Handle<Object>(&transform);
 }
 

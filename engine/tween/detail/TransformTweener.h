@@ -22,6 +22,8 @@ public:
     // `end` is the target value: a position, a scale, Euler angles in degrees, or the
     // single axis value in end.x for the one-axis properties.
     TransformTweener(Transform& transform, TransformProperty property, Vector3 end, float durationSeconds);
+    // Makes a pooled tweener a fresh one with these values.
+    void Init(Transform& transform, TransformProperty property, Vector3 end, float durationSeconds);
     // A jump to `end` (world position) with `jumps` arcs `power` units high above the line.
     void SetJump(float power, int jumps);
 

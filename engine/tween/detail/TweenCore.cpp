@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine::detail {
@@ -17,6 +18,25 @@ constexpr int kMaxLoopsPerStep = 64;
 }  // namespace
 
 TweenCore::TweenCore(float durationSeconds) { SetDuration(durationSeconds); }
+
+void TweenCore::ResetForReuse(float durationSeconds) {
+    ease = Ease::OutQuad;
+    delay = 0.0f;
+    loops = 1;
+    loopType = LoopType::Restart;
+    ignoreTimeScale = false;
+    target = nullptr;
+    onUpdate = nullptr;
+    onComplete = nullptr;
+    SetDuration(durationSeconds);
+    m_loopStart = 0.0;
+    m_time = 0.0;
+    m_lastPlaced = -1.0;
+    m_loopIndex = 0;
+    m_started = false;
+    m_complete = false;
+    m_killed = false;
+}
 
 void TweenCore::SetDuration(float seconds) {
     m_duration = std::max(0.0f, seconds);
@@ -30,8 +50,16 @@ double TweenCore::TotalDuration() const {
     return static_cast<double>(delay) + static_cast<double>(m_duration) * (loops > 1 ? loops : 1);
 }
 
-bool TweenCore::HasTarget(const Handle<Object>& object) const {
-    return target.Index() != 0 && target == object;
+bool TweenCore::HasTarget(const Object* object) const {
+    const Object* mine = target.Get();
+    if (mine == nullptr || object == nullptr) {
+        return false;
+    }
+    if (mine == object) {
+        return true;
+    }
+    const auto* component = dynamic_cast<const Component*>(mine);
+    return component != nullptr && component->GetGameObject() == object;
 }
 
 bool TweenCore::IsTargetGone() const { return target.Index() != 0 && target.Get() == nullptr; }

@@ -20,6 +20,8 @@ namespace engine::detail {
 class TweenCore {
 public:
     explicit TweenCore(float durationSeconds);
+    // Back to a fresh tween of `durationSeconds` with default settings, for reuse from a pool.
+    void ResetForReuse(float durationSeconds);
     virtual ~TweenCore() = default;
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
@@ -55,8 +57,9 @@ public:
     // Jumps to the end (running what it passes) and completes; endless tweens only complete.
     void CompleteNow();
 
-    // True when `object` is this tween's target (or, for a sequence, any child's).
-    [[nodiscard]] virtual bool HasTarget(const Handle<Object>& object) const;
+    // True when `object` is this tween's target, or the GameObject that target is a
+    // component of (for a sequence: of any child).
+    [[nodiscard]] virtual bool HasTarget(const Object* object) const;
 
 protected:
     // Records the start values; false when the target is gone.
