@@ -16,6 +16,11 @@ BehaviourTree::~BehaviourTree() {
 }
 
 void BehaviourTree::SetRoot(std::unique_ptr<Task> root) {
+    if (m_ticking) {
+        // The running tasks are on the call stack; replacing them now would free them under it.
+        Log::Warning("Behaviour tree '{}': the tree cannot be replaced while it ticks", m_name);
+        return;
+    }
     Stop();
     m_tasks.clear();
     m_root = std::move(root);
@@ -63,6 +68,7 @@ TaskStatus BehaviourTree::Tick(float deltaSeconds) {
         return m_root->GetStatus();
     }
     m_deltaTime = deltaSeconds;
+    m_ticking = true;
     if (!m_allAwake) {
         m_allAwake = true;
         for (Task* task : m_tasks) {
@@ -70,6 +76,7 @@ TaskStatus BehaviourTree::Tick(float deltaSeconds) {
         }
     }
     const TaskStatus status = m_root->Execute();
+    m_ticking = false;
     if (status != TaskStatus::Running && !restartWhenComplete) {
         m_complete = true;
     }

@@ -33,7 +33,8 @@ public:
     [[nodiscard]] const std::string& GetName() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
 
-    // Replaces the whole tree (a running one is stopped first); its tasks wake at the next tick.
+    // Replaces the whole tree (a running one is stopped first); its tasks wake at the next
+    // tick. Refused with a warning from inside the tree's own tick.
     void SetRoot(std::unique_ptr<Task> root);
     [[nodiscard]] Task* GetRoot() const { return m_root.get(); }
     // Every task, depth first, parents before children.
@@ -85,6 +86,7 @@ private:
     float m_deltaTime = 0.0f;
     bool m_complete = false;
     bool m_allAwake = false;
+    bool m_ticking = false;
 };
 
 template <typename T>

@@ -1,6 +1,7 @@
 // Building a sequence: children move from the manager's table into the time line.
 #include "engine/tween/Sequence.h"
 
+#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/detail/SequenceCore.h"
 
@@ -8,7 +9,11 @@ namespace engine {
 namespace {
 
 detail::SequenceCore* SequenceOf(detail::TweenCore* core) {
-    if (core == nullptr || core->IsStarted()) {
+    if (core == nullptr) {
+        return nullptr;
+    }
+    if (core->IsStarted() || core->GetTime() > 0.0) {
+        Log::Warning("Sequence: it has already started; fill a sequence in the frame it is made");
         return nullptr;
     }
     return dynamic_cast<detail::SequenceCore*>(core);

@@ -244,6 +244,22 @@ TEST_F(TreeTest, RandomWaitDrawsItsTimeAtEachStart) {
     EXPECT_EQ(ticks, 5);
 }
 
+TEST_F(TreeTest, TaskCannotReplaceItsTreeWhileTheTreeTicks) {
+    class Replacer : public ActionTask {
+    protected:
+        TaskStatus OnTick() override {
+            GetTree()->SetRoot(std::make_unique<WaitTask>());
+            return TaskStatus::Running;
+        }
+    };
+    tree.SetName("Golem");
+    tree.SetRoot(std::make_unique<Replacer>());
+    LogCapture capture;
+    EXPECT_EQ(tree.Tick(0.1f), R);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Behaviour tree 'Golem': the tree cannot be replaced while it ticks"));
+    EXPECT_NE(dynamic_cast<Replacer*>(tree.GetRoot()), nullptr);
+}
+
 TEST_F(TreeTest, ThrowingTaskFailsWithALogLineAndTheTreeGoesOn) {
     class Throwing : public ActionTask {
     protected:

@@ -151,6 +151,17 @@ TEST_F(TweenTest, InsertPlacesATweenAtItsTimeAndLengthensTheSequence) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(TweenTest, SequenceRefusesChildrenOnceItHasStarted) {
+    Sequence sequence = Tweens::CreateSequence();
+    sequence.Append(Tweens::MoveLocalX(*transform, 1.0f, 0.5f));
+    Frames(1);
+    LogCapture capture;
+    Tween late = Tweens::MoveLocalY(*transform, 1.0f, 0.5f);
+    sequence.Append(late);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "fill a sequence in the frame it is made"));
+    EXPECT_TRUE(late.IsActive());
+}
+
 TEST_F(TweenTest, TweenHandedToASequenceIsNoLongerActiveOnItsOwn) {
     Tween child = Tweens::MoveLocalX(*transform, 1.0f, 0.25f);
     Sequence sequence = Tweens::CreateSequence();
