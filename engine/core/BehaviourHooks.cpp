@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/detail/Scratch.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
@@ -14,11 +15,11 @@ namespace {
 
 template <typename Call>
 void ForEachBehaviour(GameObject& receiver, std::string_view hook, Call&& call) {
-    std::vector<Handle<Behaviour>> behaviours;
+    detail::Scratch<Handle<Behaviour>> behaviours;
     for (size_t i = 0; i < receiver.GetComponentCount(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(receiver.GetComponentAt(i))) behaviours.emplace_back(behaviour);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(receiver.GetComponentAt(i))) behaviours->emplace_back(behaviour);
     }
-    for (const auto& handle : behaviours) {
+    for (const auto& handle : *behaviours) {
         if (Behaviour* behaviour = handle.Get(); behaviour != nullptr && !behaviour->IsDestroyPending()) {
             BehaviourHooks::Guard(*behaviour, hook, [&] { call(*behaviour); });
         }

@@ -263,5 +263,21 @@ TEST_F(Lifecycle, InheritedOverridesStillRun) {
     EXPECT_EQ(mover->updates, 3);
 }
 
+TEST_F(Lifecycle, ShutdownDestroysEverythingWithTheirHooksButResetIsSilent) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->GetTransform()->SetParent(parent->GetTransform());
+    child->AddComponent<LifeRecorder>(&journal);
+    GameObject::Create("other")->AddComponent<LifeRecorder>(&journal);
+    Take();
+    Engine::Get().Shutdown();
+    EXPECT_THAT(Take(), ElementsAre("child.OnDisable", "child.OnDestroy", "other.OnDisable", "other.OnDestroy"));
+
+    GameObject::Create("quiet")->AddComponent<LifeRecorder>(&journal);
+    Take();
+    Engine::Get().Reset();
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine::testing

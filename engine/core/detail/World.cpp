@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/Scratch.h"
 
 namespace engine::detail {
 
@@ -123,16 +124,16 @@ void World::UpdateActiveInHierarchy(GameObject& root) {
     const bool active = root.m_activeSelf && (parent == nullptr || parent->m_gameObject->m_activeInHierarchy);
     if (active == root.m_activeInHierarchy) return;
 
-    std::vector<Handle<GameObject>> changed;
-    SetHierarchyFlags(root, active, changed);
+    Scratch<Handle<GameObject>> changed;
+    SetHierarchyFlags(root, active, *changed);
 
-    std::vector<Handle<Behaviour>> behaviours;
-    for (const auto& handle : changed) {
+    Scratch<Handle<Behaviour>> behaviours;
+    for (const auto& handle : *changed) {
         for (const auto& component : handle->m_components) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(behaviour);
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours->emplace_back(behaviour);
         }
     }
-    for (const auto& handle : behaviours) {
+    for (const auto& handle : *behaviours) {
         if (Behaviour* behaviour = handle.Get()) Wake(*behaviour);
     }
 }
@@ -145,12 +146,12 @@ void World::SetEnabled(Behaviour& behaviour, bool enabled) {
 
 void World::EndWakeBatch() {
     if (m_batchDepth == 0 || --m_batchDepth > 0) return;
-    std::vector<Handle<Behaviour>> queue;
-    queue.swap(m_batchQueue);
-    for (const auto& handle : queue) {
+    Scratch<Handle<Behaviour>> queue;
+    queue->swap(m_batchQueue);
+    for (const auto& handle : *queue) {
         if (Behaviour* behaviour = handle.Get()) behaviour->m_wakePending = false;
     }
-    for (const auto& handle : queue) {
+    for (const auto& handle : *queue) {
         if (Behaviour* behaviour = handle.Get()) Wake(*behaviour);
     }
 }
@@ -304,23 +305,23 @@ void World::DestroyObjectTree(GameObject& root) {
     // until a pass finds nobody new.
     for (bool found = true; found && rootHandle.IsValid();) {
         found = false;
-        std::vector<Handle<GameObject>> subtree;
-        CollectSubtree(*rootHandle, subtree);
-        std::vector<Handle<Behaviour>> behaviours;
-        for (const auto& handle : subtree) {
+        Scratch<Handle<GameObject>> subtree;
+        CollectSubtree(*rootHandle, *subtree);
+        Scratch<Handle<Behaviour>> behaviours;
+        for (const auto& handle : *subtree) {
             GameObject* object = handle.Get();
             if (object == nullptr || object->m_destroyHooksDone) continue;
             found = true;
             object->m_dying = true;
             object->m_destroyHooksDone = true;
             for (const auto& component : object->m_components) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(behaviour);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours->emplace_back(behaviour);
             }
         }
-        for (const auto& handle : behaviours) {
+        for (const auto& handle : *behaviours) {
             if (Behaviour* behaviour = handle.Get()) Refresh(*behaviour);
         }
-        for (const auto& handle : behaviours) {
+        for (const auto& handle : *behaviours) {
             Behaviour* behaviour = handle.Get();
             if (behaviour == nullptr || !behaviour->m_awoken || behaviour->m_dying) continue;
             behaviour->m_dying = true;
@@ -393,9 +394,9 @@ void World::ProcessDestroys() {
         }
     }
     while (!m_destroyQueue.empty()) {
-        std::vector<Handle<Object>> batch;
-        batch.swap(m_destroyQueue);
-        for (const auto& handle : batch) {
+        Scratch<Handle<Object>> batch;
+        batch->swap(m_destroyQueue);
+        for (const auto& handle : *batch) {
             if (Object* object = handle.Get()) DestroyNow(*object);
         }
     }
