@@ -40,6 +40,7 @@ function(game_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   game_common(${name})
+  set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES ${name})
 endfunction()
 
 function(game_executable name)
@@ -76,4 +77,20 @@ function(game_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   game_common(${name})
+endfunction()
+
+# Links every object of the given libraries into the target, so that component and task
+# types that register themselves by name (and that nothing references directly) exist in
+# runners, the content checker and end-to-end tests.
+# ALL names every library declared so far (app/, tools/, tests/ and bench/ come after the
+# library folders, so there it means the whole game).
+function(game_link_everything target)
+  set(libs ${ARGN})
+  if(libs STREQUAL "ALL")
+    get_property(libs GLOBAL PROPERTY GAME_LIBRARIES)
+  endif()
+  foreach(lib IN LISTS libs)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+    target_link_libraries(${target} PRIVATE ${lib})
+  endforeach()
 endfunction()

@@ -19,6 +19,8 @@ void Engine::Tick() { m_world->Tick(); }
 
 bool Engine::IsInFrame() const { return m_world->IsInFrame(); }
 
+size_t Engine::ObjectCount() const { return m_world->ObjectCount(); }
+
 void Engine::Reset() {
     m_world.reset();
     detail::World::ResetTime();

@@ -62,6 +62,9 @@ public:
     }
     [[nodiscard]] const std::vector<std::shared_ptr<EngineSystem>>& Systems() const;
 
+    // Live game objects, prototypes of loaded templates included.
+    [[nodiscard]] size_t ObjectCount() const;
+
     // Engine internal.
     [[nodiscard]] detail::World& GetWorld() { return *m_world; }
 

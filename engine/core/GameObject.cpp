@@ -16,6 +16,7 @@ template <typename Visit>
 void VisitAllObjects(Visit&& visit) {
     for (Scene* scene : detail::World::Current().SearchOrder()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
+            if (root->IsHiddenInHierarchy()) continue;
             bool goOn = true;
             auto walk = [&](auto& self, GameObject& object) -> void {
                 if (!goOn) return;
@@ -74,6 +75,13 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     m_layer = layer;
+}
+
+bool GameObject::IsHiddenInHierarchy() const {
+    for (const GameObject* object = this; object != nullptr; object = object->GetParentObject()) {
+        if (object->m_hidden) return true;
+    }
+    return false;
 }
 
 void GameObject::SetActive(bool active) { detail::World::Current().SetActive(*this, active); }

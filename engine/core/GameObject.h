@@ -115,6 +115,11 @@ public:
 
     [[nodiscard]] Scene* GetScene() const { return m_scene; }
 
+    // Makes a root object and everything below it invisible to every find and count (the
+    // template prototypes live under such a root). Only roots can be hidden.
+    void MarkHidden() { m_hidden = true; }
+    [[nodiscard]] bool IsHiddenInHierarchy() const;
+
     // The first active object named `name` (a "a/b/c" path walks children; a leading "/"
     // anchors it at a root), in scene order; null when none.
     static GameObject* Find(std::string_view name);
@@ -149,6 +154,7 @@ private:
     Scene* m_scene = nullptr;
     size_t m_tableIndex = 0;  // position in the engine's object table
     bool m_destroyHooksDone = false;
+    bool m_hidden = false;
 };
 
 template <typename Visit>

@@ -51,6 +51,7 @@ void CollectComponents(bool includeInactive, bool firstOnly, bool (*match)(const
     bool done = false;
     World::Current().ForEachObject([&](GameObject& object) {
         if (done || (!includeInactive && !object.IsActiveInHierarchy())) return;
+        if (object.IsHiddenInHierarchy()) return;
         for (size_t i = 0; i < object.GetComponentCount() && !done; ++i) {
             Component* component = object.GetComponentAt(i);
             if (match(component)) {

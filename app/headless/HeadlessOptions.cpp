@@ -1,0 +1,76 @@
+#include "app/headless/HeadlessOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseScreen(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0;
+}
+
+}  // namespace
+
+const char* HeadlessUsage() {
+    return "usage: volley_knight_headless [--frames N] [--seed S] [--screen WxH] [--prefs DIR]\n"
+           "                              [--scene NAME] [--log] [--quiet]\n";
+}
+
+std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args, std::string& error) {
+    HeadlessOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string_view text;
+        if (arg == "--log") {
+            options.forceLog = true;
+        } else if (arg == "--quiet") {
+            options.quiet = true;
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, options.frames) || options.frames < 0) {
+                error = "--frames takes a whole number of frames";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, options.seed)) {
+                error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+        } else if (arg == "--screen") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseScreen(text, options.screenWidth, options.screenHeight)) {
+                error = "--screen takes WIDTHxHEIGHT in pixels, e.g. 1080x1920";
+                return std::nullopt;
+            }
+        } else if (arg == "--prefs") {
+            if (!value(text)) return std::nullopt;
+            options.prefsFolder = std::string(text);
+        } else if (arg == "--scene") {
+            if (!value(text)) return std::nullopt;
+            options.startScene = std::string(text);
+        } else {
+            error = "unknown argument " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}

@@ -1,0 +1,24 @@
+// The headless runner: the game's scenes on the stepped clock with no window, for tests,
+// benchmarks and machines without a display. Prints one JSON summary at the end.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless/HeadlessOptions.h"
+
+struct HeadlessSummary {
+    int frames = 0;
+    double simulatedSeconds = 0.0;
+    double wallSeconds = 0.0;
+    size_t peakObjects = 0;
+    int logErrors = 0;  // error and exception lines written during the run
+    std::string activeScene;
+    bool started = false;  // false when the build list or the first scene could not load
+
+    [[nodiscard]] nlohmann::json ToJson() const;
+};
+
+// Sets the engine up from the options, loads the first scene and runs the frames.
+HeadlessSummary RunHeadless(const HeadlessOptions& options);

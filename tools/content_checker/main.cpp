@@ -1,0 +1,67 @@
+// Content checker: builds every template under content/Prefabs/ and every scene of
+// content/Scenes/ the way the game loads them, and fails on the first broken type, field,
+// reference or resource path. Run by ctest and by hand: content_checker [--verbose]
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/ContentPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneDocuments.h"
+#include "engine/core/SceneManager.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Resource paths (without ".json") of every JSON file below `folder` in any content root.
+std::set<std::string> DocumentsBelow(const std::string& folder) {
+    std::set<std::string> found;
+    for (const fs::path& root : ContentPaths::Roots()) {
+        const fs::path base = root / folder;
+        std::error_code ec;
+        if (!fs::is_directory(base, ec)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(base, ec)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::string relative = fs::relative(entry.path(), root).generic_string();
+            found.insert(relative.substr(0, relative.size() - 5));
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool verbose = argc > 1 && std::string(argv[1]) == "--verbose";
+    Log::ForceEnabled(true);
+    Engine::Get().Reset();
+
+    int problems = 0;
+    int documents = 0;
+    for (const std::string& path : DocumentsBelow("Prefabs")) {
+        const int found = Resources::CheckTemplate(path);
+        ++documents;
+        if (verbose || found > 0) std::printf("%-60s %s\n", path.c_str(), found == 0 ? "ok" : "BROKEN");
+        problems += found;
+    }
+
+    if (!SceneDocuments::Install()) {
+        ++problems;
+    } else {
+        for (const std::string& scene : SceneManager::BuildList()) {
+            const int found = SceneDocuments::Check(scene);
+            ++documents;
+            if (verbose || found > 0) std::printf("%-60s %s\n", ("Scenes/" + scene).c_str(), found == 0 ? "ok" : "BROKEN");
+            problems += found;
+        }
+    }
+
+    std::printf("content checker: %d documents, %d problems\n", documents, problems);
+    return problems == 0 ? 0 : 1;
+}
