@@ -6,7 +6,9 @@
 
 #include <cxxabi.h>
 
-std::string DataModule::GetName() const { return TypeName(typeid(*this)); }
+std::string DataModule::GetName() const {
+    return TypeName(typeid(*this));
+}
 
 std::string DataModule::TypeName(const std::type_info& type) {
     int status = 0;

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Attribute_AttributeData::createBean() const { return std::make_unique<Attribute_AttributeData>(); }
+std::unique_ptr<LocalBean> Attribute_AttributeData::createBean() const {
+    return std::make_unique<Attribute_AttributeData>();
+}
 
-std::string Attribute_AttributeData::GetFilename() const { return data_file; }
+std::string Attribute_AttributeData::GetFilename() const {
+    return data_file;
+}
 
 bool Attribute_AttributeData::readImpl() {
     ID = readLocalString();

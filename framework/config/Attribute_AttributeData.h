@@ -1,4 +1,5 @@
-// Row type of the configuration table Attribute_AttributeData: starting attributes of a role; each column sets the attribute of the same name.
+// Row type of the configuration table Attribute_AttributeData.
+// Starting attributes of a role; each column sets the attribute of the same name.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

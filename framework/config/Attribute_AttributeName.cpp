@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Attribute_AttributeName::createBean() const { return std::make_unique<Attribute_AttributeName>(); }
+std::unique_ptr<LocalBean> Attribute_AttributeName::createBean() const {
+    return std::make_unique<Attribute_AttributeName>();
+}
 
-std::string Attribute_AttributeName::GetFilename() const { return data_file; }
+std::string Attribute_AttributeName::GetFilename() const {
+    return data_file;
+}
 
 bool Attribute_AttributeName::readImpl() {
     ID = readLocalString();

@@ -1,4 +1,5 @@
-// Row type of the configuration table Attribute_AttributeName: the attributes that equipment properties stand for.
+// Row type of the configuration table Attribute_AttributeName.
+// The attributes that equipment properties stand for.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

@@ -3,12 +3,20 @@
 
 namespace LocalModels::ModelImpl {
 
-Attribute_AttributeNameModelImpl::Attribute_AttributeNameModelImpl() { initialise(); }
+Attribute_AttributeNameModelImpl::Attribute_AttributeNameModelImpl() {
+    initialise();
+}
 
-std::unique_ptr<Bean::Attribute_AttributeName> Attribute_AttributeNameModelImpl::GetBuilder() const { return std::make_unique<Bean::Attribute_AttributeName>(); }
+std::unique_ptr<Bean::Attribute_AttributeName> Attribute_AttributeNameModelImpl::GetBuilder() const {
+    return std::make_unique<Bean::Attribute_AttributeName>();
+}
 
-std::string Attribute_AttributeNameModelImpl::GetBeanKey(const Bean::Attribute_AttributeName& row) const { return row.ID; }
+std::string Attribute_AttributeNameModelImpl::GetBeanKey(const Bean::Attribute_AttributeName& row) const {
+    return row.ID;
+}
 
-std::string_view Attribute_AttributeNameModelImpl::LoaderTypeName() const { return "LocalModels.ModelImpl.Attribute_AttributeNameModelImpl"; }
+std::string_view Attribute_AttributeNameModelImpl::LoaderTypeName() const {
+    return "LocalModels.ModelImpl.Attribute_AttributeNameModelImpl";
+}
 
 }  // namespace LocalModels::ModelImpl

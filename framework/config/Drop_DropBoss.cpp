@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Drop_DropBoss::createBean() const { return std::make_unique<Drop_DropBoss>(); }
+std::unique_ptr<LocalBean> Drop_DropBoss::createBean() const {
+    return std::make_unique<Drop_DropBoss>();
+}
 
-std::string Drop_DropBoss::GetFilename() const { return data_file; }
+std::string Drop_DropBoss::GetFilename() const {
+    return data_file;
+}
 
 bool Drop_DropBoss::readImpl() {
     ID = readInt();

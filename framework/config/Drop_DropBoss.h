@@ -1,4 +1,5 @@
-// Row type of the configuration table Drop_DropBoss: the one-time reward of a boss.
+// Row type of the configuration table Drop_DropBoss.
+// The one-time reward of a boss.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

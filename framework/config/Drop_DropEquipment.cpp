@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Drop_DropEquipment::createBean() const { return std::make_unique<Drop_DropEquipment>(); }
+std::unique_ptr<LocalBean> Drop_DropEquipment::createBean() const {
+    return std::make_unique<Drop_DropEquipment>();
+}
 
-std::string Drop_DropEquipment::GetFilename() const { return data_file; }
+std::string Drop_DropEquipment::GetFilename() const {
+    return data_file;
+}
 
 bool Drop_DropEquipment::readImpl() {
     ID = readInt();

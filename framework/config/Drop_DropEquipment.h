@@ -1,4 +1,5 @@
-// Row type of the configuration table Drop_DropEquipment: rules of paced equipment drops, used one after another by id.
+// Row type of the configuration table Drop_DropEquipment.
+// Rules of paced equipment drops, used one after another by id.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

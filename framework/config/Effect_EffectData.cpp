@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Effect_EffectData::createBean() const { return std::make_unique<Effect_EffectData>(); }
+std::unique_ptr<LocalBean> Effect_EffectData::createBean() const {
+    return std::make_unique<Effect_EffectData>();
+}
 
-std::string Effect_EffectData::GetFilename() const { return data_file; }
+std::string Effect_EffectData::GetFilename() const {
+    return data_file;
+}
 
 bool Effect_EffectData::readImpl() {
     ID = readLocalString();

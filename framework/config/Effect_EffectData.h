@@ -1,4 +1,5 @@
-// Row type of the configuration table Effect_EffectData: effect rows; shipped and readable, but nothing requests them.
+// Row type of the configuration table Effect_EffectData.
+// Effect rows; shipped and readable, but nothing requests them.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

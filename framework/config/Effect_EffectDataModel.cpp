@@ -3,8 +3,12 @@
 
 namespace LocalModels::Model {
 
-const Bean::Effect_EffectData* Effect_EffectDataModel::GetElementById(std::string_view id) const { return modelImpl.GetElementById(id); }
+const Bean::Effect_EffectData* Effect_EffectDataModel::GetElementById(std::string_view id) const {
+    return modelImpl.GetElementById(id);
+}
 
-const ModelImpl::Effect_EffectDataModelImpl::RowList& Effect_EffectDataModel::GetAllElements() const { return modelImpl.GetAllElement(); }
+const ModelImpl::Effect_EffectDataModelImpl::RowList& Effect_EffectDataModel::GetAllElements() const {
+    return modelImpl.GetAllElement();
+}
 
 }  // namespace LocalModels::Model

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Equipment_EquipBasic::createBean() const { return std::make_unique<Equipment_EquipBasic>(); }
+std::unique_ptr<LocalBean> Equipment_EquipBasic::createBean() const {
+    return std::make_unique<Equipment_EquipBasic>();
+}
 
-std::string Equipment_EquipBasic::GetFilename() const { return data_file; }
+std::string Equipment_EquipBasic::GetFilename() const {
+    return data_file;
+}
 
 bool Equipment_EquipBasic::readImpl() {
     ID = readInt();

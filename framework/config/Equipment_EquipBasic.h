@@ -1,4 +1,5 @@
-// Row type of the configuration table Equipment_EquipBasic: a base item that the quality variants share.
+// Row type of the configuration table Equipment_EquipBasic.
+// A base item that the quality variants share.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

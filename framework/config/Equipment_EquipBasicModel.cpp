@@ -3,8 +3,12 @@
 
 namespace LocalModels::Model {
 
-const Bean::Equipment_EquipBasic* Equipment_EquipBasicModel::GetElementById(int32_t id) const { return modelImpl.GetElementById(id); }
+const Bean::Equipment_EquipBasic* Equipment_EquipBasicModel::GetElementById(int32_t id) const {
+    return modelImpl.GetElementById(id);
+}
 
-const ModelImpl::Equipment_EquipBasicModelImpl::RowList& Equipment_EquipBasicModel::GetAllElements() const { return modelImpl.GetAllElement(); }
+const ModelImpl::Equipment_EquipBasicModelImpl::RowList& Equipment_EquipBasicModel::GetAllElements() const {
+    return modelImpl.GetAllElement();
+}
 
 }  // namespace LocalModels::Model

@@ -3,12 +3,20 @@
 
 namespace LocalModels::ModelImpl {
 
-Equipment_EquipBasicModelImpl::Equipment_EquipBasicModelImpl() { initialise(); }
+Equipment_EquipBasicModelImpl::Equipment_EquipBasicModelImpl() {
+    initialise();
+}
 
-std::unique_ptr<Bean::Equipment_EquipBasic> Equipment_EquipBasicModelImpl::GetBuilder() const { return std::make_unique<Bean::Equipment_EquipBasic>(); }
+std::unique_ptr<Bean::Equipment_EquipBasic> Equipment_EquipBasicModelImpl::GetBuilder() const {
+    return std::make_unique<Bean::Equipment_EquipBasic>();
+}
 
-int32_t Equipment_EquipBasicModelImpl::GetBeanKey(const Bean::Equipment_EquipBasic& row) const { return row.ID; }
+int32_t Equipment_EquipBasicModelImpl::GetBeanKey(const Bean::Equipment_EquipBasic& row) const {
+    return row.ID;
+}
 
-std::string_view Equipment_EquipBasicModelImpl::LoaderTypeName() const { return "LocalModels.ModelImpl.Equipment_EquipBasicModelImpl"; }
+std::string_view Equipment_EquipBasicModelImpl::LoaderTypeName() const {
+    return "LocalModels.ModelImpl.Equipment_EquipBasicModelImpl";
+}
 
 }  // namespace LocalModels::ModelImpl

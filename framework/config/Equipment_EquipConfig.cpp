@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Equipment_EquipConfig::createBean() const { return std::make_unique<Equipment_EquipConfig>(); }
+std::unique_ptr<LocalBean> Equipment_EquipConfig::createBean() const {
+    return std::make_unique<Equipment_EquipConfig>();
+}
 
-std::string Equipment_EquipConfig::GetFilename() const { return data_file; }
+std::string Equipment_EquipConfig::GetFilename() const {
+    return data_file;
+}
 
 bool Equipment_EquipConfig::readImpl() {
     ID = readInt();

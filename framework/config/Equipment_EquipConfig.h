@@ -1,4 +1,5 @@
-// Row type of the configuration table Equipment_EquipConfig: an item variant of one quality; owned items refer to it.
+// Row type of the configuration table Equipment_EquipConfig.
+// An item variant of one quality; owned items refer to it.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

@@ -3,12 +3,20 @@
 
 namespace LocalModels::ModelImpl {
 
-Equipment_EquipConfigModelImpl::Equipment_EquipConfigModelImpl() { initialise(); }
+Equipment_EquipConfigModelImpl::Equipment_EquipConfigModelImpl() {
+    initialise();
+}
 
-std::unique_ptr<Bean::Equipment_EquipConfig> Equipment_EquipConfigModelImpl::GetBuilder() const { return std::make_unique<Bean::Equipment_EquipConfig>(); }
+std::unique_ptr<Bean::Equipment_EquipConfig> Equipment_EquipConfigModelImpl::GetBuilder() const {
+    return std::make_unique<Bean::Equipment_EquipConfig>();
+}
 
-int32_t Equipment_EquipConfigModelImpl::GetBeanKey(const Bean::Equipment_EquipConfig& row) const { return row.ID; }
+int32_t Equipment_EquipConfigModelImpl::GetBeanKey(const Bean::Equipment_EquipConfig& row) const {
+    return row.ID;
+}
 
-std::string_view Equipment_EquipConfigModelImpl::LoaderTypeName() const { return "LocalModels.ModelImpl.Equipment_EquipConfigModelImpl"; }
+std::string_view Equipment_EquipConfigModelImpl::LoaderTypeName() const {
+    return "LocalModels.ModelImpl.Equipment_EquipConfigModelImpl";
+}
 
 }  // namespace LocalModels::ModelImpl

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Equipment_EquipUpgradeCost::createBean() const { return std::make_unique<Equipment_EquipUpgradeCost>(); }
+std::unique_ptr<LocalBean> Equipment_EquipUpgradeCost::createBean() const {
+    return std::make_unique<Equipment_EquipUpgradeCost>();
+}
 
-std::string Equipment_EquipUpgradeCost::GetFilename() const { return data_file; }
+std::string Equipment_EquipUpgradeCost::GetFilename() const {
+    return data_file;
+}
 
 bool Equipment_EquipUpgradeCost::readImpl() {
     ID = readInt();

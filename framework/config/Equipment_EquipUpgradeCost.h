@@ -1,4 +1,5 @@
-// Row type of the configuration table Equipment_EquipUpgradeCost: gold an upgrade costs, by the item's current level.
+// Row type of the configuration table Equipment_EquipUpgradeCost.
+// Gold an upgrade costs, by the item's current level.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

@@ -3,8 +3,13 @@
 
 namespace LocalModels::Model {
 
-const Bean::Equipment_EquipUpgradeCost* Equipment_EquipUpgradeCostModel::GetElementById(int32_t id) const { return modelImpl.GetElementById(id); }
+const Bean::Equipment_EquipUpgradeCost* Equipment_EquipUpgradeCostModel::GetElementById(int32_t id) const {
+    return modelImpl.GetElementById(id);
+}
 
-const ModelImpl::Equipment_EquipUpgradeCostModelImpl::RowList& Equipment_EquipUpgradeCostModel::GetAllElements() const { return modelImpl.GetAllElement(); }
+const ModelImpl::Equipment_EquipUpgradeCostModelImpl::RowList&
+Equipment_EquipUpgradeCostModel::GetAllElements() const {
+    return modelImpl.GetAllElement();
+}
 
 }  // namespace LocalModels::Model

@@ -11,7 +11,8 @@
 
 namespace LocalModels::ModelImpl {
 
-class Equipment_EquipUpgradeCostModelImpl final : public LocalModel<Bean::Equipment_EquipUpgradeCost, int32_t> {
+class Equipment_EquipUpgradeCostModelImpl final
+    : public LocalModel<Bean::Equipment_EquipUpgradeCost, int32_t> {
 public:
     // Reads the whole table file.
     Equipment_EquipUpgradeCostModelImpl();

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Language_ComparisonTable::createBean() const { return std::make_unique<Language_ComparisonTable>(); }
+std::unique_ptr<LocalBean> Language_ComparisonTable::createBean() const {
+    return std::make_unique<Language_ComparisonTable>();
+}
 
-std::string Language_ComparisonTable::GetFilename() const { return data_file; }
+std::string Language_ComparisonTable::GetFilename() const {
+    return data_file;
+}
 
 bool Language_ComparisonTable::readImpl() {
     id = readInt();

@@ -1,4 +1,5 @@
-// Row type of the configuration table Language_ComparisonTable (file "Z_Language_ComparisonTable"): localised texts looked up by id; read from the file "Z_Language_ComparisonTable".
+// Row type of the configuration table Language_ComparisonTable (file "Z_Language_ComparisonTable").
+// Localised texts looked up by id, in the columns of Z_Language_ComparisonTable.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 
@@ -14,8 +15,8 @@ class Language_ComparisonTable : public LocalBean {
 public:
     static constexpr const char* data_file = "Z_Language_ComparisonTable";
 
-    int32_t id = 0;                  // text id (key)
-    std::string notes;               // note for translators; nothing reads it
+    int32_t id = 0;     // text id (key)
+    std::string notes;  // note for translators; nothing reads it
     std::string english;
     std::string chinese;
     std::string italian;

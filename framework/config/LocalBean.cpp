@@ -37,22 +37,35 @@ uint64_t LocalBean::ReadBigEndian(int byteCount) {
     return value;
 }
 
-int16_t LocalBean::readShort() { return static_cast<int16_t>(static_cast<uint16_t>(ReadBigEndian(2))); }
+int16_t LocalBean::readShort() {
+    return static_cast<int16_t>(static_cast<uint16_t>(ReadBigEndian(2)));
+}
 
-int32_t LocalBean::readInt() { return static_cast<int32_t>(static_cast<uint32_t>(ReadBigEndian(4))); }
+int32_t LocalBean::readInt() {
+    return static_cast<int32_t>(static_cast<uint32_t>(ReadBigEndian(4)));
+}
 
-int64_t LocalBean::readLong() { return static_cast<int64_t>(ReadBigEndian(8)); }
+int64_t LocalBean::readLong() {
+    return static_cast<int64_t>(ReadBigEndian(8));
+}
 
-float LocalBean::readFloat() { return std::bit_cast<float>(static_cast<uint32_t>(ReadBigEndian(4))); }
+float LocalBean::readFloat() {
+    return std::bit_cast<float>(static_cast<uint32_t>(ReadBigEndian(4)));
+}
 
-double LocalBean::readDouble() { return std::bit_cast<double>(ReadBigEndian(8)); }
+double LocalBean::readDouble() {
+    return std::bit_cast<double>(ReadBigEndian(8));
+}
 
-bool LocalBean::readBool() { return readShort() == 1; }
+bool LocalBean::readBool() {
+    return readShort() == 1;
+}
 
 int64_t LocalBean::readDate() {
     // Unsigned arithmetic: a corrupt value must wrap, not overflow.
     const auto millis = static_cast<uint64_t>(readLong());
-    return static_cast<int64_t>(static_cast<uint64_t>(t19700101) + millis * static_cast<uint64_t>(time_factor));
+    return static_cast<int64_t>(static_cast<uint64_t>(t19700101) +
+                                millis * static_cast<uint64_t>(time_factor));
 }
 
 std::string LocalBean::readLocalString() {

@@ -106,10 +106,11 @@ protected:
 template <typename T, typename Key>
 int32_t LocalModel<T, Key>::GetElementCount(std::span<const uint8_t> raws) {
     if (raws.size() < 4) {
-        throw std::out_of_range(fmt::format("a table needs 4 bytes for its row count, the file has {}", raws.size()));
+        throw std::out_of_range(
+            fmt::format("a table needs 4 bytes for its row count, the file has {}", raws.size()));
     }
-    const uint32_t count = (uint32_t{raws[0]} << 24) | (uint32_t{raws[1]} << 16) | (uint32_t{raws[2]} << 8) |
-                           uint32_t{raws[3]};
+    const uint32_t count =
+        (uint32_t{raws[0]} << 24) | (uint32_t{raws[1]} << 16) | (uint32_t{raws[2]} << 8) | uint32_t{raws[3]};
     return static_cast<int32_t>(count);
 }
 

@@ -1,6 +1,8 @@
 // The configuration-table manager: one model per table, each made (and its whole file
 // read) on its first request and kept, unchanged, for the life of the manager.
 // The game reaches it as DataManager::Instance().localDataManager. Main thread only.
+// The language texts read the language file through their own
+// LocalModels::Model::Language_ComparisonTableModel, not through this manager.
 #pragma once
 
 #include <memory>
@@ -30,16 +32,19 @@ public:
     [[nodiscard]] LocalModels::Model::Role_RoleDataModel& GetRole_RoleDataModelInstance();
     [[nodiscard]] LocalModels::Model::Weapon_WeaponDataModel& GetWeapon_WeaponDataModelInstance();
     [[nodiscard]] LocalModels::Model::Skill_SkillDataModel& GetSkill_SkillDataModelInstance();
-    [[nodiscard]] LocalModels::Model::SkillBehavior_SkillBehaviorDataModel& GetSkillBehavior_SkillBehaviorDataModelInstance();
+    [[nodiscard]] LocalModels::Model::SkillBehavior_SkillBehaviorDataModel&
+    GetSkillBehavior_SkillBehaviorDataModelInstance();
     [[nodiscard]] LocalModels::Model::Equipment_EquipBasicModel& GetEquipment_EquipBasicModelInstance();
     [[nodiscard]] LocalModels::Model::Equipment_EquipConfigModel& GetEquipment_EquipConfigModelInstance();
-    [[nodiscard]] LocalModels::Model::Equipment_EquipUpgradeCostModel& GetEquipment_EquipUpgradeCostModelInstance();
+    [[nodiscard]] LocalModels::Model::Equipment_EquipUpgradeCostModel&
+    GetEquipment_EquipUpgradeCostModelInstance();
     [[nodiscard]] LocalModels::Model::Drop_DropBossModel& GetDrop_DropBossModelInstance();
     [[nodiscard]] LocalModels::Model::Drop_DropEquipmentModel& GetDrop_DropEquipmentModelInstance();
     [[nodiscard]] LocalModels::Model::Z_Map_mapDataModel& GetZ_Map_mapDataModelInstance();
     [[nodiscard]] LocalModels::Model::ShoppingMall_BoxDataModel& GetShoppingMall_BoxDataModelInstance();
     [[nodiscard]] LocalModels::Model::Result_Reward_DataModel& GetResult_Reward_DataModelInstance();
-    [[nodiscard]] LocalModels::Model::Z_Language_ComparisonTableModel& GetZ_Language_ComparisonTableModelInstance();
+    [[nodiscard]] LocalModels::Model::Z_Language_ComparisonTableModel&
+    GetZ_Language_ComparisonTableModelInstance();
     [[nodiscard]] LocalModels::Model::Z_Audio_audioDataModel& GetZ_Audio_audioDataModelInstance();
     [[nodiscard]] LocalModels::Model::Effect_EffectDataModel& GetEffect_EffectDataModelInstance();
 
@@ -49,16 +54,19 @@ private:
     std::unique_ptr<LocalModels::Model::Role_RoleDataModel> Role_RoleDataModelInstance;
     std::unique_ptr<LocalModels::Model::Weapon_WeaponDataModel> Weapon_WeaponDataModelInstance;
     std::unique_ptr<LocalModels::Model::Skill_SkillDataModel> Skill_SkillDataModelInstance;
-    std::unique_ptr<LocalModels::Model::SkillBehavior_SkillBehaviorDataModel> SkillBehavior_SkillBehaviorDataModelInstance;
+    std::unique_ptr<LocalModels::Model::SkillBehavior_SkillBehaviorDataModel>
+        SkillBehavior_SkillBehaviorDataModelInstance;
     std::unique_ptr<LocalModels::Model::Equipment_EquipBasicModel> Equipment_EquipBasicModelInstance;
     std::unique_ptr<LocalModels::Model::Equipment_EquipConfigModel> Equipment_EquipConfigModelInstance;
-    std::unique_ptr<LocalModels::Model::Equipment_EquipUpgradeCostModel> Equipment_EquipUpgradeCostModelInstance;
+    std::unique_ptr<LocalModels::Model::Equipment_EquipUpgradeCostModel>
+        Equipment_EquipUpgradeCostModelInstance;
     std::unique_ptr<LocalModels::Model::Drop_DropBossModel> Drop_DropBossModelInstance;
     std::unique_ptr<LocalModels::Model::Drop_DropEquipmentModel> Drop_DropEquipmentModelInstance;
     std::unique_ptr<LocalModels::Model::Z_Map_mapDataModel> Z_Map_mapDataModelInstance;
     std::unique_ptr<LocalModels::Model::ShoppingMall_BoxDataModel> ShoppingMall_BoxDataModelInstance;
     std::unique_ptr<LocalModels::Model::Result_Reward_DataModel> Result_Reward_DataModelInstance;
-    std::unique_ptr<LocalModels::Model::Z_Language_ComparisonTableModel> Z_Language_ComparisonTableModelInstance;
+    std::unique_ptr<LocalModels::Model::Z_Language_ComparisonTableModel>
+        Z_Language_ComparisonTableModelInstance;
     std::unique_ptr<LocalModels::Model::Z_Audio_audioDataModel> Z_Audio_audioDataModelInstance;
     std::unique_ptr<LocalModels::Model::Effect_EffectDataModel> Effect_EffectDataModelInstance;
 };

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Result_Reward_Data::createBean() const { return std::make_unique<Result_Reward_Data>(); }
+std::unique_ptr<LocalBean> Result_Reward_Data::createBean() const {
+    return std::make_unique<Result_Reward_Data>();
+}
 
-std::string Result_Reward_Data::GetFilename() const { return data_file; }
+std::string Result_Reward_Data::GetFilename() const {
+    return data_file;
+}
 
 bool Result_Reward_Data::readImpl() {
     ID = readInt();

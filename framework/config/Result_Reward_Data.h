@@ -1,4 +1,5 @@
-// Row type of the configuration table Result_Reward_Data: the result screen's video rewards, offered one after another.
+// Row type of the configuration table Result_Reward_Data.
+// The result screen's video rewards, offered one after another.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

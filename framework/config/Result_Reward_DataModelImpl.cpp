@@ -3,12 +3,20 @@
 
 namespace LocalModels::ModelImpl {
 
-Result_Reward_DataModelImpl::Result_Reward_DataModelImpl() { initialise(); }
+Result_Reward_DataModelImpl::Result_Reward_DataModelImpl() {
+    initialise();
+}
 
-std::unique_ptr<Bean::Result_Reward_Data> Result_Reward_DataModelImpl::GetBuilder() const { return std::make_unique<Bean::Result_Reward_Data>(); }
+std::unique_ptr<Bean::Result_Reward_Data> Result_Reward_DataModelImpl::GetBuilder() const {
+    return std::make_unique<Bean::Result_Reward_Data>();
+}
 
-int32_t Result_Reward_DataModelImpl::GetBeanKey(const Bean::Result_Reward_Data& row) const { return row.ID; }
+int32_t Result_Reward_DataModelImpl::GetBeanKey(const Bean::Result_Reward_Data& row) const {
+    return row.ID;
+}
 
-std::string_view Result_Reward_DataModelImpl::LoaderTypeName() const { return "LocalModels.ModelImpl.Result_Reward_DataModelImpl"; }
+std::string_view Result_Reward_DataModelImpl::LoaderTypeName() const {
+    return "LocalModels.ModelImpl.Result_Reward_DataModelImpl";
+}
 
 }  // namespace LocalModels::ModelImpl

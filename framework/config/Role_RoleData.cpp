@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Role_RoleData::createBean() const { return std::make_unique<Role_RoleData>(); }
+std::unique_ptr<LocalBean> Role_RoleData::createBean() const {
+    return std::make_unique<Role_RoleData>();
+}
 
-std::string Role_RoleData::GetFilename() const { return data_file; }
+std::string Role_RoleData::GetFilename() const {
+    return data_file;
+}
 
 bool Role_RoleData::readImpl() {
     ID = readLocalString();

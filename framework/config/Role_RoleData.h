@@ -1,4 +1,5 @@
-// Row type of the configuration table Role_RoleData: one fighter kind: the player's role "1", every monster and boss.
+// Row type of the configuration table Role_RoleData.
+// One fighter kind: the player's role "1", every monster and boss.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

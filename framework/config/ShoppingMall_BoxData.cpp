@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> ShoppingMall_BoxData::createBean() const { return std::make_unique<ShoppingMall_BoxData>(); }
+std::unique_ptr<LocalBean> ShoppingMall_BoxData::createBean() const {
+    return std::make_unique<ShoppingMall_BoxData>();
+}
 
-std::string ShoppingMall_BoxData::GetFilename() const { return data_file; }
+std::string ShoppingMall_BoxData::GetFilename() const {
+    return data_file;
+}
 
 bool ShoppingMall_BoxData::readImpl() {
     ID = readInt();

@@ -1,4 +1,5 @@
-// Row type of the configuration table ShoppingMall_BoxData: prize tables of the two shop boxes.
+// Row type of the configuration table ShoppingMall_BoxData.
+// Prize tables of the two shop boxes.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

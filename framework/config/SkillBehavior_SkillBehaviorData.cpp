@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> SkillBehavior_SkillBehaviorData::createBean() const { return std::make_unique<SkillBehavior_SkillBehaviorData>(); }
+std::unique_ptr<LocalBean> SkillBehavior_SkillBehaviorData::createBean() const {
+    return std::make_unique<SkillBehavior_SkillBehaviorData>();
+}
 
-std::string SkillBehavior_SkillBehaviorData::GetFilename() const { return data_file; }
+std::string SkillBehavior_SkillBehaviorData::GetFilename() const {
+    return data_file;
+}
 
 bool SkillBehavior_SkillBehaviorData::readImpl() {
     ID = readLocalString();

@@ -1,4 +1,5 @@
-// Row type of the configuration table SkillBehavior_SkillBehaviorData: one step of a monster skill: wind-up, area hit, dash, hiding.
+// Row type of the configuration table SkillBehavior_SkillBehaviorData.
+// One step of a monster skill: wind-up, area hit, dash, hiding.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 
@@ -14,10 +15,11 @@ class SkillBehavior_SkillBehaviorData : public LocalBean {
 public:
     static constexpr const char* data_file = "SkillBehavior_SkillBehaviorData";
 
-    std::string ID;                      // behaviour id (key)
-    float Duration = 0.0f;               // wind-up seconds before the behaviour acts
-    std::string ActionName;              // animation clip whose length times the attack action
-    std::string ActionConditonName;      // integer animator parameter driven by the behaviour; empty: no attack action
+    std::string ID;          // behaviour id (key)
+    float Duration = 0.0f;   // wind-up seconds before the behaviour acts
+    std::string ActionName;  // animation clip whose length times the attack action
+    std::string
+        ActionConditonName;  // integer animator parameter driven by the behaviour; empty: no attack action
     int32_t ActionConditonValue = 0;     // base value of that parameter (then +1, +2, +3)
     int32_t MoveType = 0;                // 0 dash to the target's start position, 1 follow the target
     float MoveTime = 0.0f;               // dash seconds

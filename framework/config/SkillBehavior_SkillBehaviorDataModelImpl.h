@@ -11,7 +11,8 @@
 
 namespace LocalModels::ModelImpl {
 
-class SkillBehavior_SkillBehaviorDataModelImpl final : public LocalModel<Bean::SkillBehavior_SkillBehaviorData, std::string> {
+class SkillBehavior_SkillBehaviorDataModelImpl final
+    : public LocalModel<Bean::SkillBehavior_SkillBehaviorData, std::string> {
 public:
     // Reads the whole table file.
     SkillBehavior_SkillBehaviorDataModelImpl();

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Skill_SkillData::createBean() const { return std::make_unique<Skill_SkillData>(); }
+std::unique_ptr<LocalBean> Skill_SkillData::createBean() const {
+    return std::make_unique<Skill_SkillData>();
+}
 
-std::string Skill_SkillData::GetFilename() const { return data_file; }
+std::string Skill_SkillData::GetFilename() const {
+    return data_file;
+}
 
 bool Skill_SkillData::readImpl() {
     ID = readLocalString();

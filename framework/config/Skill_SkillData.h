@@ -1,4 +1,5 @@
-// Row type of the configuration table Skill_SkillData: skills of the hero and of monsters and bosses.
+// Row type of the configuration table Skill_SkillData.
+// Skills of the hero and of monsters and bosses.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

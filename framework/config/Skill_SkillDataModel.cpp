@@ -3,8 +3,12 @@
 
 namespace LocalModels::Model {
 
-const Bean::Skill_SkillData* Skill_SkillDataModel::GetElementById(std::string_view id) const { return modelImpl.GetElementById(id); }
+const Bean::Skill_SkillData* Skill_SkillDataModel::GetElementById(std::string_view id) const {
+    return modelImpl.GetElementById(id);
+}
 
-const ModelImpl::Skill_SkillDataModelImpl::RowList& Skill_SkillDataModel::GetAllElements() const { return modelImpl.GetAllElement(); }
+const ModelImpl::Skill_SkillDataModelImpl::RowList& Skill_SkillDataModel::GetAllElements() const {
+    return modelImpl.GetAllElement();
+}
 
 }  // namespace LocalModels::Model

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Weapon_WeaponData::createBean() const { return std::make_unique<Weapon_WeaponData>(); }
+std::unique_ptr<LocalBean> Weapon_WeaponData::createBean() const {
+    return std::make_unique<Weapon_WeaponData>();
+}
 
-std::string Weapon_WeaponData::GetFilename() const { return data_file; }
+std::string Weapon_WeaponData::GetFilename() const {
+    return data_file;
+}
 
 bool Weapon_WeaponData::readImpl() {
     ID = readLocalString();

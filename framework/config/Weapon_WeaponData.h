@@ -1,4 +1,5 @@
-// Row type of the configuration table Weapon_WeaponData: a weapon and the shape of its volley.
+// Row type of the configuration table Weapon_WeaponData.
+// A weapon and the shape of its volley.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Z_Audio_audioData::createBean() const { return std::make_unique<Z_Audio_audioData>(); }
+std::unique_ptr<LocalBean> Z_Audio_audioData::createBean() const {
+    return std::make_unique<Z_Audio_audioData>();
+}
 
-std::string Z_Audio_audioData::GetFilename() const { return data_file; }
+std::string Z_Audio_audioData::GetFilename() const {
+    return data_file;
+}
 
 bool Z_Audio_audioData::readImpl() {
     ID = readInt();

@@ -1,4 +1,5 @@
-// Row type of the configuration table Z_Audio_audioData: sound rows; shipped and readable, but nothing requests them.
+// Row type of the configuration table Z_Audio_audioData.
+// Sound rows; shipped and readable, but nothing requests them.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

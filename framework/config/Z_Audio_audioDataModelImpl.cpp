@@ -3,12 +3,20 @@
 
 namespace LocalModels::ModelImpl {
 
-Z_Audio_audioDataModelImpl::Z_Audio_audioDataModelImpl() { initialise(); }
+Z_Audio_audioDataModelImpl::Z_Audio_audioDataModelImpl() {
+    initialise();
+}
 
-std::unique_ptr<Bean::Z_Audio_audioData> Z_Audio_audioDataModelImpl::GetBuilder() const { return std::make_unique<Bean::Z_Audio_audioData>(); }
+std::unique_ptr<Bean::Z_Audio_audioData> Z_Audio_audioDataModelImpl::GetBuilder() const {
+    return std::make_unique<Bean::Z_Audio_audioData>();
+}
 
-int32_t Z_Audio_audioDataModelImpl::GetBeanKey(const Bean::Z_Audio_audioData& row) const { return row.ID; }
+int32_t Z_Audio_audioDataModelImpl::GetBeanKey(const Bean::Z_Audio_audioData& row) const {
+    return row.ID;
+}
 
-std::string_view Z_Audio_audioDataModelImpl::LoaderTypeName() const { return "LocalModels.ModelImpl.Z_Audio_audioDataModelImpl"; }
+std::string_view Z_Audio_audioDataModelImpl::LoaderTypeName() const {
+    return "LocalModels.ModelImpl.Z_Audio_audioDataModelImpl";
+}
 
 }  // namespace LocalModels::ModelImpl

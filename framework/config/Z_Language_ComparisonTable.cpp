@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Z_Language_ComparisonTable::createBean() const { return std::make_unique<Z_Language_ComparisonTable>(); }
+std::unique_ptr<LocalBean> Z_Language_ComparisonTable::createBean() const {
+    return std::make_unique<Z_Language_ComparisonTable>();
+}
 
-std::string Z_Language_ComparisonTable::GetFilename() const { return data_file; }
+std::string Z_Language_ComparisonTable::GetFilename() const {
+    return data_file;
+}
 
 bool Z_Language_ComparisonTable::readImpl() {
     id = readInt();

@@ -3,8 +3,13 @@
 
 namespace LocalModels::Model {
 
-const Bean::Z_Language_ComparisonTable* Z_Language_ComparisonTableModel::GetElementById(int32_t id) const { return modelImpl.GetElementById(id); }
+const Bean::Z_Language_ComparisonTable* Z_Language_ComparisonTableModel::GetElementById(int32_t id) const {
+    return modelImpl.GetElementById(id);
+}
 
-const ModelImpl::Z_Language_ComparisonTableModelImpl::RowList& Z_Language_ComparisonTableModel::GetAllElements() const { return modelImpl.GetAllElement(); }
+const ModelImpl::Z_Language_ComparisonTableModelImpl::RowList&
+Z_Language_ComparisonTableModel::GetAllElements() const {
+    return modelImpl.GetAllElement();
+}
 
 }  // namespace LocalModels::Model

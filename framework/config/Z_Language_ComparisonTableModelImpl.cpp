@@ -3,12 +3,20 @@
 
 namespace LocalModels::ModelImpl {
 
-Z_Language_ComparisonTableModelImpl::Z_Language_ComparisonTableModelImpl() { initialise(); }
+Z_Language_ComparisonTableModelImpl::Z_Language_ComparisonTableModelImpl() {
+    initialise();
+}
 
-std::unique_ptr<Bean::Z_Language_ComparisonTable> Z_Language_ComparisonTableModelImpl::GetBuilder() const { return std::make_unique<Bean::Z_Language_ComparisonTable>(); }
+std::unique_ptr<Bean::Z_Language_ComparisonTable> Z_Language_ComparisonTableModelImpl::GetBuilder() const {
+    return std::make_unique<Bean::Z_Language_ComparisonTable>();
+}
 
-int32_t Z_Language_ComparisonTableModelImpl::GetBeanKey(const Bean::Z_Language_ComparisonTable& row) const { return row.id; }
+int32_t Z_Language_ComparisonTableModelImpl::GetBeanKey(const Bean::Z_Language_ComparisonTable& row) const {
+    return row.id;
+}
 
-std::string_view Z_Language_ComparisonTableModelImpl::LoaderTypeName() const { return "LocalModels.ModelImpl.Z_Language_ComparisonTableModelImpl"; }
+std::string_view Z_Language_ComparisonTableModelImpl::LoaderTypeName() const {
+    return "LocalModels.ModelImpl.Z_Language_ComparisonTableModelImpl";
+}
 
 }  // namespace LocalModels::ModelImpl

@@ -11,7 +11,8 @@
 
 namespace LocalModels::ModelImpl {
 
-class Z_Language_ComparisonTableModelImpl final : public LocalModel<Bean::Z_Language_ComparisonTable, int32_t> {
+class Z_Language_ComparisonTableModelImpl final
+    : public LocalModel<Bean::Z_Language_ComparisonTable, int32_t> {
 public:
     // Reads the whole table file.
     Z_Language_ComparisonTableModelImpl();

@@ -3,9 +3,13 @@
 
 namespace LocalModels::Bean {
 
-std::unique_ptr<LocalBean> Z_Map_mapData::createBean() const { return std::make_unique<Z_Map_mapData>(); }
+std::unique_ptr<LocalBean> Z_Map_mapData::createBean() const {
+    return std::make_unique<Z_Map_mapData>();
+}
 
-std::string Z_Map_mapData::GetFilename() const { return data_file; }
+std::string Z_Map_mapData::GetFilename() const {
+    return data_file;
+}
 
 bool Z_Map_mapData::readImpl() {
     ID = readInt();

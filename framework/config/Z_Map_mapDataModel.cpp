@@ -3,8 +3,12 @@
 
 namespace LocalModels::Model {
 
-const Bean::Z_Map_mapData* Z_Map_mapDataModel::GetElementById(int32_t id) const { return modelImpl.GetElementById(id); }
+const Bean::Z_Map_mapData* Z_Map_mapDataModel::GetElementById(int32_t id) const {
+    return modelImpl.GetElementById(id);
+}
 
-const ModelImpl::Z_Map_mapDataModelImpl::RowList& Z_Map_mapDataModel::GetAllElements() const { return modelImpl.GetAllElement(); }
+const ModelImpl::Z_Map_mapDataModelImpl::RowList& Z_Map_mapDataModel::GetAllElements() const {
+    return modelImpl.GetAllElement();
+}
 
 }  // namespace LocalModels::Model

@@ -32,16 +32,21 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     size_t start = 0;
     while (true) {
         const size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.emplace_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
 }
 
+bool ParseInt(std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
 std::optional<int> ToInt(std::string_view text) {
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!ParseInt(text, value)) return std::nullopt;
     return value;
 }
 
@@ -56,10 +61,11 @@ std::vector<std::pair<int, int>> IntPairs(const std::string& cell) {
     std::vector<std::pair<int, int>> pairs;
     for (const std::string& entry : Split(cell, ';')) {
         const std::vector<std::string> values = Split(entry, ',');
-        const auto first = values.size() == 2 ? ToInt(values[0]) : std::nullopt;
-        const auto second = values.size() == 2 ? ToInt(values[1]) : std::nullopt;
-        EXPECT_TRUE(first && second) << "malformed entry \"" << entry << "\" in \"" << cell << "\"";
-        if (first && second) pairs.emplace_back(*first, *second);
+        int first = 0;
+        int second = 0;
+        const bool parsed = values.size() == 2 && ParseInt(values[0], first) && ParseInt(values[1], second);
+        EXPECT_TRUE(parsed) << "malformed entry \"" << entry << "\" in \"" << cell << "\"";
+        if (parsed) pairs.emplace_back(first, second);
     }
     return pairs;
 }
@@ -76,13 +82,13 @@ void ExpectWeightedList(const std::string& cell, Exists exists) {
     }
 }
 
-const std::set<std::string> kAttributeNames = {"Hp",           "MaxHp",     "Defense",  "Attack",
-                                               "AttackSpeed",  "AttackDistance", "LifeCount", "CritRate",
-                                               "KillRate",     "MoveSpeed"};
+const std::set<std::string> kAttributeNames = {"Hp",          "MaxHp",          "Defense",   "Attack",
+                                               "AttackSpeed", "AttackDistance", "LifeCount", "CritRate",
+                                               "KillRate",    "MoveSpeed"};
 const std::set<std::string> kIntegerAttributes = {"Hp", "MaxHp", "Defense", "Attack", "LifeCount"};
-const std::set<std::string> kVolleyFields = {"BulletSpeed",     "BulletCountPreColumn", "ShotMutBulletInterval",
-                                             "ColumnCountPerShotPort", "ColumnDistance", "ShotPortCount",
-                                             "AnglePerShotPort"};
+const std::set<std::string> kVolleyFields = {
+    "BulletSpeed",    "BulletCountPreColumn", "ShotMutBulletInterval", "ColumnCountPerShotPort",
+    "ColumnDistance", "ShotPortCount",        "AnglePerShotPort"};
 const std::set<std::string> kIntegerVolleyFields = {"BulletCountPreColumn", "ColumnCountPerShotPort",
                                                     "ShotPortCount"};
 
@@ -92,7 +98,9 @@ const LocalModels::Bean::Role_RoleData* Role(std::string_view id) {
 const LocalModels::Bean::Skill_SkillData* Skill(std::string_view id) {
     return Tables().GetSkill_SkillDataModelInstance().GetElementById(id);
 }
-bool IsEquipConfig(int id) { return Tables().GetEquipment_EquipConfigModelInstance().GetElementById(id) != nullptr; }
+bool IsEquipConfig(int id) {
+    return Tables().GetEquipment_EquipConfigModelInstance().GetElementById(id) != nullptr;
+}
 
 }  // namespace
 
@@ -165,8 +173,9 @@ TEST(ContentSkills, ChangesNameKnownFieldsWithParsableAmounts) {
                 EXPECT_TRUE(IsReal(skill->ChangeAttributeValue)) << skill->ChangeAttributeValue;
             }
         }
-        for (const auto& [name, value] : {std::pair{skill->ChangeWeaponAttrName, skill->ChangeWeaponAttrValue},
-                                          std::pair{skill->ChangeEnemyWeaponAttrName, skill->ChangeEnemyWeaponAttrValue}}) {
+        for (const auto& [name, value] :
+             {std::pair{skill->ChangeWeaponAttrName, skill->ChangeWeaponAttrValue},
+              std::pair{skill->ChangeEnemyWeaponAttrName, skill->ChangeEnemyWeaponAttrValue}}) {
             if (name.empty()) continue;
             EXPECT_TRUE(kVolleyFields.contains(name)) << name;
             if (kIntegerVolleyFields.contains(name)) {
@@ -238,7 +247,8 @@ TEST(ContentLevels, FortyLevelsInEightChaptersOverThreeThemes) {
         EXPECT_EQ(row.ID, static_cast<int>(i) + 1);
         EXPECT_EQ(row.ThemeId, expectedTheme[chapter]);
         EXPECT_EQ(row.LevelNum, static_cast<int>(i) % 5 + 1);
-        EXPECT_EQ(row.LevelType, row.LevelNum == 5 ? "2" : "1") << "only a chapter's last level brings its boss";
+        EXPECT_EQ(row.LevelType, row.LevelNum == 5 ? "2" : "1")
+            << "only a chapter's last level brings its boss";
         EXPECT_EQ(row.PreThemeNum, row.ThemeId - 1);
         const auto [head, inserted] = themeHeads.try_emplace(row.ThemeId, row.ThemeName, row.PreThemeNum);
         if (!inserted) {
@@ -305,7 +315,8 @@ TEST(ContentLevels, SkillRollOffersThreeGroupsOfHeroSkills) {
                 const auto* skill = Skill(std::to_string(id));
                 return skill != nullptr && skill->Type == 1;
             });
-            EXPECT_GE(IntPairs(group).size(), 4u) << "a group still offers three ids after the roll's removals";
+            EXPECT_GE(IntPairs(group).size(), 4u)
+                << "a group still offers three ids after the roll's removals";
         }
     }
 }
@@ -356,7 +367,8 @@ TEST(ContentEquipment, FortyEightConfigurationsInFourQualities) {
         }
         EXPECT_FALSE(initial.empty());
         for (const auto& [propertyId, step] : IntPairs(config->upgradeProps)) {
-            EXPECT_TRUE(initial.contains(propertyId)) << "growth of a property the item lacks: " << propertyId;
+            EXPECT_TRUE(initial.contains(propertyId))
+                << "growth of a property the item lacks: " << propertyId;
             EXPECT_GT(step, 0) << "an upgrade always gains something";
         }
     }
@@ -432,9 +444,10 @@ TEST(ContentRewards, ResultRewardsRunFromOneAndNameGoldOrItems) {
 TEST(ContentLanguage, LoginTitleHasEveryLanguage) {
     const auto* row = Tables().GetZ_Language_ComparisonTableModelInstance().GetElementById(1);
     ASSERT_NE(row, nullptr);
-    for (const std::string* text : {&row->english, &row->chinese, &row->italian, &row->spanish, &row->turkish,
-                                    &row->arabic, &row->india, &row->portuguese, &row->traditionalchinese,
-                                    &row->german, &row->french, &row->korean, &row->japanese, &row->russian}) {
+    for (const std::string* text :
+         {&row->english, &row->chinese, &row->italian, &row->spanish, &row->turkish, &row->arabic,
+          &row->india, &row->portuguese, &row->traditionalchinese, &row->german, &row->french, &row->korean,
+          &row->japanese, &row->russian}) {
         EXPECT_EQ(*text, "Volley Knight");
     }
 }

@@ -332,7 +332,8 @@ namespace {
 Bytes LanguageRow() {
     Bytes fields;
     fields.Int32(1).Text("login title");
-    for (const char* text : {"en", "zh", "it", "es", "tr", "ar", "hi", "pt", "zh-tw", "de", "fr", "ko", "ja", "ru"}) {
+    for (const char* text :
+         {"en", "zh", "it", "es", "tr", "ar", "hi", "pt", "zh-tw", "de", "fr", "ko", "ja", "ru"}) {
         fields.Text(text);
     }
     return fields;

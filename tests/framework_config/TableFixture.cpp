@@ -23,7 +23,8 @@ ScratchContent::~ScratchContent() {
 }
 
 void ScratchContent::WriteTable(std::string_view table, const std::vector<uint8_t>& bytes) const {
-    std::ofstream out(m_root / "PackFolder" / "ZData" / std::string(table), std::ios::binary | std::ios::trunc);
+    std::ofstream out(m_root / "PackFolder" / "ZData" / std::string(table),
+                      std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -102,9 +103,13 @@ Bytes& Bytes::Int64(int64_t value) {
     return *this;
 }
 
-Bytes& Bytes::Float(float value) { return Int32(std::bit_cast<int32_t>(value)); }
+Bytes& Bytes::Float(float value) {
+    return Int32(std::bit_cast<int32_t>(value));
+}
 
-Bytes& Bytes::Double(double value) { return Int64(std::bit_cast<int64_t>(value)); }
+Bytes& Bytes::Double(double value) {
+    return Int64(std::bit_cast<int64_t>(value));
+}
 
 Bytes& Bytes::Text(std::string_view utf8) {
     Int16(static_cast<int16_t>(utf8.size() + 2));

@@ -98,10 +98,10 @@ Bytes& CostRow(Bytes& bytes, int32_t id, int32_t index, int16_t lengthField = 10
 
 TEST(TableFormat, DocumentedUpgradeCostBytesGiveOneRow) {
     ScratchContent content;
-    content.WriteTable("Equipment_EquipUpgradeCost",
-                       Bytes().Raw({0x00, 0x00, 0x00, 0x01, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
-                                    0x00, 0x64})
-                           .Data());
+    content.WriteTable("Equipment_EquipUpgradeCost", Bytes()
+                                                         .Raw({0x00, 0x00, 0x00, 0x01, 0x00, 0x0A, 0x00, 0x00,
+                                                               0x00, 0x01, 0x00, 0x00, 0x00, 0x64})
+                                                         .Data());
     Equipment_EquipUpgradeCostModel model;
     ASSERT_EQ(model.GetAllElements().size(), 1u);
     const auto* row = model.GetElementById(1);
@@ -212,9 +212,13 @@ TEST(TextFields, Utf8BytesAreKeptAsTheyAre) {
 
 TEST(TextFields, EmptyTextIsLengthTwoWithoutLog) {
     ScratchContent content;
-    content.WriteTable("Effect_EffectData",
-                       Bytes().Int32(1).Raw({0x00, 0x00}).Raw({0x00, 0x04, 'e', '1'}).Raw({0x00, 0x02}).Raw(
-                           {0x00, 0x05, 'a', 'b', 'c'}).Data());
+    content.WriteTable("Effect_EffectData", Bytes()
+                                                .Int32(1)
+                                                .Raw({0x00, 0x00})
+                                                .Raw({0x00, 0x04, 'e', '1'})
+                                                .Raw({0x00, 0x02})
+                                                .Raw({0x00, 0x05, 'a', 'b', 'c'})
+                                                .Data());
     LogCapture capture;
     Effect_EffectDataModel model;
     const auto* row = model.GetElementById("e1");
@@ -244,7 +248,8 @@ TEST(TextFields, LengthBelowTwoReadsEmptyAndTheNextColumnFollowsTheLengthField) 
 
 TEST(TextFields, TextRunningPastTheEndReadsEmpty) {
     ScratchContent content;
-    content.WriteTable("Effect_EffectData", Bytes().Int32(1).Int16(0).Text("e1").Text("").Raw({0x00, 0x09, 'a'}).Data());
+    content.WriteTable("Effect_EffectData",
+                       Bytes().Int32(1).Int16(0).Text("e1").Text("").Raw({0x00, 0x09, 'a'}).Data());
     LogCapture capture;
     Effect_EffectDataModel model;
     const auto* row = model.GetElementById("e1");
@@ -315,8 +320,8 @@ TEST(TableFailures, MissingOrEmptyFileGivesAnEmptyTableWithAnError) {
         LogCapture capture;
         Equipment_EquipUpgradeCostModel model;
         EXPECT_TRUE(model.GetAllElements().empty());
-        EXPECT_TRUE(
-            capture.Contains(LogLevel::Error, "Config file:PackFolder/ZData/Equipment_EquipUpgradeCost not Find"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                     "Config file:PackFolder/ZData/Equipment_EquipUpgradeCost not Find"));
     }
 }
 
@@ -363,8 +368,8 @@ TEST(TableLookups, MissingTextKeyWarnsWithTheLoaderName) {
     LogCapture capture;
     Effect_EffectDataModel model;
     EXPECT_EQ(model.GetElementById("E1"), nullptr);  // keys are case-sensitive
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
-                                 "LocalModels.ModelImpl.Effect_EffectDataModelImpl find element Error key = E1"));
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Warning, "LocalModels.ModelImpl.Effect_EffectDataModelImpl find element Error key = E1"));
     EXPECT_EQ(model.GetElementById(""), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "find element Error key = "));
 }

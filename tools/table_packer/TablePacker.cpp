@@ -28,8 +28,8 @@ ColumnType ParseType(std::string_view type, std::string_view table, std::string_
     if (type == "int32") return ColumnType::Int32;
     if (type == "float") return ColumnType::Float;
     if (type == "text") return ColumnType::Text;
-    throw PackError(fmt::format("schema: {}.{} has the unknown type \"{}\" (int32, float or text)", table, column,
-                                type));
+    throw PackError(
+        fmt::format("schema: {}.{} has the unknown type \"{}\" (int32, float or text)", table, column, type));
 }
 
 bool IsValidUtf8(std::string_view text) {
@@ -68,7 +68,8 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 void PutBigEndian(std::vector<uint8_t>& out, uint32_t value, int byteCount) {
-    for (int shift = (byteCount - 1) * 8; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+    for (int shift = (byteCount - 1) * 8; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
 int32_t ParseInt32(const std::string& cell) {
@@ -103,9 +104,11 @@ std::vector<Column> ParseSchema(std::string_view schemaJson, std::string_view ta
         throw PackError(fmt::format("schema is not valid JSON: {}", error.what()));
     }
     const std::string key(table);
-    if (!schema.is_object() || !schema.contains(key)) throw PackError(fmt::format("schema has no table {}", table));
+    if (!schema.is_object() || !schema.contains(key))
+        throw PackError(fmt::format("schema has no table {}", table));
     const nlohmann::json& list = schema.at(key);
-    if (!list.is_array() || list.empty()) throw PackError(fmt::format("schema: {} needs a list of columns", table));
+    if (!list.is_array() || list.empty())
+        throw PackError(fmt::format("schema: {} needs a list of columns", table));
     std::vector<Column> columns;
     for (const nlohmann::json& entry : list) {
         if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string()) {
@@ -188,7 +191,8 @@ std::vector<uint8_t> PackTable(const std::vector<Column>& columns, const std::ve
     if (records.empty()) throw PackError(fmt::format("{}: no header row", fileName));
     const CsvRecord& header = records.front();
     bool headerMatches = header.cells.size() == columns.size();
-    for (size_t i = 0; headerMatches && i < columns.size(); ++i) headerMatches = header.cells[i] == columns[i].name;
+    for (size_t i = 0; headerMatches && i < columns.size(); ++i)
+        headerMatches = header.cells[i] == columns[i].name;
     if (!headerMatches) {
         std::string expected;
         for (const Column& column : columns) expected += (expected.empty() ? "" : ",") + column.name;
@@ -221,8 +225,8 @@ std::vector<uint8_t> PackTable(const std::vector<Column>& columns, const std::ve
                         break;
                     case ColumnType::Text:
                         if (cell.size() > kMaxTextBytes) {
-                            throw PackError(fmt::format("a text holds at most {} bytes, this one {}", kMaxTextBytes,
-                                                        cell.size()));
+                            throw PackError(fmt::format("a text holds at most {} bytes, this one {}",
+                                                        kMaxTextBytes, cell.size()));
                         }
                         if (!IsValidUtf8(cell)) throw PackError("the text is not valid UTF-8");
                         PutBigEndian(row, static_cast<uint32_t>(cell.size() + 2), 2);
@@ -230,14 +234,14 @@ std::vector<uint8_t> PackTable(const std::vector<Column>& columns, const std::ve
                         break;
                 }
             } catch (const PackError& error) {
-                throw PackError(
-                    fmt::format("{}:{}: column {}: {}", fileName, record.line, columns[c].name, error.what()));
+                throw PackError(fmt::format("{}:{}: column {}: {}", fileName, record.line, columns[c].name,
+                                            error.what()));
             }
         }
         const size_t length = row.size() + 2;
         if (length > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
-            throw PackError(fmt::format("{}:{}: the row takes {} bytes, more than a row length can say", fileName,
-                                        record.line, length));
+            throw PackError(fmt::format("{}:{}: the row takes {} bytes, more than a row length can say",
+                                        fileName, record.line, length));
         }
         PutBigEndian(out, static_cast<uint32_t>(length), 2);
         out.insert(out.end(), row.begin(), row.end());
