@@ -1,0 +1,245 @@
+// A step runs the exact test on every pair of overlapping boxes that the grid reports and
+// drops the contacts whose boxes no longer meet. Measured on the battle benchmark against
+// a dynamic tree of fat boxes (about 700 microseconds a step) and a grid rebuilt every
+// step, the grid updated in place was the cheapest: a bullet crosses a cell border every
+// few steps, while in a tree every fat-box exit costs a removal, an insertion and a query.
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+#include <tuple>
+
+#include "engine/physics/detail/ShapeOverlap.h"
+
+namespace engine::detail {
+
+int PhysicsWorld::CreateProxy(const ProxyDef& def) {
+    int index = m_freeProxy;
+    if (index == -1) {
+        index = static_cast<int>(m_proxies.size());
+        m_proxies.emplace_back();
+        m_flags.emplace_back();
+    } else {
+        m_freeProxy = m_proxies[index].nextFree;
+    }
+    Proxy& proxy = m_proxies[index];
+    proxy = Proxy{};
+    proxy.def = def;
+    m_flags[index] = kLive;
+    m_grid.Add(index, def.shape.ComputeAabb(), IsSource(def.isTrigger));
+    ++m_liveProxyCount;
+    return index;
+}
+
+void PhysicsWorld::DestroyProxy(int proxy) {
+    if (!IsLive(proxy)) return;
+    if (m_dispatching) {
+        m_flags[proxy] |= kDying;
+        m_dyingProxies.push_back(proxy);
+        return;
+    }
+    RemoveProxy(proxy);
+}
+
+void PhysicsWorld::RemoveProxy(int proxy) {
+    EndContactsOf(proxy, false);
+    Proxy& p = m_proxies[proxy];
+    m_flags[proxy] = 0;
+    m_grid.Remove(proxy);
+    p.nextFree = m_freeProxy;
+    m_freeProxy = proxy;
+    --m_liveProxyCount;
+}
+
+bool PhysicsWorld::IsLive(int proxy) const {
+    return proxy >= 0 && proxy < static_cast<int>(m_flags.size()) && (m_flags[proxy] & (kLive | kDying)) == kLive;
+}
+
+void PhysicsWorld::SetShape(int proxy, const WorldShape& shape) {
+    if (!IsLive(proxy)) return;
+    m_proxies[proxy].def.shape = shape;
+    m_grid.Update(proxy, shape.ComputeAabb());
+}
+
+void PhysicsWorld::SetFilter(int proxy, int layer, bool isTrigger) {
+    if (!IsLive(proxy)) return;
+    Proxy& p = m_proxies[proxy];
+    if (p.def.layer == layer && p.def.isTrigger == isTrigger) return;
+    p.def.layer = layer;
+    p.def.isTrigger = isTrigger;
+    m_grid.SetSource(proxy, IsSource(isTrigger));
+    EndContactsOf(proxy, true);
+}
+
+// Refused pairs drop out and newly allowed ones come in at the next step on their own.
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) { m_layers.Set(a, b, collide); }
+
+bool PhysicsWorld::ShouldPair(const Proxy& a, const Proxy& b) const {
+    if (a.def.owner == b.def.owner) return false;
+    if (!a.def.isTrigger && !b.def.isTrigger && !m_settings.planar) return false;
+    return m_layers.Collide(a.def.layer, b.def.layer);
+}
+
+void PhysicsWorld::Step() {
+    assert(!m_dispatching);
+    m_events.clear();
+    m_events.insert(m_events.end(), m_pendingEnds.begin(), m_pendingEnds.end());
+    m_pendingEnds.clear();
+    ++m_stepCount;
+
+    m_grid.ForEachOverlappingPair([this](int a, int b) { UpdatePair(a, b); });
+
+    for (std::size_t i = 0; i < m_liveContacts.size();) {
+        const int id = m_liveContacts[i];
+        const Contact& contact = m_contacts[id];
+        if (contact.seen == m_stepCount) {
+            ++i;
+            continue;
+        }
+        if (contact.touching) m_events.push_back(MakeEvent(id, ContactPhase::End));
+        DestroyContact(id);  // the last live contact moves into slot i
+    }
+
+    std::sort(m_events.begin(), m_events.end(), [](const ContactEvent& x, const ContactEvent& y) {
+        return std::tie(x.orderA, x.orderB, x.phase) < std::tie(y.orderA, y.orderB, y.phase);
+    });
+}
+
+void PhysicsWorld::UpdatePair(int a, int b) {
+    const Proxy& first = m_proxies[a];
+    const Proxy& second = m_proxies[b];
+    if (!ShouldPair(first, second)) return;
+    int id = m_pairs.Find(a, b);
+    if (id == PairMap::kMissing) id = AddContact(a, b);
+    Contact& contact = m_contacts[id];
+    contact.seen = m_stepCount;
+    const bool overlapping = ShapesOverlap(first.def.shape, second.def.shape);
+    if (overlapping) {
+        if (!contact.touching) {
+            contact.touching = true;
+            contact.heard[0] = contact.heard[1] = false;
+            m_events.push_back(MakeEvent(id, ContactPhase::Begin));
+        } else {
+            m_events.push_back(MakeEvent(id, ContactPhase::Stay));
+        }
+    } else if (contact.touching) {
+        m_events.push_back(MakeEvent(id, ContactPhase::End));
+        contact.touching = false;
+        contact.heard[0] = contact.heard[1] = false;
+    }
+}
+
+void PhysicsWorld::EndDispatch() {
+    m_dispatching = false;
+    for (const int proxy : m_dyingProxies) RemoveProxy(proxy);
+    m_dyingProxies.clear();
+}
+
+void PhysicsWorld::MarkHeard(int contact, int side) {
+    if (contact < 0 || contact >= static_cast<int>(m_contacts.size())) return;
+    Contact& c = m_contacts[contact];
+    if (c.dense == -1 || !c.touching) return;
+    c.heard[side] = true;
+}
+
+ContactEvent PhysicsWorld::MakeEvent(int contact, ContactPhase phase) const {
+    const Contact& c = m_contacts[contact];
+    const Proxy& a = m_proxies[c.proxy[0]];
+    const Proxy& b = m_proxies[c.proxy[1]];
+    ContactEvent e;
+    e.phase = phase;
+    e.isTrigger = c.isTrigger;
+    e.contact = phase == ContactPhase::End ? -1 : contact;
+    e.proxyA = c.proxy[0];
+    e.proxyB = c.proxy[1];
+    e.orderA = a.def.order;
+    e.orderB = b.def.order;
+    e.userA = a.def.userData;
+    e.userB = b.def.userData;
+    e.heardA = c.heard[0];
+    e.heardB = c.heard[1];
+    return e;
+}
+
+int PhysicsWorld::AddContact(int first, int second) {
+    const bool firstIsLower = std::tie(m_proxies[first].def.order, first) < std::tie(m_proxies[second].def.order, second);
+    int id = m_freeContact;
+    if (id == -1) {
+        id = static_cast<int>(m_contacts.size());
+        m_contacts.emplace_back();
+    } else {
+        m_freeContact = m_contacts[id].next[0];
+    }
+    Contact& c = m_contacts[id];
+    c = Contact{};
+    c.proxy[0] = firstIsLower ? first : second;
+    c.proxy[1] = firstIsLower ? second : first;
+    c.isTrigger = m_proxies[first].def.isTrigger || m_proxies[second].def.isTrigger;
+    c.dense = static_cast<int>(m_liveContacts.size());
+    m_liveContacts.push_back(id);
+    Link(id, 0);
+    Link(id, 1);
+    m_pairs.Insert(first, second, id);
+    return id;
+}
+
+void PhysicsWorld::DestroyContact(int id) {
+    Contact& c = m_contacts[id];
+    Unlink(id, 0);
+    Unlink(id, 1);
+    m_pairs.Erase(c.proxy[0], c.proxy[1]);
+    const int last = m_liveContacts.back();
+    m_liveContacts[c.dense] = last;
+    m_contacts[last].dense = c.dense;
+    m_liveContacts.pop_back();
+    c.dense = -1;
+    c.touching = false;
+    c.next[0] = m_freeContact;
+    m_freeContact = id;
+}
+
+void PhysicsWorld::Link(int id, int side) {
+    Contact& c = m_contacts[id];
+    Proxy& p = m_proxies[c.proxy[side]];
+    c.prev[side] = -1;
+    c.next[side] = p.firstContact;
+    if (p.firstContact != -1) {
+        Contact& head = m_contacts[p.firstContact];
+        head.prev[head.proxy[0] == c.proxy[side] ? 0 : 1] = id;
+    }
+    p.firstContact = id;
+}
+
+void PhysicsWorld::Unlink(int id, int side) {
+    Contact& c = m_contacts[id];
+    const int proxy = c.proxy[side];
+    if (c.prev[side] != -1) {
+        Contact& before = m_contacts[c.prev[side]];
+        before.next[before.proxy[0] == proxy ? 0 : 1] = c.next[side];
+    } else {
+        m_proxies[proxy].firstContact = c.next[side];
+    }
+    if (c.next[side] != -1) {
+        Contact& after = m_contacts[c.next[side]];
+        after.prev[after.proxy[0] == proxy ? 0 : 1] = c.prev[side];
+    }
+    c.prev[side] = c.next[side] = -1;
+}
+
+void PhysicsWorld::EndContactsOf(int proxy, bool proxyHears) {
+    int id = m_proxies[proxy].firstContact;
+    while (id != -1) {
+        const Contact& c = m_contacts[id];
+        const int side = c.proxy[0] == proxy ? 0 : 1;
+        const int next = c.next[side];
+        if (c.touching) {
+            ContactEvent e = MakeEvent(id, ContactPhase::End);
+            if (!proxyHears) (side == 0 ? e.heardA : e.heardB) = false;
+            m_pendingEnds.push_back(e);
+        }
+        DestroyContact(id);
+        id = next;
+    }
+}
+
+}  // namespace engine::detail

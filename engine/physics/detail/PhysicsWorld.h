@@ -1,0 +1,155 @@
+// One collision world (3D or planar) without any notion of objects: proxies with shapes,
+// a uniform grid over their boxes, contacts kept while boxes overlap, and the events of
+// each step. The component layer maps proxies to colliders and turns events into callbacks.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/detail/LayerMatrix.h"
+#include "engine/physics/detail/PairMap.h"
+#include "engine/physics/detail/UniformGrid.h"
+#include "engine/physics/detail/WorldShape.h"
+
+namespace engine::detail {
+
+struct ProxyDef {
+    WorldShape shape;
+    std::uint64_t owner = 0;     // proxies with the same owner never pair (colliders of one object)
+    std::uint64_t order = 0;     // callbacks of lower orders come first; unique per proxy
+    std::uint64_t userData = 0;  // handed back in events
+    int layer = 0;
+    bool isTrigger = false;
+};
+
+enum class ContactPhase : std::uint8_t { End, Begin, Stay };  // also the order within a pair
+
+// One change of a pair's touching state. Side A is the proxy with the lower order.
+// Transient: valid until the next Step.
+struct ContactEvent {
+    ContactPhase phase = ContactPhase::Begin;
+    bool isTrigger = true;  // false: two solid shapes (planar worlds only)
+    int contact = -1;       // Begin and Stay: pass to MarkHeard; End: -1
+    int proxyA = -1;
+    int proxyB = -1;
+    std::uint64_t orderA = 0;
+    std::uint64_t orderB = 0;
+    std::uint64_t userA = 0;
+    std::uint64_t userB = 0;
+    bool heardA = false;  // Stay and End: the side was told of the Begin
+    bool heardB = false;
+};
+
+struct WorldSettings {
+    // World units; about the size of the common small shapes. Smaller cells mean fewer box
+    // tests per cell but more cells per shape.
+    float cellSize = 1.0f;
+    // Planar worlds (x-y) report solid-solid pairs too; 3D worlds (cells over x-z) do not.
+    bool planar = false;
+};
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(WorldSettings settings = {})
+        : m_settings(settings), m_grid(settings.cellSize, settings.planar) {}
+
+    int CreateProxy(const ProxyDef& def);
+    // Touching contacts end: the other side hears End in the next step, this one never.
+    // While dispatching, the proxy dies at once and is removed at EndDispatch.
+    void DestroyProxy(int proxy);
+    void SetShape(int proxy, const WorldShape& shape);
+    // A change of layer or trigger flag ends the proxy's contacts; they may begin again.
+    void SetFilter(int proxy, int layer, bool isTrigger);
+    void SetLayerCollision(int a, int b, bool collide);
+    [[nodiscard]] const LayerMatrix& GetLayers() const { return m_layers; }
+
+    // Finds the overlapping boxes, updates every contact, sorts the events.
+    void Step();
+    [[nodiscard]] std::span<const ContactEvent> GetEvents() const { return m_events; }
+
+    // Between these, destruction is deferred so contact ids and proxy ids in the events
+    // stay valid while callbacks run.
+    void BeginDispatch() { m_dispatching = true; }
+    void EndDispatch();
+    // Records that side (0 = A, 1 = B) of a Begin or Stay event was told.
+    void MarkHeard(int contact, int side);
+
+    [[nodiscard]] bool IsLive(int proxy) const;
+    [[nodiscard]] const WorldShape& GetShape(int proxy) const { return m_proxies[proxy].def.shape; }
+    [[nodiscard]] const ProxyDef& GetDef(int proxy) const { return m_proxies[proxy].def; }
+    [[nodiscard]] const Aabb& GetAabb(int proxy) const { return m_grid.GetBox(proxy); }
+    [[nodiscard]] int GetProxyCount() const { return m_liveProxyCount; }
+    [[nodiscard]] int GetContactCount() const { return static_cast<int>(m_liveContacts.size()); }
+
+    // Live proxies whose boxes overlap box, each once; visit(proxy) returns false to stop.
+    template <typename Visit>
+    void QueryAabb(const Aabb& box, Visit&& visit);
+    // Live proxies near the path of a box (half-size extent, centred at origin) moved by
+    // motion, nearest first; visit(proxy) returns the fraction of motion found so far.
+    template <typename Visit>
+    void Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit);
+
+private:
+    struct Proxy {
+        ProxyDef def;
+        int firstContact = -1;
+        int nextFree = -1;
+    };
+    enum Flag : std::uint8_t { kLive = 1, kDying = 2 };
+    struct Contact {
+        int proxy[2] = {-1, -1};  // [0] has the lower order
+        int next[2] = {-1, -1};   // links in each proxy's contact list
+        int prev[2] = {-1, -1};
+        int dense = -1;           // index in m_liveContacts; -1 while free
+        std::uint32_t seen = 0;   // last step whose grid reported the pair
+        bool touching = false;
+        bool isTrigger = true;
+        bool heard[2] = {false, false};
+    };
+
+    [[nodiscard]] bool ShouldPair(const Proxy& a, const Proxy& b) const;
+    // In space only triggers start contacts; in the plane solid pairs count too.
+    [[nodiscard]] bool IsSource(bool isTrigger) const { return m_settings.planar || isTrigger; }
+    void UpdatePair(int a, int b);
+    int AddContact(int a, int b);
+    void DestroyContact(int contact);
+    void Link(int contact, int side);
+    void Unlink(int contact, int side);
+    void EndContactsOf(int proxy, bool proxyHears);
+    void RemoveProxy(int proxy);
+    [[nodiscard]] ContactEvent MakeEvent(int contact, ContactPhase phase) const;
+
+    WorldSettings m_settings;
+    LayerMatrix m_layers;
+    UniformGrid m_grid;
+    std::uint32_t m_stepCount = 0;
+    std::vector<Proxy> m_proxies;
+    std::vector<std::uint8_t> m_flags;  // by proxy id, dense for the queries' liveness checks
+    int m_freeProxy = -1;
+    int m_liveProxyCount = 0;
+    std::vector<Contact> m_contacts;
+    std::vector<int> m_liveContacts;
+    int m_freeContact = -1;
+    PairMap m_pairs;
+    std::vector<int> m_dyingProxies;
+    std::vector<ContactEvent> m_events;
+    std::vector<ContactEvent> m_pendingEnds;  // from destruction and filter changes since the last step
+    bool m_dispatching = false;
+};
+
+template <typename Visit>
+void PhysicsWorld::QueryAabb(const Aabb& box, Visit&& visit) {
+    m_grid.Query(box, [&](int proxy) { return !IsLive(proxy) || visit(proxy); });
+}
+
+template <typename Visit>
+void PhysicsWorld::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit) {
+    float best = 1.0f;
+    m_grid.Sweep(origin, extent, motion, [&](int proxy) {
+        if (IsLive(proxy)) best = visit(proxy);
+        return best;
+    });
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,168 @@
+// Buckets are singly threaded lists of cell nodes (with back links for removal) in one
+// pool; the table doubles when nodes outnumber buckets, so lookups stay short.
+#include "engine/physics/detail/UniformGrid.h"
+
+#include <cassert>
+
+namespace engine::detail {
+
+void UniformGrid::Add(int proxy, const Aabb& box, bool source) {
+    const auto index = static_cast<std::size_t>(proxy);
+    if (m_proxies.size() <= index) {
+        m_proxies.resize(index + 1);
+        m_stamps.resize(index + 1, 0);
+    }
+    ProxyCells& cells = m_proxies[proxy];
+    assert(cells.presentIndex == -1);
+    cells = ProxyCells{};
+    cells.box = box;
+    cells.presentIndex = static_cast<int>(m_present.size());
+    m_present.push_back(proxy);
+    if (source) {
+        cells.sourceIndex = static_cast<int>(m_sources.size());
+        m_sources.push_back(proxy);
+    }
+    LinkCells(proxy);
+    m_occupiedCurrent = false;
+}
+
+void UniformGrid::Update(int proxy, const Aabb& box) {
+    ProxyCells& cells = m_proxies[proxy];
+    cells.box = box;
+    m_occupiedCurrent = false;
+    if (CellOf(box.min) == cells.low && CellOf(box.max) == cells.high) return;
+    UnlinkCells(proxy);
+    LinkCells(proxy);
+}
+
+void UniformGrid::SetSource(int proxy, bool source) {
+    ProxyCells& cells = m_proxies[proxy];
+    if ((cells.sourceIndex != -1) == source) return;
+    if (source) {
+        cells.sourceIndex = static_cast<int>(m_sources.size());
+        m_sources.push_back(proxy);
+    } else {
+        RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
+    }
+}
+
+void UniformGrid::Remove(int proxy) {
+    ProxyCells& cells = m_proxies[proxy];
+    if (cells.presentIndex == -1) return;
+    UnlinkCells(proxy);
+    if (cells.sourceIndex != -1) RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
+    RemoveFromList(m_present, cells.presentIndex, m_proxies, &ProxyCells::presentIndex);
+    m_occupiedCurrent = false;
+}
+
+void UniformGrid::RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
+                                 int ProxyCells::*field) {
+    const int moved = list.back();
+    list[static_cast<std::size_t>(index)] = moved;
+    proxies[moved].*field = index;
+    list.pop_back();
+    index = -1;
+}
+
+void UniformGrid::LinkCells(int proxy) {
+    ProxyCells& cells = m_proxies[proxy];
+    cells.low = CellOf(cells.box.min);
+    cells.high = CellOf(cells.box.max);
+    const std::int64_t count = static_cast<std::int64_t>(cells.high.u - cells.low.u + 1) *
+                               (cells.high.v - cells.low.v + 1);
+    if (count > kMaxCellsPerProxy) {
+        cells.largeIndex = static_cast<int>(m_large.size());
+        m_large.push_back(proxy);
+        return;
+    }
+    if (static_cast<std::size_t>(m_nodeCount + count) > m_buckets.size()) {
+        Rehash(std::max<std::size_t>(64, m_buckets.size() * 2));
+    }
+    for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
+        for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
+            int n = m_freeNode;
+            if (n == -1) {
+                n = static_cast<int>(m_nodes.size());
+                m_nodes.emplace_back();
+            } else {
+                m_freeNode = m_nodes[n].next;
+            }
+            Node& node = m_nodes[n];
+            node.cell = {u, v};
+            node.proxy = proxy;
+            node.nextOfProxy = cells.firstNode;
+            cells.firstNode = n;
+            const std::uint32_t bucket = BucketOf(node.cell);
+            node.previous = -1;
+            node.next = m_buckets[bucket];
+            if (node.next != -1) m_nodes[node.next].previous = n;
+            m_buckets[bucket] = n;
+            ++m_nodeCount;
+        }
+    }
+}
+
+void UniformGrid::UnlinkCells(int proxy) {
+    ProxyCells& cells = m_proxies[proxy];
+    if (cells.largeIndex != -1) {
+        RemoveFromList(m_large, cells.largeIndex, m_proxies, &ProxyCells::largeIndex);
+        return;
+    }
+    for (int n = cells.firstNode; n != -1;) {
+        Node& node = m_nodes[n];
+        if (node.previous != -1) {
+            m_nodes[node.previous].next = node.next;
+        } else {
+            m_buckets[BucketOf(node.cell)] = node.next;
+        }
+        if (node.next != -1) m_nodes[node.next].previous = node.previous;
+        const int following = node.nextOfProxy;
+        node.proxy = -1;
+        node.next = m_freeNode;
+        m_freeNode = n;
+        --m_nodeCount;
+        n = following;
+    }
+    cells.firstNode = -1;
+}
+
+void UniformGrid::Rehash(std::size_t bucketCount) {
+    m_buckets.assign(bucketCount, -1);
+    m_bucketMask = static_cast<std::uint32_t>(bucketCount - 1);
+    for (int n = 0; n < static_cast<int>(m_nodes.size()); ++n) {
+        Node& node = m_nodes[n];
+        if (node.proxy == -1) continue;
+        const std::uint32_t bucket = BucketOf(node.cell);
+        node.previous = -1;
+        node.next = m_buckets[bucket];
+        if (node.next != -1) m_nodes[node.next].previous = n;
+        m_buckets[bucket] = n;
+    }
+}
+
+void UniformGrid::BeginStamp() {
+    if (++m_stamp == 0) {
+        std::fill(m_stamps.begin(), m_stamps.end(), 0u);
+        m_stamp = 1;
+    }
+}
+
+bool UniformGrid::Stamp(int proxy) {
+    if (m_stamps[proxy] == m_stamp) return false;
+    m_stamps[proxy] = m_stamp;
+    return true;
+}
+
+bool UniformGrid::CellRange(const Aabb& box, Cell& low, Cell& high) {
+    if (!m_occupiedCurrent) {
+        m_occupied = m_proxies[m_present.front()].box;
+        for (const int proxy : m_present) m_occupied = Aabb::Union(m_occupied, m_proxies[proxy].box);
+        m_occupiedCurrent = true;
+    }
+    if (!box.Overlaps(m_occupied)) return false;
+    low = CellOf(Vector3::Max(box.min, m_occupied.min));
+    high = CellOf(Vector3::Min(box.max, m_occupied.max));
+    return true;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,229 @@
+// Hashed uniform grid of proxy boxes, updated as proxies move: a proxy's cell entries
+// change only when its box crosses a cell border. Finds each overlapping pair of boxes
+// that involves a source (a proxy that can start a contact, such as a trigger) once, and
+// serves box and swept queries. The cells tile the plane the game happens on (x-z for
+// 3D, x-y for planar worlds); the third axis is left to the box tests. Proxies that would
+// cover too many cells (floors, long walls) are kept in a short list instead.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/detail/Aabb.h"
+
+namespace engine::detail {
+
+class UniformGrid {
+public:
+    // The cells tile x-y when planar, else x-z.
+    UniformGrid(float cellSize, bool planar) : m_inverseCell(1.0f / cellSize), m_planar(planar) {}
+
+    // Proxy ids are small non-negative integers chosen by the caller.
+    void Add(int proxy, const Aabb& box, bool source);
+    void Update(int proxy, const Aabb& box);
+    void SetSource(int proxy, bool source);
+    void Remove(int proxy);
+    [[nodiscard]] const Aabb& GetBox(int proxy) const { return m_proxies[proxy].box; }
+
+    // visit(source, other) once for every pair of overlapping boxes of which at least one
+    // is a source. Cost follows the sources, not the population.
+    template <typename Visit>
+    void ForEachOverlappingPair(Visit&& visit) const;
+    // visit(proxy) once for every proxy whose box overlaps box; returns false to stop.
+    template <typename Visit>
+    void Query(const Aabb& box, Visit&& visit);
+    // Walks a box of half-size extent, centred at origin, along motion in slices of about
+    // one cell, nearest first. visit(proxy) is called once per proxy the slices reach and
+    // returns the fraction of motion (in [0, 1]) found so far; slices beyond it are skipped.
+    template <typename Visit>
+    void Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit);
+
+private:
+    struct Cell {
+        std::int32_t u = 0;
+        std::int32_t v = 0;
+        bool operator==(const Cell&) const = default;
+    };
+    struct Node {
+        Cell cell;
+        int proxy = -1;
+        int next = -1;         // in its bucket; the free list while free
+        int previous = -1;     // in its bucket, -1 at the head
+        int nextOfProxy = -1;  // the proxy's next node
+    };
+    struct ProxyCells {
+        Aabb box;
+        Cell low;
+        Cell high;
+        int firstNode = -1;
+        int largeIndex = -1;   // position in m_large, or -1
+        int sourceIndex = -1;  // position in m_sources, or -1
+        int presentIndex = -1; // position in m_present, or -1 when not in the grid
+    };
+    // A proxy over more cells than this goes to the large list.
+    static constexpr int kMaxCellsPerProxy = 64;
+
+    [[nodiscard]] Cell CellOf(Vector3 p) const { return {CellIndex(p.x), CellIndex(m_planar ? p.y : p.z)}; }
+    [[nodiscard]] std::int32_t CellIndex(float value) const;
+    [[nodiscard]] std::uint32_t BucketOf(const Cell& c) const;
+    void LinkCells(int proxy);
+    void UnlinkCells(int proxy);
+    void Rehash(std::size_t bucketCount);
+    static void RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
+                               int ProxyCells::*field);
+    void BeginStamp();
+    bool Stamp(int proxy);
+    // Cells within box, clamped to the occupied area; false when nothing lies there.
+    bool CellRange(const Aabb& box, Cell& low, Cell& high);
+    template <typename Visit>
+    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit);
+
+    float m_inverseCell;
+    bool m_planar;
+    std::vector<ProxyCells> m_proxies;  // by proxy id
+    std::vector<Node> m_nodes;
+    int m_freeNode = -1;
+    int m_nodeCount = 0;
+    std::vector<int> m_buckets;  // first node of each bucket, -1 when empty
+    std::uint32_t m_bucketMask = 0;
+    std::vector<int> m_large;
+    std::vector<int> m_sources;
+    std::vector<int> m_present;
+    std::vector<std::uint32_t> m_stamps;  // by proxy id: last query that visited it
+    std::uint32_t m_stamp = 0;
+    Aabb m_occupied{};  // union of every present box, while m_occupiedCurrent
+    bool m_occupiedCurrent = false;
+};
+
+inline std::int32_t UniformGrid::CellIndex(float value) const {
+    // Shifted to positive before truncating, so truncation is the floor: a sign test
+    // would mispredict on every other coordinate. Any monotonic mapping keeps the grid
+    // exact; NaN lands in the lowest cell, huge values in the outermost ones.
+    constexpr double kShift = 1073741824.0;
+    const double shifted = std::min(std::max(0.0, static_cast<double>(value) * m_inverseCell + kShift), 2.0 * kShift);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(shifted) - static_cast<std::int64_t>(kShift));
+}
+
+inline std::uint32_t UniformGrid::BucketOf(const Cell& c) const {
+    const std::uint32_t h = static_cast<std::uint32_t>(c.u) * 73856093u ^ static_cast<std::uint32_t>(c.v) * 19349663u;
+    return (h ^ (h >> 15)) & m_bucketMask;
+}
+
+template <typename Visit>
+void UniformGrid::ForEachOverlappingPair(Visit&& visit) const {
+    // Two sources meet from the one with the lower id; large proxies sit in no cell, so
+    // every small source checks the large list and every large source scans everybody.
+    auto isSource = [&](int proxy) { return m_proxies[proxy].sourceIndex != -1; };
+    for (const int source : m_sources) {
+        const ProxyCells& cells = m_proxies[source];
+        const Aabb& box = cells.box;
+        if (cells.largeIndex != -1) {
+            for (const int other : m_present) {
+                if (other == source || (isSource(other) && other < source)) continue;
+                if (box.Overlaps(m_proxies[other].box)) visit(source, other);
+            }
+            continue;
+        }
+        for (const int large : m_large) {
+            if (isSource(large) && large < source) continue;
+            if (box.Overlaps(m_proxies[large].box)) visit(source, large);
+        }
+        for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
+            for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
+                const Cell cell{u, v};
+                for (int n = m_buckets[BucketOf(cell)]; n != -1; n = m_nodes[n].next) {
+                    const Node& node = m_nodes[n];
+                    if (!(node.cell == cell) || node.proxy == source) continue;
+                    const ProxyCells& other = m_proxies[node.proxy];
+                    if (other.sourceIndex != -1 && node.proxy < source) continue;
+                    // Report the pair only from the cell holding the low corner of the overlap.
+                    if (u != std::max(cells.low.u, other.low.u) || v != std::max(cells.low.v, other.low.v)) continue;
+                    if (box.Overlaps(other.box)) visit(source, node.proxy);
+                }
+            }
+        }
+    }
+}
+
+template <typename Visit>
+bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit) {
+    if (m_buckets.empty()) return true;  // every proxy is large
+    for (std::int32_t u = low.u; u <= high.u; ++u) {
+        for (std::int32_t v = low.v; v <= high.v; ++v) {
+            const Cell cell{u, v};
+            for (int n = m_buckets[BucketOf(cell)]; n != -1; n = m_nodes[n].next) {
+                const Node& node = m_nodes[n];
+                if (!(node.cell == cell) || !m_proxies[node.proxy].box.Overlaps(box) || !Stamp(node.proxy)) continue;
+                if (!visit(node.proxy)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+template <typename Visit>
+void UniformGrid::Query(const Aabb& box, Visit&& visit) {
+    if (m_present.empty()) return;
+    BeginStamp();
+    for (const int large : m_large) {
+        if (m_proxies[large].box.Overlaps(box) && Stamp(large) && !visit(large)) return;
+    }
+    Cell low;
+    Cell high;
+    if (!CellRange(box, low, high)) return;
+    const std::int64_t cells = static_cast<std::int64_t>(high.u - low.u + 1) * (high.v - low.v + 1);
+    if (cells > static_cast<std::int64_t>(m_present.size())) {
+        // Wider than the population: checking every proxy is cheaper than every cell.
+        for (const int proxy : m_present) {
+            if (m_proxies[proxy].box.Overlaps(box) && Stamp(proxy) && !visit(proxy)) return;
+        }
+        return;
+    }
+    VisitCells(low, high, box, visit);
+}
+
+template <typename Visit>
+void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit) {
+    if (m_present.empty()) return;
+    BeginStamp();
+    float best = 1.0f;
+    auto offer = [&](int proxy) {
+        best = visit(proxy);
+        return true;
+    };
+    const Aabb swept = Aabb::Union(Aabb::FromCenter(origin, extent), Aabb::FromCenter(origin + motion, extent));
+    for (const int large : m_large) {
+        if (m_proxies[large].box.Overlaps(swept) && Stamp(large)) offer(large);
+    }
+    Cell low;
+    Cell high;
+    if (!CellRange(swept, low, high)) return;
+    // Only the part of the path inside the occupied area needs slicing.
+    float from = 0.0f;
+    float to = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float d = motion[axis];
+        const float lowEdge = m_occupied.min[axis] - extent[axis] - origin[axis];
+        const float highEdge = m_occupied.max[axis] + extent[axis] - origin[axis];
+        if (d == 0.0f) continue;
+        const float t0 = std::min(lowEdge / d, highEdge / d);
+        const float t1 = std::max(lowEdge / d, highEdge / d);
+        from = std::max(from, t0);
+        to = std::min(to, t1);
+    }
+    if (from > to) return;
+    const float length = motion.Magnitude() * (to - from);
+    const int slices = std::max(1, static_cast<int>(std::ceil(length * m_inverseCell)));
+    for (int s = 0; s < slices; ++s) {
+        const float start = from + (to - from) * static_cast<float>(s) / static_cast<float>(slices);
+        if (start > best) return;
+        const float end = from + (to - from) * static_cast<float>(s + 1) / static_cast<float>(slices);
+        const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * start, extent),
+                                       Aabb::FromCenter(origin + motion * end, extent));
+        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer);
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,131 @@
+// The broadphase grid reports each overlapping pair of boxes exactly once, large boxes
+// included, also after moves and removals, and its queries find exactly what a scan of
+// every box finds.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/detail/UniformGrid.h"
+
+using namespace engine;
+using namespace engine::detail;
+
+namespace {
+
+class GridScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+        std::uniform_real_distribution<float> half(0.05f, 1.5f);
+        for (int i = 0; i < 600; ++i) {
+            m_boxes.push_back(Aabb::FromCenter({coordinate(m_rng), coordinate(m_rng) * 0.2f, coordinate(m_rng)},
+                                               {half(m_rng), half(m_rng), half(m_rng)}));
+        }
+        // Floors and walls far larger than a cell, some crossing each other.
+        m_boxes.push_back(Aabb{{-25, -1, -25}, {25, 0, 25}});
+        m_boxes.push_back(Aabb{{-25, -1, 3}, {25, 2, 4}});
+        m_boxes.push_back(Aabb{{5, -1, -25}, {6, 2, 25}});
+        // Every third box can start contacts, the floor among them.
+        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) m_grid.Add(i, m_boxes[i], IsSource(i));
+        m_present.assign(m_boxes.size(), true);
+    }
+
+    // Moves most boxes a little, some across the world, and takes a few out.
+    void Shuffle() {
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        std::uniform_real_distribution<float> step(-0.6f, 0.6f);
+        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
+            if (!m_present[i]) continue;
+            const float roll = unit(m_rng);
+            if (roll < 0.05f) {
+                m_grid.Remove(i);
+                m_present[i] = false;
+                continue;
+            }
+            const Vector3 shift = roll < 0.1f ? Vector3{step(m_rng) * 30, 0, step(m_rng) * 30}
+                                              : Vector3{step(m_rng), 0, step(m_rng)};
+            m_boxes[i] = {m_boxes[i].min + shift, m_boxes[i].max + shift};
+            m_grid.Update(i, m_boxes[i]);
+        }
+    }
+
+    static bool IsSource(int i) { return i % 3 == 0; }
+
+    std::set<int> ScanOverlapping(const Aabb& box) const {
+        std::set<int> found;
+        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
+            if (m_present[i] && m_boxes[i].Overlaps(box)) found.insert(i);
+        }
+        return found;
+    }
+
+    std::mt19937 m_rng{11};
+    std::vector<Aabb> m_boxes;
+    std::vector<bool> m_present;
+    UniformGrid m_grid{1.0f, false};
+};
+
+}  // namespace
+
+TEST_F(GridScene, ReportsEveryOverlappingPairWithASourceOnce) {
+    for (int round = 0; round < 5; ++round) {
+        std::multiset<std::pair<int, int>> reported;
+        m_grid.ForEachOverlappingPair([&](int source, int other) {
+            EXPECT_TRUE(IsSource(source));
+            reported.insert({std::min(source, other), std::max(source, other)});
+        });
+        std::multiset<std::pair<int, int>> expected;
+        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
+            for (int j = i + 1; j < static_cast<int>(m_boxes.size()); ++j) {
+                if (!m_present[i] || !m_present[j] || (!IsSource(i) && !IsSource(j))) continue;
+                if (m_boxes[i].Overlaps(m_boxes[j])) expected.insert({i, j});
+            }
+        }
+        ASSERT_EQ(reported, expected) << "round " << round;
+        EXPECT_GT(expected.size(), 150u);
+        Shuffle();
+    }
+}
+
+TEST_F(GridScene, QueryFindsEachOverlappingBoxOnce) {
+    std::uniform_real_distribution<float> coordinate(-30.0f, 30.0f);
+    std::uniform_real_distribution<float> half(0.1f, 12.0f);
+    for (int q = 0; q < 200; ++q) {
+        const Aabb probe = Aabb::FromCenter({coordinate(m_rng), 0, coordinate(m_rng)}, {half(m_rng), 1, half(m_rng)});
+        std::multiset<int> found;
+        m_grid.Query(probe, [&](int proxy) {
+            found.insert(proxy);
+            return true;
+        });
+        const std::set<int> expected = ScanOverlapping(probe);
+        ASSERT_EQ(std::set<int>(found.begin(), found.end()), expected);
+        ASSERT_EQ(found.size(), expected.size());
+        if (q % 50 == 49) Shuffle();
+    }
+}
+
+TEST_F(GridScene, SweepReachesEveryBoxAlongThePath) {
+    std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+    for (int q = 0; q < 100; ++q) {
+        const Vector3 origin{coordinate(m_rng), 0.0f, coordinate(m_rng)};
+        const Vector3 motion = Vector3{coordinate(m_rng), 0.0f, coordinate(m_rng)} - origin;
+        const Vector3 extent{0.3f, 0.3f, 0.3f};
+        std::set<int> found;
+        m_grid.Sweep(origin, extent, motion, [&](int proxy) {
+            found.insert(proxy);
+            return 1.0f;
+        });
+        const Aabb swept = Aabb::Union(Aabb::FromCenter(origin, extent), Aabb::FromCenter(origin + motion, extent));
+        for (const int box : found) ASSERT_TRUE(m_boxes[box].Overlaps(swept));
+        // Every box the moving box passes through is offered.
+        for (int s = 0; s <= 100; ++s) {
+            for (const int box : ScanOverlapping(Aabb::FromCenter(origin + motion * (s / 100.0f), extent))) {
+                ASSERT_TRUE(found.count(box)) << "query " << q << " box " << box;
+            }
+        }
+        if (q % 25 == 24) Shuffle();
+    }
+}
