@@ -146,6 +146,10 @@ bool ReadTaskField(Handle<GameObject>& out, const nlohmann::json& value, Behavio
     return true;
 }
 
+std::string DescribeMissingComponent(const GameObject& object) {
+    return fmt::format("names '{}', which has no component of the field's type", object.GetName());
+}
+
 bool ReadSharedReference(const nlohmann::json& value, std::string& name) {
     if (!value.is_object()) {
         return false;

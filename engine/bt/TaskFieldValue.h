@@ -10,6 +10,8 @@
 
 #include "engine/bt/BehaviourTree.h"
 #include "engine/bt/SharedVariable.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -28,6 +30,28 @@ bool ReadTaskField(Vector3& out, const nlohmann::json& value, BehaviourTree& tre
 // null for none, "." for the tree's own object, or a child path below it ("sprite/body").
 // Resolved when the tree has an owner; without one (validation) only the form is checked.
 bool ReadTaskField(Handle<GameObject>& out, const nlohmann::json& value, BehaviourTree& tree, std::string& problem);
+std::string DescribeMissingComponent(const GameObject& object);
+// A component of type T on the object named as above; a named object without one is a problem.
+template <typename T>
+    requires(std::is_base_of_v<Component, T>)
+bool ReadTaskField(Handle<T>& out, const nlohmann::json& value, BehaviourTree& tree, std::string& problem) {
+    Handle<GameObject> object;
+    if (!ReadTaskField(object, value, tree, problem)) {
+        return false;
+    }
+    GameObject* found = object.Get();
+    if (found == nullptr) {
+        out = nullptr;
+        return true;
+    }
+    T* component = found->GetComponent<T>();
+    if (component == nullptr) {
+        problem = DescribeMissingComponent(*found);
+        return false;
+    }
+    out = component;
+    return true;
+}
 
 // Enumerations are written as their integer value.
 template <typename E>

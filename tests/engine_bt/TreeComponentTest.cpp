@@ -28,6 +28,7 @@ class Patrol : public ActionTask {
 public:
     SharedFloat walked;
     SharedGameObject marker;
+    Handle<BehaviourTreeComponent> brain;
     int lives = 0;
 
 protected:
@@ -37,7 +38,7 @@ protected:
         return TaskStatus::Running;
     }
 };
-ENGINE_TASK(Patrol, TASK_FIELD(walked), TASK_FIELD(marker));
+ENGINE_TASK(Patrol, TASK_FIELD(walked), TASK_FIELD(marker), TASK_FIELD(brain));
 
 class TreeComponentTest : public ::testing::Test {
 protected:
@@ -113,13 +114,31 @@ TEST_F(TreeComponentTest, PooledObjectKeepsTaskFieldsAndVariablesAcrossLives) {
     EXPECT_NEAR(component->GetVariableValue<float>("walked"), 1.0f, 1e-4f);
 }
 
-TEST_F(TreeComponentTest, ObjectPathThatIsNotBelowTheOwnerIsReported) {
+TEST_F(TreeComponentTest, ObjectAndComponentFieldsResolveBelowTheOwnerOrAreReported) {
+    GameObject* flag = GameObject::Create("flag");
+    flag->GetTransform()->SetParent(monster->GetTransform());
     auto* component = monster->AddComponent<BehaviourTreeComponent>();
-    component->graph.json = nlohmann::json::parse(R"({"root": {"type": "Patrol", "fields": {"marker": "nowhere"}}})");
-    LogCapture capture;
-    EXPECT_FALSE(component->RebuildFromGraph());
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "field 'marker' names no object 'nowhere' below 'Monster'"));
-    ASSERT_NE(component->GetTree().GetRoot(), nullptr);
+    component->graph.json = nlohmann::json::parse(R"({"root": {"type": "Patrol", "fields": {"brain": "."}}})");
+    ASSERT_TRUE(component->RebuildFromGraph());
+    EXPECT_EQ(dynamic_cast<Patrol*>(component->GetTree().GetRoot())->brain.Get(), component);
+
+    struct Row {
+        const char* fields;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {R"({"marker": "nowhere"})", "field 'marker' names no object 'nowhere' below 'Monster'"},
+        {R"({"brain": "flag"})", "field 'brain' names 'flag', which has no component of the field's type"},
+        {R"({"marker": 3})", "field 'marker' expects null or an object path"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fields);
+        component->graph.json = {{"root", {{"type", "Patrol"}, {"fields", nlohmann::json::parse(row.fields)}}}};
+        LogCapture capture;
+        EXPECT_FALSE(component->RebuildFromGraph());
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, row.problem));
+        EXPECT_NE(component->GetTree().GetRoot(), nullptr);
+    }
 }
 
 // Starts a shot routine on each tick, like a monster's attack: aim now, fire after a wait.
