@@ -10,10 +10,9 @@ namespace engine {
 
 BehaviourTree::BehaviourTree() = default;
 
-BehaviourTree::~BehaviourTree() {
-    // Running tasks are ended so that they can release what they hold.
-    Stop();
-}
+// No OnEnd here: by the time a tree goes, its component's OnDisable has ended the run,
+// and during a world teardown the objects a task would touch may already be gone.
+BehaviourTree::~BehaviourTree() = default;
 
 void BehaviourTree::SetRoot(std::unique_ptr<Task> root) {
     if (m_ticking) {

@@ -46,7 +46,7 @@ protected:
     }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
-    std::vector<std::string> journal;  // before the tree: a running task writes to it as the tree goes
+    std::vector<std::string> journal;
     BehaviourTree tree;
 };
 
