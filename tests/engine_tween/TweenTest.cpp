@@ -186,6 +186,30 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
     EXPECT_NEAR(transform->GetLocalPosition().x, 0.0f, 1e-4f);
 }
 
+TEST_F(TweenTest, LoopedSequenceShowsTheEarliestChildWhereChildrenShareAProperty) {
+    struct Row {
+        LoopType type;
+        int frames;
+        float x;
+    };
+    const Row rows[] = {
+        {LoopType::Yoyo, 60, 4.0f},   {LoopType::Yoyo, 75, 7.0f},    {LoopType::Yoyo, 105, 5.0f},
+        {LoopType::Yoyo, 120, 0.0f},  {LoopType::Restart, 75, 5.0f}, {LoopType::Restart, 105, 7.0f},
+        {LoopType::Restart, 120, 4.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.type == LoopType::Yoyo ? "yoyo " : "restart ") + std::to_string(row.frames));
+        transform->SetLocalPosition({0, 0, 0});
+        Sequence sequence = Tweens::CreateSequence();
+        sequence.Append(Tweens::MoveLocalX(*transform, 10.0f, 0.5f).SetEase(Ease::Linear));
+        sequence.Append(Tweens::MoveLocalX(*transform, 4.0f, 0.5f).SetEase(Ease::Linear));
+        sequence.SetLoops(2, row.type);
+        Frames(row.frames);
+        EXPECT_NEAR(transform->GetLocalPosition().x, row.x, 1e-3f);
+        sequence.Kill();
+    }
+}
+
 TEST_F(TweenTest, EndlessLoopNeverCompletes) {
     bool done = false;
     Tween tween = Tweens::ScaleY(*transform, 2.0f, 0.1f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { done = true; });
