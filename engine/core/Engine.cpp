@@ -11,8 +11,11 @@ Engine::Engine() : m_world(std::make_unique<detail::World>()) {}
 Engine::~Engine() = default;
 
 Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
+    // Never destroyed: at process exit, component destructors would otherwise run after
+    // statics they may use (the log, registries, other packages' singletons) are gone.
+    // Runners end a run with Shutdown.
+    static Engine* engine = new Engine();
+    return *engine;
 }
 
 void Engine::Tick() { m_world->Tick(); }
@@ -22,6 +25,8 @@ bool Engine::IsInFrame() const { return m_world->IsInFrame(); }
 size_t Engine::ObjectCount() const { return m_world->ObjectCount(); }
 
 void Engine::Reset() {
+    // Emptied while still current, so that destructors that look the world up find it.
+    m_world->DropEverything();
     m_world.reset();
     detail::World::ResetTime();
     m_world = std::make_unique<detail::World>();

@@ -50,16 +50,26 @@ World::World() {
     SetClock(std::make_unique<SteppedClock>());
 }
 
-World::~World() {
-    // Silent teardown: no callbacks, destructors only. Children before parents keeps every
-    // destructor's view of its own object intact.
-    // Routine frames go first: their locals may still look at objects.
+World::~World() { DropEverything(); }
+
+void World::DropEverything() {
+    // Silent teardown: no callbacks, destructors only. Routine frames go first: their
+    // locals may still look at objects. Children lists are cut so that no destructor sees
+    // a half-destroyed hierarchy.
     m_routines.Clear();
     m_calls.Clear();
+    m_startQueue.clear();
+    m_batchQueue.clear();
+    for (auto& list : m_phases) list.Clear();
     for (auto& object : m_objects) {
         if (object) object->m_transform->m_children.clear();
     }
     m_objects.clear();
+    m_objectHoles = 0;
+    m_destroyQueue.clear();
+    m_delayedDestroys.clear();
+    m_frameEndTasks.clear();
+    for (auto& scene : m_scenes) scene->m_roots.clear();
     m_systems.clear();
     m_pendingSystems.clear();
     m_systemList.clear();

@@ -97,6 +97,8 @@ public:
     [[nodiscard]] bool IsPaused() const { return m_paused; }
     [[nodiscard]] bool IsFocused() const { return m_focused; }
 
+    // Drops every object, routine, delayed call and system without callbacks (Engine::Reset).
+    void DropEverything();
     // Destroys everything with callbacks (Engine::Shutdown).
     void DestroyAll();
 
