@@ -1,0 +1,101 @@
+// Controller loading, stepping and the dispatch of clip events by method name.
+#include "engine/anim/Animator.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+const std::vector<AnimationClip> kNoClips;
+
+}  // namespace
+
+AnimatorPlayback& Animator::Playback() {
+    if (controller.path != m_loadedPath) {
+        m_loadedPath = controller.path;
+        m_playback.SetOwnerName(GetName());
+        m_playback.SetController(m_loadedPath.empty() ? nullptr : AnimatorController::Load(m_loadedPath));
+    }
+    return m_playback;
+}
+
+const std::shared_ptr<const AnimatorController>& Animator::GetController() { return Playback().GetController(); }
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> animatorController) {
+    // The path follows the controller, so that a later read does not load the old one back.
+    controller.path = animatorController != nullptr ? animatorController->name : std::string();
+    m_loadedPath = controller.path;
+    m_playback.SetOwnerName(GetName());
+    m_playback.SetController(std::move(animatorController));
+}
+
+bool Animator::HasState(std::string_view stateName) {
+    const auto& current = GetController();
+    return current != nullptr && current->FindState(stateName) >= 0;
+}
+
+const std::vector<AnimationClip>& Animator::GetAnimationClips() {
+    const auto& current = GetController();
+    return current != nullptr ? current->clips : kNoClips;
+}
+
+void Animator::OnCloned(const Component& original, const CloneContext& context) {
+    (void)context;
+    const auto& source = static_cast<const Animator&>(original);
+    m_loadedPath = source.m_loadedPath;
+    m_playback.SetController(source.m_playback.GetController());
+}
+
+void Animator::Awake() {
+    m_playback.SetOwnerName(GetName());
+    Playback();
+}
+
+void Animator::OnEnable() {
+    if (m_wasDisabled) {
+        m_wasDisabled = false;
+        m_playback.SetController(Playback().GetController());
+    }
+    JoinAnimationSystem();
+}
+
+void Animator::OnDisable() {
+    m_wasDisabled = true;
+    LeaveAnimationSystem();
+}
+
+void Animator::StepAnimation(float deltaSeconds) {
+    AnimatorPlayback& playback = Playback();
+    // Keeps the clips alive while their events run, should a handler swap the controller.
+    const std::shared_ptr<const AnimatorController> running = playback.GetController();
+    if (running == nullptr) return;
+    m_fired.clear();
+    playback.Step(deltaSeconds, m_fired);
+    ApplyTracks();
+    if (m_fired.empty()) return;
+    std::vector<FiredAnimationEvent> fired;
+    fired.swap(m_fired);
+    for (const FiredAnimationEvent& event : fired) GetGameObject()->SendMessage(event.event->functionName);
+    if (m_fired.empty()) {
+        fired.clear();
+        m_fired.swap(fired);  // keeps the capacity for the next step
+    }
+}
+
+void Animator::ApplyTracks() {
+    const auto& current = m_playback.GetController();
+    if (current == nullptr) return;
+    const AnimatorStateInfo now = m_playback.GetCurrentStateInfo();
+    if (now.state < 0) return;
+    const AnimationClip& clip = current->ClipOf(now.state);
+    if (!clip.tracks.empty()) clip.Sample(*GetGameObject(), m_playback.CurrentClipSeconds());
+    if (!m_playback.IsInTransition()) return;
+    const AnimatorStateInfo next = m_playback.GetNextStateInfo();
+    const AnimationClip& nextClip = current->ClipOf(next.state);
+    if (!nextClip.tracks.empty()) {
+        nextClip.Sample(*GetGameObject(), m_playback.NextClipSeconds(), m_playback.GetTransitionProgress());
+    }
+}
+
+}  // namespace engine
