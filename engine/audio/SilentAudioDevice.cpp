@@ -1,0 +1,61 @@
+// Command journal of the silent back end.
+#include "engine/audio/SilentAudioDevice.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void SilentAudioDevice::Record(AudioCommandType type, int voice, std::string clipName, const VoiceSettings& settings) {
+    if (m_commands.size() >= kJournalLimit) m_commands.erase(m_commands.begin(), m_commands.begin() + kJournalLimit / 2);
+    m_commands.push_back({type, voice, std::move(clipName), settings, Time::FrameCount()});
+}
+
+void SilentAudioDevice::ClearCommands() {
+    m_commands.clear();
+    m_starts.clear();
+}
+
+void SilentAudioDevice::Start(int voice, const AudioClip& clip, double offsetSeconds, const VoiceSettings& settings) {
+    (void)offsetSeconds;
+    m_voices[voice] = {settings, false};
+    ++m_starts[clip.GetName()];
+    Record(AudioCommandType::Start, voice, clip.GetName(), settings);
+}
+
+void SilentAudioDevice::Stop(int voice) {
+    m_voices.erase(voice);
+    Record(AudioCommandType::Stop, voice, {}, {});
+}
+
+void SilentAudioDevice::Pause(int voice) {
+    if (auto found = m_voices.find(voice); found != m_voices.end()) found->second.paused = true;
+    Record(AudioCommandType::Pause, voice, {}, {});
+}
+
+void SilentAudioDevice::Resume(int voice) {
+    if (auto found = m_voices.find(voice); found != m_voices.end()) found->second.paused = false;
+    Record(AudioCommandType::Resume, voice, {}, {});
+}
+
+void SilentAudioDevice::Update(int voice, const VoiceSettings& settings) {
+    if (auto found = m_voices.find(voice); found != m_voices.end()) found->second.settings = settings;
+    Record(AudioCommandType::Update, voice, {}, settings);
+}
+
+int SilentAudioDevice::CountStarts(std::string_view clipName) const {
+    const auto found = m_starts.find(std::string(clipName));
+    return found != m_starts.end() ? found->second : 0;
+}
+
+float SilentAudioDevice::VoiceVolume(int voice) const {
+    const auto found = m_voices.find(voice);
+    return found != m_voices.end() && !found->second.paused ? found->second.settings.volume : 0.0f;
+}
+
+bool SilentAudioDevice::IsVoiceSounding(int voice) const {
+    const auto found = m_voices.find(voice);
+    return found != m_voices.end() && !found->second.paused;
+}
+
+}  // namespace engine
