@@ -282,13 +282,18 @@ void RenderDevice::DrawSprite(const Sprite& sprite, Rect dest, Color tint) {
 void RenderDevice::DrawNineSlice(const Sprite& sprite, Rect dest, Color tint, float borderScale) {
     const Texture* texture = sprite.GetTexture().get();
     if (texture == nullptr) return;
-    if (!sprite.HasBorder()) {
-        DrawSprite(sprite, dest, tint);
+    DrawNineSlice(*texture, sprite.GetUvRect(), sprite.border, dest, tint, borderScale);
+}
+
+void RenderDevice::DrawNineSlice(const Texture& texture, Rect uv, Vector4 border, Rect dest, Color tint,
+                                 float borderScale) {
+    if (border.x <= 0 && border.y <= 0 && border.z <= 0 && border.w <= 0) {
+        DrawTexture(texture, dest, tint, uv);
         return;
     }
     dest = Rect::MinMaxRect(dest.XMin(), dest.YMin(), dest.XMax(), dest.YMax());
-    float left = sprite.border.x * borderScale, bottom = sprite.border.y * borderScale;
-    float right = sprite.border.z * borderScale, top = sprite.border.w * borderScale;
+    float left = border.x * borderScale, bottom = border.y * borderScale;
+    float right = border.z * borderScale, top = border.w * borderScale;
     if (left + right > dest.width && left + right > 0.0f) {
         const float shrink = dest.width / (left + right);
         left *= shrink;
@@ -299,13 +304,12 @@ void RenderDevice::DrawNineSlice(const Sprite& sprite, Rect dest, Color tint, fl
         bottom *= shrink;
         top *= shrink;
     }
-    const Rect uv = sprite.GetUvRect();
-    const float texW = static_cast<float>(texture->GetWidth());
-    const float texH = static_cast<float>(texture->GetHeight());
+    const float texW = static_cast<float>(std::max(texture.GetWidth(), 1));
+    const float texH = static_cast<float>(std::max(texture.GetHeight(), 1));
     const float xs[4] = {dest.XMin(), dest.XMin() + left, dest.XMax() - right, dest.XMax()};
     const float ys[4] = {dest.YMin(), dest.YMin() + bottom, dest.YMax() - top, dest.YMax()};
-    const float us[4] = {uv.XMin(), uv.XMin() + sprite.border.x / texW, uv.XMax() - sprite.border.z / texW, uv.XMax()};
-    const float vs[4] = {uv.YMin(), uv.YMin() + sprite.border.y / texH, uv.YMax() - sprite.border.w / texH, uv.YMax()};
+    const float us[4] = {uv.XMin(), uv.XMin() + border.x / texW, uv.XMax() - border.z / texW, uv.XMax()};
+    const float vs[4] = {uv.YMin(), uv.YMin() + border.y / texH, uv.YMax() - border.w / texH, uv.YMax()};
     const Color32 c = tint.ToColor32();
     m_vertices.clear();
     m_indices.clear();
@@ -318,7 +322,7 @@ void RenderDevice::DrawNineSlice(const Sprite& sprite, Rect dest, Color tint, fl
             m_indices.insert(m_indices.end(), {bl, br, tr, bl, tr, tl});
         }
     }
-    DrawGeometry(texture, m_vertices, m_indices);
+    DrawGeometry(&texture, m_vertices, m_indices);
 }
 
 // ---- Text ------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -98,6 +99,10 @@ public:
     // Corners keep their pixel size (times borderScale), edges stretch one way, the centre
     // both; borders are shrunk evenly when dest is too small for them.
     void DrawNineSlice(const Sprite& sprite, Rect dest, Color tint = Color::White(), float borderScale = 1.0f);
+    // The same for any texture: uv is the picture's part of it, border the insets in
+    // texture pixels (left, bottom, right, top).
+    void DrawNineSlice(const Texture& texture, Rect uv, Vector4 border, Rect dest, Color tint = Color::White(),
+                       float borderScale = 1.0f);
 
     // ---- Text ----------------------------------------------------------------------------
     // A laid-out text with its block's top-left corner at topLeft; scale stretches the

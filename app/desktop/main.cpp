@@ -1,0 +1,51 @@
+// Entry point of the desktop game. Without a display it says so and hands over to the
+// headless runner built beside it, with the same arguments.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/desktop/DesktopRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+int RunHeadlessInstead(int argc, char** argv) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+    const std::filesystem::path headless = self.parent_path().parent_path() / "headless" / "volley_knight_headless";
+    if (ec || !std::filesystem::exists(headless)) {
+        std::fprintf(stderr, "No display found, and no headless runner at %s.\n", headless.string().c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "No display found: running the headless runner (%s) instead.\n", headless.string().c_str());
+    std::vector<std::string> arguments = {headless.string()};
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    execv(headless.c_str(), pointers.data());
+    std::perror("volley_knight: cannot start the headless runner");
+    return 1;
+}
+
+// The game's first scene: the first of the build list, when the game has registered one.
+void StartGame() {
+    if (engine::SceneManager::SceneCountInBuildSettings() > 0) {
+        engine::SceneManager::LoadScene(0);
+    } else {
+        engine::Log::Warning("Desktop: no scenes in the build list; showing an empty world");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DesktopRunner runner;
+    if (!runner.Open()) return RunHeadlessInstead(argc, argv);
+    runner.Run(StartGame);
+    return 0;
+}

@@ -1,0 +1,39 @@
+// A material: a shader and the main colour game code changes (the hero's hit flash sets
+// it red, then black). Renderers and UI images ask the material what to draw:
+// ResolveColor for vertex colours, ResolveTexture for the picture.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class Texture;
+
+class Material {
+public:
+    // The main colour starts white for multiplying shaders and black for adding ones, so
+    // a fresh material changes nothing.
+    explicit Material(const Shader& shader = Shader::Default());
+    [[nodiscard]] static std::shared_ptr<Material> Create(const Shader& shader = Shader::Default());
+
+    [[nodiscard]] const Shader& GetShader() const { return *m_shader; }
+    void SetShader(const Shader& shader) { m_shader = &shader; }
+
+    // The colour to draw for something whose own colour is `color`.
+    [[nodiscard]] Color ResolveColor(Color color) const;
+    // The picture to sample: the texture itself, or its grey copy under a grey shader
+    // (made once per texture version and kept for the process).
+    [[nodiscard]] const Texture* ResolveTexture(const Texture* texture) const;
+
+    Color color = Color::White();  // the main colour
+    std::string name;
+
+private:
+    const Shader* m_shader;
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+// One frame of drawing. Renderers are collected once per frame and filtered per camera;
+// each Draw and each overlay is an exception boundary, so one broken renderer costs its
+// own picture, not the frame.
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+struct CameraOverlayEntry {
+    int id = 0;
+    int order = 0;
+    RenderPipeline::CameraOverlay draw;
+};
+struct ScreenOverlayEntry {
+    int id = 0;
+    int order = 0;
+    RenderPipeline::ScreenOverlay draw;
+};
+
+struct Overlays {
+    int nextId = 1;
+    std::vector<CameraOverlayEntry> camera;
+    std::vector<ScreenOverlayEntry> screen;
+};
+
+Overlays& GetOverlays() {
+    static Overlays overlays;
+    return overlays;
+}
+
+template <typename Entry>
+void InsertByOrder(std::vector<Entry>& entries, Entry entry) {
+    auto at = std::upper_bound(entries.begin(), entries.end(), entry.order,
+                               [](int order, const Entry& other) { return order < other.order; });
+    entries.insert(at, std::move(entry));
+}
+
+struct SortItem {
+    Renderer* renderer = nullptr;
+    float depth = 0.0f;
+};
+
+void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Renderer*>& renderers) {
+    device.SetRenderTarget(camera.targetTexture.get());
+    const CameraProjection projection = camera.GetProjectionFor(device.GetWidth(), device.GetHeight());
+    if (projection.pixelRect.width <= 0.0f || projection.pixelRect.height <= 0.0f) return;
+    device.PushClipRect(projection.pixelRect);
+    if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor) {
+        Color background = camera.backgroundColor;
+        // The screen has nothing behind it: its pixels are opaque. A render texture keeps
+        // the alpha, so a model shows over the UI without a box around it.
+        if (!camera.targetTexture) background.a = 1.0f;
+        device.Clear(background);
+    }
+    std::vector<SortItem> items;
+    items.reserve(renderers.size());
+    for (Renderer* renderer : renderers) {
+        if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
+        items.push_back(SortItem{renderer, renderer->GetSortDepth(projection)});
+    }
+    // Renderers come in creation order, and the sort is stable: equal keys keep it.
+    std::stable_sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.depth > b.depth;
+    });
+    const RenderContext context{device, camera, projection};
+    for (const SortItem& item : items) {
+        try {
+            item.renderer->Draw(context);
+        } catch (const std::exception& error) {
+            Log::Exception("Render: {} on \"{}\" failed to draw: {}", item.renderer->GetTypeName(),
+                           item.renderer->GetName(), error.what());
+        } catch (...) {
+            Log::Exception("Render: {} on \"{}\" failed to draw", item.renderer->GetTypeName(),
+                           item.renderer->GetName());
+        }
+    }
+    // Copied: an overlay may add or remove overlays while it draws.
+    const std::vector<CameraOverlayEntry> overlays = GetOverlays().camera;
+    for (const CameraOverlayEntry& overlay : overlays) {
+        try {
+            overlay.draw(device, camera, projection);
+        } catch (const std::exception& error) {
+            Log::Exception("Render: overlay {} failed on camera \"{}\": {}", overlay.id, camera.GetName(), error.what());
+        } catch (...) {
+            Log::Exception("Render: overlay {} failed on camera \"{}\"", overlay.id, camera.GetName());
+        }
+    }
+    device.PopClipRect();
+}
+
+}  // namespace
+
+void RenderPipeline::OnRender() {
+    if (m_device != nullptr) RenderFrame(*m_device);
+}
+
+RenderPipeline& RenderPipeline::Install() {
+    if (RenderPipeline* existing = Engine::Get().GetSystem<RenderPipeline>()) return *existing;
+    auto pipeline = std::make_shared<RenderPipeline>();
+    RenderPipeline& result = *pipeline;
+    Engine::Get().AddSystem(std::move(pipeline));
+    return result;
+}
+
+void RenderPipeline::RenderFrame(RenderDevice& device) {
+    device.SetRenderTarget(nullptr);
+    // Whatever no camera covers is black rather than last frame's leftovers.
+    device.Clear(Color::Black());
+    const std::vector<Renderer*> renderers = Renderer::AllRenderers();
+    for (const Camera* camera : Camera::AllCameras()) DrawCamera(device, *camera, renderers);
+    device.SetRenderTarget(nullptr);
+    const std::vector<ScreenOverlayEntry> overlays = GetOverlays().screen;
+    for (const ScreenOverlayEntry& overlay : overlays) {
+        try {
+            overlay.draw(device);
+        } catch (const std::exception& error) {
+            Log::Exception("Render: screen overlay {} failed: {}", overlay.id, error.what());
+        } catch (...) {
+            Log::Exception("Render: screen overlay {} failed", overlay.id);
+        }
+    }
+}
+
+int RenderPipeline::AddCameraOverlay(CameraOverlay overlay, int order) {
+    Overlays& overlays = GetOverlays();
+    const int id = overlays.nextId++;
+    InsertByOrder(overlays.camera, CameraOverlayEntry{id, order, std::move(overlay)});
+    return id;
+}
+
+int RenderPipeline::AddScreenOverlay(ScreenOverlay overlay, int order) {
+    Overlays& overlays = GetOverlays();
+    const int id = overlays.nextId++;
+    InsertByOrder(overlays.screen, ScreenOverlayEntry{id, order, std::move(overlay)});
+    return id;
+}
+
+void RenderPipeline::RemoveOverlay(int id) {
+    Overlays& overlays = GetOverlays();
+    std::erase_if(overlays.camera, [id](const CameraOverlayEntry& entry) { return entry.id == id; });
+    std::erase_if(overlays.screen, [id](const ScreenOverlayEntry& entry) { return entry.id == id; });
+}
+
+}  // namespace engine

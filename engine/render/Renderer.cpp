@@ -1,0 +1,73 @@
+// Renderer registry and material ownership. A clone starts out sharing its original's
+// material, as a template's copies do; the first GetMaterial makes it its own.
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<Handle<Renderer>>& Registry() {
+    static std::vector<Handle<Renderer>> renderers;
+    return renderers;
+}
+
+}  // namespace
+
+Renderer::Renderer() : m_material(Material::Create()) {}
+
+std::vector<Renderer*> Renderer::AllRenderers() {
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Handle<Renderer>& handle) { return !handle.IsValid(); });
+    std::vector<Renderer*> renderers;
+    renderers.reserve(registry.size());
+    for (const Handle<Renderer>& handle : registry) {
+        Renderer* renderer = handle.Get();
+        if (renderer->IsActiveAndEnabled()) renderers.push_back(renderer);
+    }
+    std::sort(renderers.begin(), renderers.end(),
+              [](const Renderer* a, const Renderer* b) { return a->GetInstanceId() < b->GetInstanceId(); });
+    return renderers;
+}
+
+void Renderer::OnEnable() { Registry().emplace_back(this); }
+
+void Renderer::OnDisable() {
+    std::erase_if(Registry(), [this](const Handle<Renderer>& handle) { return handle.Get() == this; });
+}
+
+void Renderer::OnCloned(const Component& original, const CloneContext& context) {
+    Behaviour::OnCloned(original, context);
+    const auto& source = static_cast<const Renderer&>(original);
+    m_material = source.m_material;
+    m_ownsMaterial = false;
+}
+
+Material& Renderer::GetMaterial() {
+    if (!m_ownsMaterial) {
+        m_material = std::make_shared<Material>(*m_material);
+        m_ownsMaterial = true;
+    }
+    return *m_material;
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (material) {
+        m_material = std::move(material);
+        m_ownsMaterial = false;
+    } else {
+        m_material = Material::Create();
+        m_ownsMaterial = true;
+    }
+}
+
+std::vector<Material*> Renderer::GetMaterials() { return {&GetMaterial()}; }
+
+float Renderer::GetSortDepth(const CameraProjection& projection) const {
+    return projection.WorldToCameraPoint(GetTransform()->GetPosition()).z;
+}
+
+}  // namespace engine
