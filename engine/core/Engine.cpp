@@ -22,6 +22,8 @@ void Engine::Tick() { m_world->Tick(); }
 
 bool Engine::IsInFrame() const { return m_world->IsInFrame(); }
 
+std::optional<FramePhase> Engine::CurrentPhase() const { return m_world->CurrentPhase(); }
+
 size_t Engine::ObjectCount() const { return m_world->ObjectCount(); }
 
 void Engine::Reset() {

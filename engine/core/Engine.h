@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
         for (int i = 0; i < frames; ++i) Tick();
     }
     [[nodiscard]] bool IsInFrame() const;
+    // The phase the frame is in (Update also covers delayed calls and routines, EndOfFrame
+    // the end-of-frame waits); empty outside a frame and while Start calls or destruction run.
+    [[nodiscard]] std::optional<FramePhase> CurrentPhase() const;
 
     // A fresh world for tests and runners: every object is dropped without callbacks
     // (destructors only), then systems, routines, delayed calls and scenes; Time starts

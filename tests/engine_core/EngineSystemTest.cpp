@@ -16,15 +16,18 @@ class PhaseProbe final : public EngineSystem {
 public:
     PhaseProbe(Journal* journal, std::string name) : m_journal(journal), m_name(std::move(name)) {}
     std::string_view Name() const override { return m_name; }
-    void OnInput() override { Note("Input"); }
-    void OnFixedStep(float) override { Note("FixedStep"); }
-    void OnUpdate() override { Note("Update"); }
-    void OnLateUpdate() override { Note("LateUpdate"); }
-    void OnRender() override { Note("Render"); }
-    void OnEndOfFrame() override { Note("EndOfFrame"); }
+    void OnInput() override { Note("Input", FramePhase::Input); }
+    void OnFixedStep(float) override { Note("FixedStep", FramePhase::FixedStep); }
+    void OnUpdate() override { Note("Update", FramePhase::Update); }
+    void OnLateUpdate() override { Note("LateUpdate", FramePhase::LateUpdate); }
+    void OnRender() override { Note("Render", FramePhase::Render); }
+    void OnEndOfFrame() override { Note("EndOfFrame", FramePhase::EndOfFrame); }
 
 private:
-    void Note(const char* phase) { m_journal->push_back(m_name + "." + phase); }
+    void Note(const char* name, FramePhase phase) {
+        EXPECT_EQ(Engine::Get().CurrentPhase(), phase) << name;
+        m_journal->push_back(m_name + "." + name);
+    }
     Journal* m_journal;
     std::string m_name;
 };
@@ -50,6 +53,7 @@ TEST_F(Systems, PhaseHooksRunAroundTheBehaviourPhasesInOrder) {
                                      "early.LateUpdate", "late.LateUpdate", "early.Render", "late.Render",
                                      "early.EndOfFrame", "late.EndOfFrame"));
     EXPECT_NE(Engine::Get().GetSystem<PhaseProbe>(), nullptr);
+    EXPECT_FALSE(Engine::Get().CurrentPhase().has_value());
 }
 
 TEST_F(Systems, RemovedSystemsStopAndThrowingOnesAreLogged) {

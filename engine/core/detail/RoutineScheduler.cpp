@@ -17,7 +17,7 @@ void RoutineState::Suspend(std::coroutine_handle<> at, WaitKind kind) {
     current = at;
     wait = kind;
     frame = Time::FrameCount();
-    suspendedAtEndOfFrame = RoutineScheduler::IsEndOfFramePhase();
+    suspendedAtEndOfFrame = World::Current().CurrentPhase() == FramePhase::EndOfFrame;
     if (kind != WaitKind::Until && kind != WaitKind::While) predicate = nullptr;
 }
 
@@ -139,7 +139,6 @@ bool RoutineScheduler::IsReady(RoutineState& state, bool endOfFrame) {
 }
 
 void RoutineScheduler::Step(bool endOfFrame) {
-    s_endOfFramePhase = endOfFrame;
     ++m_stepping;
     // Routines started during this step already ran to their first wait.
     const size_t count = m_routines.size();
@@ -149,7 +148,6 @@ void RoutineScheduler::Step(bool endOfFrame) {
         if (IsReady(state, endOfFrame) && !state.dead) Resume(state);
     }
     --m_stepping;
-    s_endOfFramePhase = false;
     if (m_stepping == 0) Compact();
 }
 

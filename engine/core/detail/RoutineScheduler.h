@@ -60,8 +60,6 @@ public:
     // Destroys every frame without resuming (world teardown).
     void Clear();
 
-    [[nodiscard]] static bool IsEndOfFramePhase() { return s_endOfFramePhase; }
-
 private:
     void Resume(RoutineState& state);
     void Kill(RoutineState& state);
@@ -72,7 +70,6 @@ private:
     uint64_t m_nextId = 1;
     int m_stepping = 0;
     size_t m_dead = 0;
-    static inline bool s_endOfFramePhase = false;
 };
 
 }  // namespace engine::detail

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,7 @@ public:
     // --- frame ---
     void Tick();
     [[nodiscard]] bool IsInFrame() const { return m_inFrame; }
+    [[nodiscard]] std::optional<FramePhase> CurrentPhase() const { return m_phase; }
     void SetClock(std::unique_ptr<Clock> clock);
     [[nodiscard]] Clock& GetClock() { return *m_clock; }
     void AddSystem(std::shared_ptr<EngineSystem> system, int order);
@@ -188,6 +190,7 @@ private:
     bool m_systemsChanged = false;
 
     bool m_inFrame = false;
+    std::optional<FramePhase> m_phase;
     bool m_quitRequested = false;
     bool m_quitSent = false;
     bool m_paused = false;
