@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/crypto/Guid.h"
+#include "framework/ResourceManager.h"
 
 using namespace engine;
 
@@ -150,4 +151,26 @@ void MyUtils::ChangeScale(Transform* target, const Vector3& scale) {
     if (target == nullptr) return;
     target->SetLocalScale(scale);
     for (int i = 0; i < target->GetChildCount(); ++i) target->GetChild(i)->SetLocalScale(scale);
+}
+
+GameObject* MyUtils::AddPrefabByName(std::string_view path, Transform* parent) {
+    const GameObject* original = ResourceManager::Instance().LoadRes<GameObject>(path);
+    if (original == nullptr) return nullptr;
+    return Object::Instantiate(original, parent);
+}
+
+GameObject* MyUtils::CloneEffect(std::string_view path, const Vector3& position, Transform* parent,
+                                 float destoryTime) {
+    const GameObject* original = ResourceManager::Instance().LoadRes<GameObject>(path);
+    if (original == nullptr) return nullptr;
+    GameObject* effect = Object::Instantiate(original, parent);
+    Transform* transform = effect->GetTransform();
+    transform->SetLocalScale(Vector3::One());
+    if (parent != nullptr) {
+        transform->SetLocalPosition(position);
+    } else {
+        transform->SetPosition(position);
+    }
+    if (destoryTime != 0.0f) Object::Destroy(effect, destoryTime);
+    return effect;
 }

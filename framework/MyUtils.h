@@ -67,4 +67,13 @@ public:
     }
     // Sets the local scale of the target and of each of its direct children.
     static void ChangeScale(engine::Transform* target, const engine::Vector3& scale);
+
+    // A copy of the template at the path under the parent (its local placement kept);
+    // null when there is no such template.
+    static engine::GameObject* AddPrefabByName(std::string_view path, engine::Transform* parent);
+    // A copy of the template at the path with unit scale: under the parent at that local
+    // position, or without one at that world position; destroyed destoryTime seconds later
+    // unless that is 0. Null when there is no such template.
+    static engine::GameObject* CloneEffect(std::string_view path, const engine::Vector3& position,
+                                           engine::Transform* parent, float destoryTime);
 };
