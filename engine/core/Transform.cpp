@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -140,7 +141,7 @@ void Transform::SetSiblingIndex(int index) {
     if (m_parent != nullptr) m_parent->OnChildrenChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 Transform* Transform::GetRoot() const {
     const Transform* root = this;
