@@ -1,0 +1,21 @@
+// Raw image mesh: one quad.
+#include "engine/ui/RawImage.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void RawImage::SetNativeSize() {
+    if (texture == nullptr) return;
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMax(rect.GetAnchorMin());
+    rect.SetSizeDelta(Vector2(static_cast<float>(texture->GetWidth()) * uvRect.width,
+                              static_cast<float>(texture->GetHeight()) * uvRect.height));
+}
+
+void RawImage::PopulateMesh(UIMesh& mesh) {
+    mesh.UseTexture(texture.get());
+    mesh.AddRect(GetRectTransform().GetRect(), texture != nullptr ? uvRect : Rect(0.0f, 0.0f, 1.0f, 1.0f), color);
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// The UI's frame passes. The sorted canvas list is rebuilt every pass from handles, so a
+// canvas destroyed without callbacks (a world reset) is simply dropped.
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UIRenderer.h"
+
+namespace engine {
+namespace {
+
+void ApplyLoadedFields(RectTransform& rect) {
+    rect.ApplyLoadedFields();
+    for (int i = 0; i < rect.GetChildCount(); ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) ApplyLoadedFields(*child);
+    }
+}
+
+PointerPhase PhaseOf(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return PointerPhase::Pressed;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            return PointerPhase::Held;
+        case TouchPhase::Ended:
+            return PointerPhase::Released;
+        case TouchPhase::Canceled:
+            return PointerPhase::Canceled;
+    }
+    return PointerPhase::Held;
+}
+
+}  // namespace
+
+UISystem::UISystem() : m_renderer(std::make_unique<detail::UIRenderer>()) {
+    if (s_current == nullptr) {
+        s_current = this;
+        LayoutRebuilder::Clear();
+        Gui::Clear();
+    }
+    m_samples.reserve(16);
+    m_cameraOverlay = RenderPipeline::AddCameraOverlay(
+        [this](RenderDevice& device, const Camera& camera, const CameraProjection&) {
+            for (Canvas* canvas : m_sorted) {
+                if (canvas->UsesCamera() && canvas->worldCamera.Get() == &camera) m_renderer->DrawCanvas(device, *canvas);
+            }
+        });
+    m_screenOverlay = RenderPipeline::AddScreenOverlay([this](RenderDevice& device) {
+        for (Canvas* canvas : m_sorted) {
+            if (!canvas->UsesCamera()) m_renderer->DrawCanvas(device, *canvas);
+        }
+        Gui::RunAndDraw(device, GetScreenSize());
+    });
+}
+
+UISystem::~UISystem() {
+    RenderPipeline::RemoveOverlay(m_cameraOverlay);
+    RenderPipeline::RemoveOverlay(m_screenOverlay);
+    if (s_current == this) s_current = nullptr;
+}
+
+Vector2 UISystem::GetScreenSize() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+UISystem& UISystem::Get() {
+    if (s_current == nullptr) Engine::Get().AddSystem(std::make_shared<UISystem>(), kOrder);
+    return *s_current;
+}
+
+void UISystem::AddCanvas(Canvas& canvas) {
+    const Handle<Canvas> handle(&canvas);
+    if (std::find(m_registered.begin(), m_registered.end(), handle) == m_registered.end()) {
+        m_registered.push_back(handle);
+    }
+    RefreshSorted();
+}
+
+void UISystem::RemoveCanvas(const Canvas& canvas) {
+    std::erase_if(m_registered, [&](const Handle<Canvas>& handle) { return handle.Get() == &canvas; });
+    RefreshSorted();
+}
+
+void UISystem::RefreshSorted() {
+    m_sorted.clear();
+    std::erase_if(m_registered, [](const Handle<Canvas>& handle) { return !handle.IsValid(); });
+    for (const Handle<Canvas>& handle : m_registered) {
+        Canvas* canvas = handle.Get();
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        // Insertion keeps equal orders in registration order and allocates nothing.
+        auto at = m_sorted.end();
+        while (at != m_sorted.begin() && (*(at - 1))->sortingOrder > canvas->sortingOrder) --at;
+        m_sorted.insert(at, canvas);
+    }
+}
+
+void UISystem::UpdateCanvases() {
+    LayoutRebuilder::PollAll();
+    RefreshSorted();
+    for (Canvas* canvas : m_sorted) {
+        canvas->Refresh(GetScreenSize());
+        ApplyLoadedFields(canvas->GetRectTransform());
+    }
+    LayoutRebuilder::RebuildDirty();
+}
+
+void UISystem::OnInput() {
+    UpdateCanvases();
+    ReadInputPointers();
+    m_events.ProcessPointers(m_samples);
+}
+
+void UISystem::OnLateUpdate() { UpdateCanvases(); }
+
+void UISystem::ProcessPointers(std::span<const PointerSample> pointers) {
+    UpdateCanvases();
+    m_events.ProcessPointers(pointers);
+}
+
+void UISystem::ReadInputPointers() {
+    m_samples.clear();
+    const InputSystem* input = InputSystem::Find();
+    if (input == nullptr) return;
+    bool mouseDown = false;
+    for (const Touch& touch : input->Touches()) {
+        m_samples.push_back({touch.fingerId, touch.position, PhaseOf(touch.phase)});
+        mouseDown = mouseDown || touch.fingerId == 0;
+    }
+    if (!mouseDown) m_samples.push_back({0, input->PointerPosition(), PointerPhase::Hover});
+}
+
+void UISystem::Draw(RenderDevice& device) {
+    for (Canvas* canvas : m_sorted) m_renderer->DrawCanvas(device, *canvas);
+    Gui::RunAndDraw(device, GetScreenSize());
+}
+
+}  // namespace engine

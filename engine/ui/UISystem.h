@@ -1,0 +1,89 @@
+// The UI's engine system: keeps the canvases, and every frame (at the input phase, and
+// again after LateUpdate) fits them to the screen (engine/core Screen), applies fields
+// written straight into rect transforms, rebuilds layouts marked dirty and, at the input
+// phase, routes the pointers of engine/input through the event system. It draws through
+// the render pass's overlays: a camera canvas after its camera's renderers, screen-space
+// canvases and immediate-mode labels over everything. Headless runs that draw nothing
+// get the same layout and routing. Made on first use; dropped at Engine::Reset.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+class Canvas;
+class RenderDevice;
+
+namespace detail {
+class UIRenderer;
+}
+
+class UISystem final : public EngineSystem {
+public:
+    // After the input system (which latches the pointers the UI reads).
+    static constexpr int kOrder = -900;
+
+    UISystem();
+    ~UISystem() override;
+
+    // The system of the running engine, added to it on first use.
+    static UISystem& Get();
+    [[nodiscard]] static UISystem* Find() { return s_current; }
+
+    [[nodiscard]] std::string_view Name() const override { return "UI"; }
+    void OnInput() override;
+    void OnLateUpdate() override;
+
+    // Pixels of the screen the canvases fill: Screen's resolution.
+    [[nodiscard]] static Vector2 GetScreenSize();
+
+    // ---- Canvases ----------------------------------------------------------------------
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(const Canvas& canvas);
+    // Root canvases in drawing order (ascending sortingOrder, then first enabled first),
+    // as of the last pass or canvas change.
+    [[nodiscard]] const std::vector<Canvas*>& GetCanvases() const { return m_sorted; }
+    // Fits canvases, applies loaded fields and rebuilds dirty layouts (what each pass does).
+    void UpdateCanvases();
+
+    // ---- Events --------------------------------------------------------------------------
+    [[nodiscard]] EventSystem& GetEventSystem() { return m_events; }
+    // Feeds pointers straight to routing (tests, tools) in place of engine/input; the
+    // next input phase reads engine/input as usual.
+    void ProcessPointers(std::span<const PointerSample> pointers);
+
+    // ---- Drawing ---------------------------------------------------------------------------
+    // Draws every canvas in order, then the immediate-mode labels, into the device's
+    // current target, without the world (the render pass draws through its overlays).
+    void Draw(RenderDevice& device);
+
+    // ---- Change tracking ---------------------------------------------------------------------
+    // Bumped by anything that changes what a canvas draws or in which order.
+    static void NotifyHierarchyChanged() { ++s_hierarchyGeneration; }
+    [[nodiscard]] static uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
+
+private:
+    void ReadInputPointers();
+    void RefreshSorted();
+
+    static inline UISystem* s_current = nullptr;
+    static inline uint64_t s_hierarchyGeneration = 1;
+
+    std::vector<Handle<Canvas>> m_registered;
+    std::vector<Canvas*> m_sorted;
+    EventSystem m_events;
+    std::vector<PointerSample> m_samples;  // reused each frame
+    std::unique_ptr<detail::UIRenderer> m_renderer;
+    int m_cameraOverlay = 0;
+    int m_screenOverlay = 0;
+};
+
+}  // namespace engine
