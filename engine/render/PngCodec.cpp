@@ -75,7 +75,7 @@ std::optional<Image> PngCodec::Load(const std::filesystem::path& file) {
         return std::nullopt;
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(bytes, "\"" + file.string() + "\"");
+    return Decode(bytes, fmt::format("\"{}\"", file.string()));
 }
 
 bool PngCodec::Save(const Image& image, const std::filesystem::path& file) {

@@ -13,6 +13,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+// The component headers register their types (ENGINE_COMPONENT) in every file that
+// includes them; including them here links the registrations into every program that
+// installs the pipeline, so documents can name these components even when no game code does.
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture.h"
@@ -146,17 +147,15 @@ void SoftwareRenderDevice::Clear(Color color) {
         x1 = std::min(x1, static_cast<int>(m_clip->XMax()));
         y1 = std::min(y1, static_cast<int>(m_clip->YMax()));
     }
+    if (x0 >= x1 || y0 >= y1) return;
     const Color32 c = color.ToColor32();
+    const uint8_t packed[4] = {c.r, c.g, c.b, c.a};
     std::span<uint8_t> bytes = image.GetMutableBytes();
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            uint8_t* p = &bytes[image.OffsetOf(x, y)];
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    }
+    // One row is filled pixel by pixel, the others copied from it.
+    uint8_t* first = &bytes[image.OffsetOf(x0, y0)];
+    for (int x = x0; x < x1; ++x) std::memcpy(first + static_cast<ptrdiff_t>(x - x0) * 4, packed, 4);
+    const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
+    for (int y = y0 + 1; y < y1; ++y) std::memcpy(&bytes[image.OffsetOf(x0, y)], first, rowBytes);
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 
@@ -222,29 +221,50 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
     const double invArea = 1.0 / static_cast<double>(area);
     std::span<uint8_t> bytes = image.GetMutableBytes();
 
+    const bool opaqueFlat = flat && c0.a == 255 && blend == BlendMode::Alpha;
+    uint8_t packed[4] = {c0.r, c0.g, c0.b, c0.a};
     for (int y = y0; y <= y1; ++y) {
         const int64_t py = static_cast<int64_t>(y) * kSubpixel + half;
         const int64_t px0 = static_cast<int64_t>(x0) * kSubpixel + half;
+        // Each edge function is linear along the row: solve for the covered span exactly
+        // instead of testing every pixel of the bounding box.
         int64_t w[3];
-        for (int i = 0; i < 3; ++i) w[i] = Edge(p[edgeFrom[i]], p[edgeTo[i]], px0, py);
-        for (int x = x0; x <= x1; ++x) {
-            if (w[0] >= bias[0] && w[1] >= bias[1] && w[2] >= bias[2]) {
-                Rgba src = flatColor;
-                if (!flat) {
-                    const float l0 = static_cast<float>(static_cast<double>(w[0]) * invArea);
-                    const float l1 = static_cast<float>(static_cast<double>(w[1]) * invArea);
-                    const float l2 = 1.0f - l0 - l1;
-                    src = Rgba{(c0.r * l0 + c1.r * l1 + c2.r * l2) * kByte, (c0.g * l0 + c1.g * l1 + c2.g * l2) * kByte,
-                               (c0.b * l0 + c1.b * l1 + c2.b * l2) * kByte, (c0.a * l0 + c1.a * l1 + c2.a * l2) * kByte};
-                    if (texture != nullptr) {
-                        const float u = v[0]->uv.x * l0 + v[1]->uv.x * l1 + v[2]->uv.x * l2;
-                        const float t = v[0]->uv.y * l0 + v[1]->uv.y * l1 + v[2]->uv.y * l2;
-                        const Rgba texel = Sample(*texture, u, t);
-                        src = Rgba{src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
-                    }
-                }
-                if (src.a > 0.0f) Blend(&bytes[image.OffsetOf(x, y)], src, blend);
+        int64_t lo = x0;
+        int64_t hi = x1;
+        for (int i = 0; i < 3; ++i) {
+            w[i] = Edge(p[edgeFrom[i]], p[edgeTo[i]], px0, py);
+            const int64_t step = stepX[i];
+            if (step == 0) {
+                if (w[i] < bias[i]) lo = hi + 1;
+            } else if (step > 0) {
+                lo = std::max(lo, x0 - FloorDiv(w[i] - bias[i], step));  // first k with w + k step >= bias
+            } else {
+                hi = std::min(hi, x0 + FloorDiv(w[i] - bias[i], -step));
             }
+        }
+        if (lo > hi) continue;
+        uint8_t* row = &bytes[image.OffsetOf(0, y)];
+        if (opaqueFlat) {
+            for (int64_t x = lo; x <= hi; ++x) std::memcpy(row + x * 4, packed, 4);
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) w[i] += stepX[i] * (lo - x0);
+        for (int64_t x = lo; x <= hi; ++x) {
+            Rgba src = flatColor;
+            if (!flat) {
+                const float l0 = static_cast<float>(static_cast<double>(w[0]) * invArea);
+                const float l1 = static_cast<float>(static_cast<double>(w[1]) * invArea);
+                const float l2 = 1.0f - l0 - l1;
+                src = Rgba{(c0.r * l0 + c1.r * l1 + c2.r * l2) * kByte, (c0.g * l0 + c1.g * l1 + c2.g * l2) * kByte,
+                           (c0.b * l0 + c1.b * l1 + c2.b * l2) * kByte, (c0.a * l0 + c1.a * l1 + c2.a * l2) * kByte};
+                if (texture != nullptr) {
+                    const float u = v[0]->uv.x * l0 + v[1]->uv.x * l1 + v[2]->uv.x * l2;
+                    const float t = v[0]->uv.y * l0 + v[1]->uv.y * l1 + v[2]->uv.y * l2;
+                    const Rgba texel = Sample(*texture, u, t);
+                    src = Rgba{src.r * texel.r, src.g * texel.g, src.b * texel.b, src.a * texel.a};
+                }
+            }
+            if (src.a > 0.0f) Blend(row + x * 4, src, blend);
             for (int i = 0; i < 3; ++i) w[i] += stepX[i];
         }
     }

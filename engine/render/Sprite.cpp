@@ -101,7 +101,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view resourcePath) {
     }
     auto bytes = ContentPaths::ReadBytes(file);
     if (!bytes) return nullptr;
-    auto image = PngCodec::Decode(*bytes, "\"" + file + "\"");
+    auto image = PngCodec::Decode(*bytes, fmt::format("\"{}\"", file));
     if (!image) return nullptr;
     const size_t slash = base.rfind('/');
     auto sprite = std::make_shared<Sprite>(Texture::Create(std::move(*image)),
