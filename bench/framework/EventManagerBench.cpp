@@ -2,28 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <any>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/framework/AllocationCounter.h"
 #include "framework/EventManager.h"
-
-// Heap allocations made by this program, so a benchmark can report them per iteration.
-std::atomic<long> g_allocations{0};
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC pairs the replaced delete with the library's new and warns; both are replaced here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -39,12 +22,12 @@ void BM_EventRaise_Listeners(benchmark::State& state) {
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
     for (Counter& counter : counters) bus.AddListener("OnChangeGold", EventManager::EVENT(&counter, &Counter::OnEvent));
     const std::any payload = 5;
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = AllocationCount();
     for (auto _ : state) {
         bus.InvokeEvent("OnChangeGold", payload);
     }
     state.counters["allocs_per_raise"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(counters.front().calls);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
