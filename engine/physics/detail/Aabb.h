@@ -27,4 +27,8 @@ struct Aabb {
     }
 };
 
+// Entry and exit of the ray origin + t * direction through box, t within [0, maxT].
+// Handles zero direction components.
+bool RayAabb(Vector3 origin, Vector3 direction, float maxT, const Aabb& box, float& tEnter, float& tExit);
+
 }  // namespace engine::detail

@@ -200,28 +200,28 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
     Cell low;
     Cell high;
     if (!CellRange(swept, low, high)) return;
-    // Only the part of the path inside the occupied area needs slicing.
-    float from = 0.0f;
-    float to = 1.0f;
+    // Only the part of the path inside the occupied area (one cell wider, against rounding)
+    // needs slicing; double precision keeps long rays exact enough.
+    const double margin = 1.0 / static_cast<double>(m_inverseCell);
+    double from = 0.0;
+    double to = 1.0;
     for (int axis = 0; axis < 3; ++axis) {
-        const float d = motion[axis];
-        const float lowEdge = m_occupied.min[axis] - extent[axis] - origin[axis];
-        const float highEdge = m_occupied.max[axis] + extent[axis] - origin[axis];
-        if (d == 0.0f) continue;
-        const float t0 = std::min(lowEdge / d, highEdge / d);
-        const float t1 = std::max(lowEdge / d, highEdge / d);
-        from = std::max(from, t0);
-        to = std::min(to, t1);
+        const double d = motion[axis];
+        if (d == 0.0) continue;
+        const double lowEdge = m_occupied.min[axis] - extent[axis] - margin - origin[axis];
+        const double highEdge = m_occupied.max[axis] + extent[axis] + margin - origin[axis];
+        from = std::max(from, std::min(lowEdge / d, highEdge / d));
+        to = std::min(to, std::max(lowEdge / d, highEdge / d));
     }
     if (from > to) return;
-    const float length = motion.Magnitude() * (to - from);
-    const int slices = std::max(1, static_cast<int>(std::ceil(length * m_inverseCell)));
+    const double length = static_cast<double>(motion.Magnitude()) * (to - from);
+    const int slices = static_cast<int>(std::clamp(std::ceil(length * m_inverseCell), 1.0, 1.0e6));
     for (int s = 0; s < slices; ++s) {
-        const float start = from + (to - from) * static_cast<float>(s) / static_cast<float>(slices);
+        const double start = from + (to - from) * s / slices;
         if (start > best) return;
-        const float end = from + (to - from) * static_cast<float>(s + 1) / static_cast<float>(slices);
-        const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * start, extent),
-                                       Aabb::FromCenter(origin + motion * end, extent));
+        const double end = from + (to - from) * (s + 1) / slices;
+        const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
+                                       Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
         if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer);
     }
 }

@@ -1,0 +1,155 @@
+// Collide and slide: cast the capsule along what is left of the motion, stop skinWidth
+// short of the first solid, keep the part of the motion along its surface, and follow
+// the crease when a second surface blocks that too (a corner stops it).
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/ShapeCast.h"
+#include "engine/physics/detail/WorldShape.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSlides = 4;
+constexpr int kDepenetrationPasses = 4;
+constexpr float kMinMoveDistance = 1e-5f;
+// Normals steeper than this (their y part) count as ground, or as a ceiling when negative.
+constexpr float kGroundNormalY = 0.1f;
+constexpr float kCreaseEpsilon = 1e-6f;
+
+CollisionFlags Classify(Vector3 normal) {
+    if (normal.y > kGroundNormalY) return CollisionFlags::Below;
+    if (normal.y < -kGroundNormalY) return CollisionFlags::Above;
+    return CollisionFlags::Sides;
+}
+
+// Solid colliders the controller can run into.
+bool Blocks(const PhysicsSystem& system, int proxy, int ownProxy, std::uint64_t owner, int layer) {
+    if (proxy == ownProxy) return false;
+    const detail::ProxyDef& def = system.GetSpace().GetDef(proxy);
+    return !def.isTrigger && def.owner != owner && system.LayersCollide(layer, def.layer);
+}
+
+}  // namespace
+
+detail::WorldShape CharacterController::ComputeWorldShape() const {
+    const Transform* transform = GetTransform();
+    const Vector3 scale = transform->GetLossyScale();
+    const float worldRadius = std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    const float half = std::max(0.0f, std::fabs(height * scale.y) * 0.5f - worldRadius);
+    // Always upright, whatever the object's rotation.
+    const Vector3 middle = transform->GetLocalToWorldMatrix().MultiplyPoint3x4(center);
+    return detail::WorldShape::Capsule(middle - Vector3{0.0f, half, 0.0f}, middle + Vector3{0.0f, half, 0.0f},
+                                       worldRadius);
+}
+
+detail::RoundedCore CharacterController::ComputeCore() const {
+    const detail::WorldShape shape = ComputeWorldShape();
+    return {shape.segmentA, shape.segmentB, shape.radius};
+}
+
+void CharacterController::Depenetrate(detail::RoundedCore& core) {
+    PhysicsSystem& system = PhysicsSystem::Get();
+    detail::PhysicsWorld& space = system.GetSpace();
+    const auto owner = static_cast<std::uint64_t>(GetGameObject()->GetInstanceId());
+    const int layer = GetGameObject()->GetLayer();
+    for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
+        bool pushed = false;
+        space.QueryAabb(core.ComputeAabb(), [&](int proxy) {
+            if (!Blocks(system, proxy, m_proxy, owner, layer)) return true;
+            const detail::Separation separation = detail::SeparationOf(core, space.GetShape(proxy));
+            if (separation.distance < 0.0f) {
+                const Vector3 push = separation.normal * -separation.distance;
+                core = core.Moved(push);
+                pushed = true;
+            }
+            return true;
+        });
+        if (!pushed) break;
+    }
+}
+
+CollisionFlags CharacterController::Move(Vector3 motion) {
+    if (!IsActiveAndEnabled() || m_proxy == -1) {
+        Log::Warning("CharacterController.Move on '{}', which is inactive or disabled; nothing moved", GetName());
+        return CollisionFlags::None;
+    }
+    PhysicsSystem& system = PhysicsSystem::Get();
+    detail::PhysicsWorld& space = system.GetSpace();
+    const auto owner = static_cast<std::uint64_t>(GetGameObject()->GetInstanceId());
+    const int layer = GetGameObject()->GetLayer();
+
+    detail::RoundedCore core = ComputeCore();
+    const Vector3 start = core.a;
+    Depenetrate(core);
+
+    CollisionFlags flags = CollisionFlags::None;
+    Vector3 remaining = motion;
+    Vector3 normals[kMaxSlides];
+    int normalCount = 0;
+    for (int slide = 0; slide < kMaxSlides && remaining.SqrMagnitude() > kMinMoveDistance * kMinMoveDistance; ++slide) {
+        std::optional<detail::CastHit> nearest;
+        const detail::Aabb box = core.ComputeAabb();
+        space.Sweep(box.Center(), box.HalfSize() + Vector3{skinWidth, skinWidth, skinWidth}, remaining,
+                    [&](int proxy) {
+                        if (Blocks(system, proxy, m_proxy, owner, layer)) {
+                            const auto hit = detail::CastCore(core, remaining, space.GetShape(proxy), skinWidth);
+                            if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
+                        }
+                        return nearest ? nearest->fraction : 1.0f;
+                    });
+        if (!nearest) {
+            core = core.Moved(remaining);
+            break;
+        }
+        core = core.Moved(remaining * nearest->fraction);
+        const Vector3 normal = nearest->normal;
+        flags = flags | Classify(normal);
+
+        Vector3 left = remaining * (1.0f - nearest->fraction);
+        const float into = Vector3::Dot(left, normal);
+        if (into < 0.0f) left -= normal * into;
+        for (int k = 0; k < normalCount; ++k) {
+            if (Vector3::Dot(left, normals[k]) >= -kCreaseEpsilon) continue;
+            // Blocked by an earlier surface as well: only the line both allow is left.
+            Vector3 crease = Vector3::Cross(normals[k], normal);
+            if (crease.SqrMagnitude() <= kCreaseEpsilon) {
+                left = Vector3::Zero();
+            } else {
+                crease.Normalize();
+                left = crease * Vector3::Dot(left, crease);
+            }
+            break;
+        }
+        normals[normalCount++] = normal;
+        remaining = left;
+    }
+
+    const Vector3 displacement = core.a - start;
+    Transform* transform = GetTransform();
+    transform->SetPosition(transform->GetPosition() + displacement);
+    const float deltaTime = Time::DeltaTime();
+    m_velocity = deltaTime > 0.0f ? displacement / deltaTime : Vector3::Zero();
+    m_flags = flags;
+    system.Refresh(*this);
+    return flags;
+}
+
+bool CharacterController::SimpleMove(Vector3 speed) {
+    const float deltaTime = Time::DeltaTime();
+    const float gravity = PhysicsSystem::Get().GetGravity().y;
+    // While grounded one step of gravity keeps the capsule pressed to the ground.
+    m_fallSpeed = IsGrounded() ? gravity * deltaTime : m_fallSpeed + gravity * deltaTime;
+    Move({speed.x * deltaTime, m_fallSpeed * deltaTime, speed.z * deltaTime});
+    return IsGrounded();
+}
+
+}  // namespace engine

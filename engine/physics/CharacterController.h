@@ -1,0 +1,52 @@
+// Moves an upright capsule through the world and slides it along solid colliders; it is
+// itself a solid collider, so triggers report it and other controllers bump into it.
+// Motion is resolved at once, against the solid colliders as the physics step last placed
+// them. The capsule stops skinWidth short of what it touches.
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFlags.h"
+
+namespace engine {
+
+namespace detail {
+struct RoundedCore;
+}
+
+class CharacterController final : public Collider {
+public:
+    Vector3 center{0.0f, 1.0f, 0.0f};  // capsule centre, local units
+    float radius = 0.5f;               // local units (scaled by the larger of x and z)
+    float height = 2.0f;               // end to end, local units (scaled by y)
+    float skinWidth = 0.08f;           // world units kept between the capsule and what it touches
+
+    // Moves by motion (world units), sliding along what it hits; ignores triggers. Pushes
+    // the capsule out of solid colliders it already overlaps first.
+    CollisionFlags Move(Vector3 motion);
+    // Moves at speed (world units per second, y ignored) for this frame's delta time under
+    // gravity, which builds up while airborne; true when grounded afterwards.
+    bool SimpleMove(Vector3 speed);
+
+    // Whether the last move ended touching something below.
+    [[nodiscard]] bool IsGrounded() const { return HasFlag(m_flags, CollisionFlags::Below); }
+    [[nodiscard]] CollisionFlags GetCollisionFlags() const { return m_flags; }
+    // World units per second of the last move.
+    [[nodiscard]] Vector3 GetVelocity() const { return m_velocity; }
+
+    [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
+
+private:
+    [[nodiscard]] detail::RoundedCore ComputeCore() const;
+    // Pushes core out of the solids it overlaps.
+    void Depenetrate(detail::RoundedCore& core);
+
+    CollisionFlags m_flags = CollisionFlags::None;
+    Vector3 m_velocity;
+    float m_fallSpeed = 0.0f;  // SimpleMove's vertical speed, world units per second
+};
+
+ENGINE_COMPONENT(CharacterController, Collider, center, radius, height, skinWidth);
+
+}  // namespace engine

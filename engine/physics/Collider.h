@@ -1,0 +1,48 @@
+// Base of the 3D colliders: a solid or trigger shape attached to an object's transform.
+// While enabled on an active object it takes part in the physics step: trigger pairs
+// call OnTriggerEnter / Stay / Exit on both objects, solid shapes block character
+// controllers and casts. Its placement is read from the transform at every physics step.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Bounds.h"
+
+namespace engine {
+
+namespace detail {
+struct WorldShape;
+}
+class PhysicsSystem;
+
+class Collider : public Behaviour {
+public:
+    ~Collider() override;
+
+    // A trigger reports overlaps and blocks nothing; a solid collider blocks controllers
+    // and casts, and reports overlaps only with triggers.
+    bool isTrigger = false;
+
+    // World-space box around the shape as the physics step last saw it (empty while disabled).
+    [[nodiscard]] Bounds GetBounds() const;
+    // The shape placed by the current transform, as the next physics step will see it.
+    [[nodiscard]] virtual detail::WorldShape ComputeWorldShape() const = 0;
+
+protected:
+    Collider() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsSystem;
+    friend class CharacterController;
+    int m_proxy = -1;             // in the system's 3D world while enabled
+    int m_listIndex = -1;         // in the system's collider list
+    std::uint64_t m_systemSerial = 0;  // which physics system holds the proxy
+};
+
+ENGINE_COMPONENT(Collider, Behaviour, isTrigger);
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+// The physics step: moves, placement, contacts, then the callbacks, each pair checked
+// again before every call because an earlier callback may have changed the world.
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/core/BehaviourHooks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ObjectKey.h"
+
+namespace engine {
+namespace {
+
+using detail::ContactEvent;
+using detail::ContactPhase;
+using detail::PhysicsWorld;
+
+// Destroyed in this frame already, itself or through an ancestor.
+bool IsGoingAway(const Component& component) {
+    if (component.IsDestroyPending()) return true;
+    for (const Transform* t = component.GetTransform(); t != nullptr; t = t->GetParent()) {
+        if (t->GetGameObject()->IsDestroyPending()) return true;
+    }
+    return false;
+}
+
+template <typename ColliderT>
+bool IsUsable(const PhysicsWorld& world, const ColliderT* collider, int proxy, int ownProxy) {
+    return collider != nullptr && world.IsLive(proxy) && ownProxy == proxy && !IsGoingAway(*collider);
+}
+
+// Delivers one world's events. ProxyOf reads a collider's current proxy; Enter, Stay and
+// Exit call the hooks of the receiving collider's object about the other collider.
+template <typename ColliderT, typename ProxyOf, typename Deliver>
+void Dispatch(PhysicsWorld& world, ProxyOf proxyOf, Deliver deliver) {
+    world.BeginDispatch();
+    for (const ContactEvent& e : world.GetEvents()) {
+        ColliderT* sides[2] = {detail::ObjectOfKey<ColliderT>(e.userA), detail::ObjectOfKey<ColliderT>(e.userB)};
+        const int proxies[2] = {e.proxyA, e.proxyB};
+        const bool heard[2] = {e.heardA, e.heardB};
+        auto usable = [&](int s) {
+            return IsUsable(world, sides[s], proxies[s], sides[s] != nullptr ? proxyOf(*sides[s]) : -1);
+        };
+        for (int s = 0; s < 2; ++s) {
+            const int o = 1 - s;
+            if (e.phase == ContactPhase::End) {
+                // The other side may be disabled or inactive by now; it only has to exist.
+                if (heard[s] && sides[o] != nullptr && usable(s)) deliver(e, *sides[s], *sides[o]);
+                continue;
+            }
+            if (!usable(0) || !usable(1)) break;
+            if (e.phase == ContactPhase::Stay && !heard[s]) continue;
+            deliver(e, *sides[s], *sides[o]);
+            if (e.phase == ContactPhase::Begin) world.MarkHeard(e.contact, s);
+        }
+    }
+    world.EndDispatch();
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem()
+    : m_serial(++s_serials), m_space(detail::WorldSettings{}), m_plane(detail::WorldSettings{.planar = true}) {
+    if (s_current == nullptr) s_current = this;
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    if (s_current == this) s_current = nullptr;
+}
+
+PhysicsSystem& PhysicsSystem::Get() {
+    if (s_current == nullptr) Engine::Get().AddSystem(std::make_shared<PhysicsSystem>());
+    return *s_current;
+}
+
+void PhysicsSystem::OnFixedStep(float fixedDeltaSeconds) {
+    (void)fixedDeltaSeconds;
+    ApplyMoves();
+    SyncTransforms();
+    m_space.Step();
+    DispatchSpace();
+    m_plane.Step();
+    DispatchPlane();
+}
+
+void PhysicsSystem::SyncTransforms() {
+    for (Collider* collider : m_colliders) {
+        const int proxy = collider->m_proxy;
+        m_space.SetShape(proxy, collider->ComputeWorldShape());
+        const detail::ProxyDef& def = m_space.GetDef(proxy);
+        const int layer = collider->GetGameObject()->GetLayer();
+        if (def.layer != layer || def.isTrigger != collider->isTrigger) m_space.SetFilter(proxy, layer, collider->isTrigger);
+    }
+    for (Collider2D* collider : m_colliders2D) {
+        const int proxy = collider->m_proxy;
+        m_plane.SetShape(proxy, collider->ComputeWorldShape());
+        const detail::ProxyDef& def = m_plane.GetDef(proxy);
+        const int layer = collider->GetGameObject()->GetLayer();
+        if (def.layer != layer || def.isTrigger != collider->isTrigger) m_plane.SetFilter(proxy, layer, collider->isTrigger);
+    }
+}
+
+void PhysicsSystem::SetLayerCollision(int layerA, int layerB, bool collide) {
+    m_space.SetLayerCollision(layerA, layerB, collide);
+    m_plane.SetLayerCollision(layerA, layerB, collide);
+}
+
+bool PhysicsSystem::LayersCollide(int layerA, int layerB) const { return m_space.GetLayers().Collide(layerA, layerB); }
+
+Collider* PhysicsSystem::FindCollider(int proxy) const {
+    if (!m_space.IsLive(proxy)) return nullptr;
+    return detail::ObjectOfKey<Collider>(m_space.GetDef(proxy).userData);
+}
+
+namespace {
+
+template <typename ColliderT>
+detail::ProxyDef DefOf(const ColliderT& collider) {
+    detail::ProxyDef def;
+    def.shape = collider.ComputeWorldShape();
+    def.owner = static_cast<std::uint64_t>(collider.GetGameObject()->GetInstanceId());
+    def.order = static_cast<std::uint64_t>(collider.GetInstanceId());
+    def.userData = detail::KeyOf(&collider);
+    def.layer = collider.GetGameObject()->GetLayer();
+    def.isTrigger = collider.isTrigger;
+    return def;
+}
+
+}  // namespace
+
+void PhysicsSystem::Add(Collider& collider) {
+    if (collider.m_proxy != -1) return;
+    collider.m_proxy = m_space.CreateProxy(DefOf(collider));
+    collider.m_listIndex = static_cast<int>(m_colliders.size());
+    collider.m_systemSerial = m_serial;
+    m_colliders.push_back(&collider);
+}
+
+void PhysicsSystem::Remove(Collider& collider) {
+    if (collider.m_proxy == -1 || collider.m_systemSerial != m_serial) return;
+    m_space.DestroyProxy(collider.m_proxy);
+    Collider* last = m_colliders.back();
+    m_colliders[static_cast<std::size_t>(collider.m_listIndex)] = last;
+    last->m_listIndex = collider.m_listIndex;
+    m_colliders.pop_back();
+    collider.m_proxy = -1;
+    collider.m_listIndex = -1;
+}
+
+void PhysicsSystem::Add(Collider2D& collider) {
+    if (collider.m_proxy != -1) return;
+    collider.m_proxy = m_plane.CreateProxy(DefOf(collider));
+    collider.m_listIndex = static_cast<int>(m_colliders2D.size());
+    collider.m_systemSerial = m_serial;
+    m_colliders2D.push_back(&collider);
+}
+
+void PhysicsSystem::Remove(Collider2D& collider) {
+    if (collider.m_proxy == -1 || collider.m_systemSerial != m_serial) return;
+    m_plane.DestroyProxy(collider.m_proxy);
+    Collider2D* last = m_colliders2D.back();
+    m_colliders2D[static_cast<std::size_t>(collider.m_listIndex)] = last;
+    last->m_listIndex = collider.m_listIndex;
+    m_colliders2D.pop_back();
+    collider.m_proxy = -1;
+    collider.m_listIndex = -1;
+}
+
+void PhysicsSystem::Refresh(Collider& collider) {
+    if (collider.m_proxy == -1 || collider.m_systemSerial != m_serial) return;
+    m_space.SetShape(collider.m_proxy, collider.ComputeWorldShape());
+}
+
+void PhysicsSystem::QueueMove(Rigidbody& body) { m_movedBodies.push_back(detail::KeyOf(&body)); }
+
+void PhysicsSystem::ApplyMoves() {
+    for (const std::uint64_t key : m_movedBodies) {
+        if (Rigidbody* body = detail::ObjectOfKey<Rigidbody>(key)) body->ApplyPendingMove();
+    }
+    m_movedBodies.clear();
+}
+
+void PhysicsSystem::DispatchSpace() {
+    Dispatch<Collider>(
+        m_space, [](const Collider& c) { return c.m_proxy; },
+        [](const ContactEvent& e, Collider& self, Collider& other) {
+            GameObject& receiver = *self.GetGameObject();
+            switch (e.phase) {
+                case ContactPhase::Begin: BehaviourHooks::TriggerEnter(receiver, other); break;
+                case ContactPhase::Stay: BehaviourHooks::TriggerStay(receiver, other); break;
+                case ContactPhase::End: BehaviourHooks::TriggerExit(receiver, other); break;
+            }
+        });
+}
+
+void PhysicsSystem::DispatchPlane() {
+    Dispatch<Collider2D>(
+        m_plane, [](const Collider2D& c) { return c.m_proxy; },
+        [](const ContactEvent& e, Collider2D& self, Collider2D& other) {
+            GameObject& receiver = *self.GetGameObject();
+            if (e.isTrigger) {
+                switch (e.phase) {
+                    case ContactPhase::Begin: BehaviourHooks::TriggerEnter2D(receiver, other); break;
+                    case ContactPhase::Stay: BehaviourHooks::TriggerStay2D(receiver, other); break;
+                    case ContactPhase::End: BehaviourHooks::TriggerExit2D(receiver, other); break;
+                }
+                return;
+            }
+            Collision2D collision{&other, &self, other.GetGameObject()};
+            switch (e.phase) {
+                case ContactPhase::Begin: BehaviourHooks::CollisionEnter2D(receiver, collision); break;
+                case ContactPhase::Stay: BehaviourHooks::CollisionStay2D(receiver, collision); break;
+                case ContactPhase::End: BehaviourHooks::CollisionExit2D(receiver, collision); break;
+            }
+        });
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// A sphere collider: centre and radius in the object's local space; the radius scales by
+// the largest axis of the transform's scale.
+#pragma once
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider final : public Collider {
+public:
+    Vector3 center;       // local units
+    float radius = 0.5f;  // local units
+
+    [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
+};
+
+ENGINE_COMPONENT(SphereCollider, Collider, center, radius);
+
+}  // namespace engine
