@@ -18,7 +18,12 @@ inline void Put32(Bytes& out, uint32_t value) {
     Put16(out, value & 0xFFFF);
     Put16(out, value >> 16);
 }
-inline void PutTag(Bytes& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+inline void PutTag(Bytes& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
+inline void PutBytes(Bytes& out, const Bytes& bytes) {
+    for (const uint8_t byte : bytes) out.push_back(byte);
+}
 
 struct WavShape {
     uint16_t format = 1;
@@ -48,7 +53,7 @@ inline Bytes MakeWav(const WavShape& shape) {
     if (shape.listChunkFirst) {
         PutTag(out, "LIST");
         Put32(out, 3);
-        out.insert(out.end(), {'a', 'b', 'c', 0});  // three bytes and the pad byte
+        PutBytes(out, {'a', 'b', 'c', 0});  // three bytes and the pad byte
     }
     PutTag(out, "data");
     Put32(out, dataBytes);
@@ -77,8 +82,8 @@ inline void AppendOggPage(Bytes& out, int64_t granule, uint32_t serial, const By
     }
     lacing.push_back(static_cast<uint8_t>(left));
     out.push_back(static_cast<uint8_t>(lacing.size()));
-    out.insert(out.end(), lacing.begin(), lacing.end());
-    out.insert(out.end(), body.begin(), body.end());
+    PutBytes(out, lacing);
+    PutBytes(out, body);
 }
 
 inline Bytes VorbisIdentification(uint8_t channels, uint32_t frequency) {

@@ -136,17 +136,21 @@ std::vector<float> Render(const SoundSpec& spec, int sampleRate) {
 }
 
 std::vector<uint8_t> EncodeWav(const std::vector<float>& samples, int sampleRate) {
-    std::vector<uint8_t> bytes;
-    const auto put16 = [&bytes](uint32_t v) {
-        bytes.push_back(static_cast<uint8_t>(v));
-        bytes.push_back(static_cast<uint8_t>(v >> 8));
+    constexpr size_t kHeaderBytes = 44;
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    std::vector<uint8_t> bytes(kHeaderBytes + dataBytes);
+    size_t at = 0;
+    const auto put16 = [&](uint32_t v) {
+        bytes[at++] = static_cast<uint8_t>(v);
+        bytes[at++] = static_cast<uint8_t>(v >> 8);
     };
     const auto put32 = [&](uint32_t v) {
         put16(v & 0xFFFFu);
         put16(v >> 16);
     };
-    const auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
-    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    const auto tag = [&](const char* text) {
+        for (int i = 0; i < 4; ++i) bytes[at++] = static_cast<uint8_t>(text[i]);
+    };
     tag("RIFF");
     put32(36 + dataBytes);
     tag("WAVE");
