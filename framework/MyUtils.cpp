@@ -75,12 +75,9 @@ int MyUtils::GetIdRandomInWeight(std::string_view text, int checkNum) {
         Log::Error("[tq] GetIdRandomInWeight needs an id and a weight per entry: checkNum={}", checkNum);
         return 0;
     }
-    struct Entry {
-        int id;
-        int64_t runningSum;
-    };
     const std::vector<std::string> parts = SpliteSemicolonComma(text, checkNum);
-    std::vector<Entry> entries;
+    std::vector<int> ids;
+    std::vector<int> weights;
     int64_t total = 0;
     for (size_t i = 0; i + static_cast<size_t>(checkNum) <= parts.size(); i += static_cast<size_t>(checkNum)) {
         int id = 0;
@@ -91,19 +88,26 @@ int MyUtils::GetIdRandomInWeight(std::string_view text, int checkNum) {
             continue;
         }
         total += weight;
-        entries.push_back({id, total});
+        ids.push_back(id);
+        weights.push_back(weight);
     }
     if (total > INT_MAX) {
         Log::Error("[tq] GetIdRandomInWeight total weight {} too large in \"{}\"", total, text);
         return 0;
     }
-    const int roll = GetRandomNum(0, static_cast<int>(total));
+    const int index = WeightedIndex(weights, GetRandomNum(0, static_cast<int>(total)));
+    return index < 0 ? 0 : ids[static_cast<size_t>(index)];
+}
+
+int MyUtils::WeightedIndex(std::span<const int> weights, int roll) {
     // "Greater than" gives entry k exactly the rolls S(k-1) .. S(k)-1, so a weight of w
     // wins w of the total rolls and a zero weight never wins.
-    for (const Entry& entry : entries) {
-        if (entry.runningSum > roll) return entry.id;
+    int64_t runningSum = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        runningSum += weights[i];
+        if (runningSum > roll) return static_cast<int>(i);
     }
-    return 0;
+    return -1;
 }
 
 int MyUtils::GetRandomNum(int min, int max) {

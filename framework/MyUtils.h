@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     // [0, total). A zero weight is never picked; 0 when nothing can be picked. An entry
     // whose id or weight is not a whole number is logged and left out.
     static int GetIdRandomInWeight(std::string_view text, int checkNum);
+    // The rule of every weighted pick: the index of the first entry whose running weight
+    // sum exceeds `roll` (drawn in [0, total)); -1 when none does.
+    static int WeightedIndex(std::span<const int> weights, int roll);
 
     // An integer in [min, max); min when max <= min (logged when max < min).
     static int GetRandomNum(int min, int max);

@@ -75,6 +75,14 @@ TEST(GetIdRandomInWeight, EachEntryWinsExactlyItsWeightInRolls) {
     }
 }
 
+TEST(WeightedIndex, EachRollOfTheTotalHasExactlyOneWinner) {
+    const std::vector<int> weights = {0, 3, 0, 2};
+    std::vector<int> winners;
+    for (int roll = 0; roll < 6; ++roll) winners.push_back(MyUtils::WeightedIndex(weights, roll));
+    EXPECT_EQ(winners, (std::vector<int>{1, 1, 1, 3, 3, -1}));
+    EXPECT_EQ(MyUtils::WeightedIndex({}, 0), -1);
+}
+
 TEST(GetIdRandomInWeight, RollsTheWholeTotal) {
     // The scripted source clamps a roll into the range asked for; a huge roll shows that
     // the range ends at the total, so the last entry keeps its last roll.
