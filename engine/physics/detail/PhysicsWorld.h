@@ -42,9 +42,9 @@ struct ContactEvent {
 };
 
 struct WorldSettings {
-    // World units; about the size of the common small shapes. Smaller cells mean fewer box
-    // tests per cell but more cells per shape.
-    float cellSize = 1.0f;
+    // World units; a few times the common small shapes (bullets, monsters). Smaller cells
+    // mean fewer box tests per cell but more cells per shape and more border crossings.
+    float cellSize = 2.0f;
     // Planar worlds (x-y) report solid-solid pairs too; 3D worlds (cells over x-z) do not.
     bool planar = false;
 };

@@ -100,10 +100,12 @@ private:
 inline std::int32_t UniformGrid::CellIndex(float value) const {
     // Shifted to positive before truncating, so truncation is the floor: a sign test
     // would mispredict on every other coordinate. Any monotonic mapping keeps the grid
-    // exact; NaN lands in the lowest cell, huge values in the outermost ones.
-    constexpr double kShift = 1073741824.0;
-    const double shifted = std::min(std::max(0.0, static_cast<double>(value) * m_inverseCell + kShift), 2.0 * kShift);
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(shifted) - static_cast<std::int64_t>(kShift));
+    // exact, so the rounding of the shift does no harm; far coordinates share the outermost
+    // cells and NaN lands in the lowest one.
+    constexpr float kLimit = 4194000.0f;
+    constexpr float kShift = 4194304.0f;  // 2^22: cell indices stay exact integers in a float
+    const float clamped = std::max(-kLimit, std::min(value * m_inverseCell, kLimit));
+    return static_cast<std::int32_t>(clamped + kShift) - static_cast<std::int32_t>(kShift);
 }
 
 inline std::uint32_t UniformGrid::BucketOf(const Cell& c) const {
