@@ -130,8 +130,6 @@ int SoftwareRenderDevice::GetWidth() const { return Target().GetWidth(); }
 
 int SoftwareRenderDevice::GetHeight() const { return Target().GetHeight(); }
 
-void SoftwareRenderDevice::Resize(int width, int height) { m_surface = Image(width, height); }
-
 bool SoftwareRenderDevice::SavePng(const std::filesystem::path& file) const { return PngCodec::Save(m_surface, file); }
 
 void SoftwareRenderDevice::ApplyClipRect(const std::optional<Rect>& clip) { m_clip = clip; }

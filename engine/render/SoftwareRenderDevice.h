@@ -24,8 +24,6 @@ public:
 
     // The device's own surface (not a render texture drawn into meanwhile).
     [[nodiscard]] const Image& GetImage() const { return m_surface; }
-    // Resizes the surface (cleared); a render target in use stays selected.
-    void Resize(int width, int height);
     // Writes the surface as PNG; false after a log line.
     bool SavePng(const std::filesystem::path& file) const;
 
