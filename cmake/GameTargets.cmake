@@ -11,6 +11,11 @@ set(GAME_GENERATED_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
 function(game_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers -ffp-contract=off)
+  # GCC 12 at -O3 reports impossible overlaps and overflows inside the standard library's own inlined copies
+  # (a known false positive); keep the warning visible but not fatal.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=array-bounds)
+  endif()
 endfunction()
 
 function(game_sanitize target)
