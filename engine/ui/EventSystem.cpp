@@ -1,6 +1,7 @@
-// Pointer routing. The order within a pointer's frame: press (down, selection), then
-// enter and exit, then drag; a release sends up, click and end-drag and, for a touch,
-// exits everything the finger was over.
+// Pointer routing. The order within a pointer's frame: enter and exit, then the press
+// (selection, down), then drag; a release sends up, click and end-drag and, for a touch,
+// exits everything the finger was over. A drag that stays on the pressed object still
+// ends in a click when the pointer lifts over it.
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
@@ -121,6 +122,7 @@ void EventSystem::ProcessPointers(std::span<const PointerSample> pointers) {
         GameObject* current = data.pointerCurrentRaycast.gameObject.Get();
 
         const bool released = sample.phase == PointerPhase::Released || sample.phase == PointerPhase::Canceled;
+        HandleEnterExit(data, current);
         if (sample.phase == PointerPhase::Pressed || (released && !data.pressed)) {
             // A press and release within one sample still count as a whole tap.
             data.delta = Vector2::Zero();
@@ -130,7 +132,6 @@ void EventSystem::ProcessPointers(std::span<const PointerSample> pointers) {
             ProcessRelease(data, current, sample.phase == PointerPhase::Canceled, sample.pointerId == 0);
             continue;
         }
-        HandleEnterExit(data, current);
         if (data.pressed) ProcessDrag(data);
     }
 }

@@ -131,12 +131,13 @@ void UISystem::ReadInputPointers() {
     m_samples.clear();
     const InputSystem* input = InputSystem::Find();
     if (input == nullptr) return;
-    bool mouseDown = false;
     for (const Touch& touch : input->Touches()) {
         m_samples.push_back({touch.fingerId, touch.position, PhaseOf(touch.phase)});
-        mouseDown = mouseDown || touch.fingerId == 0;
+        m_lastPointerId = touch.fingerId;
     }
-    if (!mouseDown) m_samples.push_back({0, input->PointerPosition(), PointerPhase::Hover});
+    if (m_samples.empty() && m_lastPointerId == 0) {
+        m_samples.push_back({0, input->PointerPosition(), PointerPhase::Hover});
+    }
 }
 
 void UISystem::Draw(RenderDevice& device) {

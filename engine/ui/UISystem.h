@@ -81,6 +81,9 @@ private:
     std::vector<Canvas*> m_sorted;
     EventSystem m_events;
     std::vector<PointerSample> m_samples;  // reused each frame
+    // The desktop mouse hovers; a finger that lifted does not. Hover is routed while no
+    // pointer is down and the last pointer seen was the mouse (id 0), or none was yet.
+    int m_lastPointerId = 0;
     std::unique_ptr<detail::UIRenderer> m_renderer;
     int m_cameraOverlay = 0;
     int m_screenOverlay = 0;
