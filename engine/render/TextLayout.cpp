@@ -16,7 +16,7 @@ struct Item {
     float advance = 0.0f;
 };
 
-bool IsSpace(uint32_t codepoint) { return codepoint == ' ' || codepoint == '\t' || codepoint == 0x3000; }
+bool IsSpace(uint32_t codepoint) { return codepoint == ' ' || codepoint == 0x3000; }
 
 // Spaces before a wrap are dropped; at a paragraph's end they are kept and measured.
 void EmitLine(TextLayout& layout, const std::vector<Item>& items, size_t begin, size_t end, bool atWrap) {
@@ -83,12 +83,15 @@ TextLayout TextLayout::Build(const Font& font, float size, std::string_view text
     };
     while (index < text.size()) {
         const size_t start = index;
-        const uint32_t codepoint = detail::DecodeUtf8(text, index);
-        if (codepoint == '\r') continue;
+        uint32_t codepoint = detail::DecodeUtf8(text, index);
         if (codepoint == '\n') {
             flush();
             continue;
         }
+        // A tab is a space; other control characters take no room and draw nothing
+        // (the font would show its box glyph for them).
+        if (codepoint == '\t') codepoint = ' ';
+        if (codepoint < 0x20 || codepoint == 0x7F) continue;
         paragraph.push_back(Item{codepoint, start, font.GetGlyph(codepoint, layout.pixelSize).advance});
     }
     flush();

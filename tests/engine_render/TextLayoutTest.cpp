@@ -88,6 +88,12 @@ TEST_F(TextLayoutTest, AlignmentShiftsLinesWithinTheWidth) {
     EXPECT_FLOAT_EQ(right.lines[0].glyphs[0].x, 100 - width);
 }
 
+TEST_F(TextLayoutTest, ControlCharactersTakeNoRoomAndTabsAreSpaces) {
+    EXPECT_FLOAT_EQ(MeasureText(*font, 20, "a\rb\x01").x, MeasureText(*font, 20, "ab").x);
+    EXPECT_FLOAT_EQ(MeasureText(*font, 20, "a\tb").x, MeasureText(*font, 20, "a b").x);
+    EXPECT_EQ(TextLayout::Build(*font, 20, "a\r\nb").lines.size(), 2u);
+}
+
 TEST_F(TextLayoutTest, MalformedUtf8StillLaysOut) {
     const TextLayout layout = TextLayout::Build(*font, 20, std::string_view("a\xff\xc3" "b", 4));
     ASSERT_EQ(layout.lines.size(), 1u);
