@@ -3,17 +3,21 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.h"
+#include "engine/physics/detail/Placement.h"
 #include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 
 detail::WorldShape BoxCollider::ComputeWorldShape() const {
-    const Transform* transform = GetTransform();
-    const Vector3 scaled = Vector3::Scale(size, transform->GetLossyScale()) * 0.5f;
-    return detail::WorldShape::Box(transform->GetLocalToWorldMatrix().MultiplyPoint3x4(center),
-                                   transform->GetRotation(),
-                                   {std::fabs(scaled.x), std::fabs(scaled.y), std::fabs(scaled.z)});
+    const detail::Placement placement = detail::Placement::Of(*GetTransform());
+    detail::WorldShape shape;
+    shape.kind = detail::ShapeKind::Box;
+    shape.center = placement.Point(center);
+    for (int axis = 0; axis < 3; ++axis) {
+        shape.axes[axis] = placement.axes[axis];
+        shape.halfExtents[axis] = std::fabs(size[axis]) * placement.scale[axis] * 0.5f;
+    }
+    return shape;
 }
 
 }  // namespace engine

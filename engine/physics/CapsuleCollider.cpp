@@ -5,23 +5,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
+#include "engine/physics/detail/Placement.h"
 #include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 
 detail::WorldShape CapsuleCollider::ComputeWorldShape() const {
-    const Transform* transform = GetTransform();
+    const detail::Placement placement = detail::Placement::Of(*GetTransform());
     const int axis = std::clamp(direction, 0, 2);
-    const Vector3 scale = transform->GetLossyScale();
-    const float across = std::max(std::fabs(scale[(axis + 1) % 3]), std::fabs(scale[(axis + 2) % 3]));
+    const float across = std::max(placement.scale[(axis + 1) % 3], placement.scale[(axis + 2) % 3]);
     const float worldRadius = std::fabs(radius) * across;
-    const float half = std::max(0.0f, std::fabs(height * scale[axis]) * 0.5f - worldRadius);
-    Vector3 localAxis;
-    localAxis[axis] = 1.0f;
-    const Vector3 worldAxis = transform->GetRotation() * localAxis;
-    const Vector3 middle = transform->GetLocalToWorldMatrix().MultiplyPoint3x4(center);
-    return detail::WorldShape::Capsule(middle - worldAxis * half, middle + worldAxis * half, worldRadius);
+    const float half = std::max(0.0f, std::fabs(height) * placement.scale[axis] * 0.5f - worldRadius);
+    const Vector3 middle = placement.Point(center);
+    const Vector3 along = placement.axes[axis] * half;
+    return detail::WorldShape::Capsule(middle - along, middle + along, worldRadius);
 }
 
 }  // namespace engine

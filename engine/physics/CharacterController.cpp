@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/Placement.h"
 #include "engine/physics/detail/ShapeCast.h"
 #include "engine/physics/detail/WorldShape.h"
 
@@ -41,12 +42,11 @@ bool Blocks(const PhysicsSystem& system, int proxy, int ownProxy, std::uint64_t 
 }  // namespace
 
 detail::WorldShape CharacterController::ComputeWorldShape() const {
-    const Transform* transform = GetTransform();
-    const Vector3 scale = transform->GetLossyScale();
-    const float worldRadius = std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.z));
-    const float half = std::max(0.0f, std::fabs(height * scale.y) * 0.5f - worldRadius);
+    const detail::Placement placement = detail::Placement::Of(*GetTransform());
+    const float worldRadius = std::fabs(radius) * std::max(placement.scale.x, placement.scale.z);
+    const float half = std::max(0.0f, std::fabs(height) * placement.scale.y * 0.5f - worldRadius);
     // Always upright, whatever the object's rotation.
-    const Vector3 middle = transform->GetLocalToWorldMatrix().MultiplyPoint3x4(center);
+    const Vector3 middle = placement.Point(center);
     return detail::WorldShape::Capsule(middle - Vector3{0.0f, half, 0.0f}, middle + Vector3{0.0f, half, 0.0f},
                                        worldRadius);
 }

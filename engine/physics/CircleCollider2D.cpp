@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
+#include "engine/physics/detail/Placement.h"
 #include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 
 detail::WorldShape CircleCollider2D::ComputeWorldShape() const {
-    const Transform* transform = GetTransform();
-    const Vector3 scale = transform->GetLossyScale();
-    return detail::WorldShape::Circle(transform->GetLocalToWorldMatrix().MultiplyPoint3x4(Vector3(offset)),
-                                      std::fabs(radius) * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    const detail::Placement placement = detail::Placement::Of(*GetTransform());
+    return detail::WorldShape::Circle(placement.Point(Vector3(offset)),
+                                      std::fabs(radius) * std::max(placement.scale.x, placement.scale.y));
 }
 
 }  // namespace engine

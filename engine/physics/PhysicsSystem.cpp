@@ -87,17 +87,26 @@ void PhysicsSystem::OnFixedStep(float fixedDeltaSeconds) {
     DispatchPlane();
 }
 
+namespace {
+
+// Still objects keep their grid cells and their stored shape untouched.
+void Place(PhysicsWorld& world, int proxy, const detail::WorldShape& shape) {
+    if (!shape.IsSameAs(world.GetShape(proxy))) world.SetShape(proxy, shape);
+}
+
+}  // namespace
+
 void PhysicsSystem::SyncTransforms() {
     for (Collider* collider : m_colliders) {
         const int proxy = collider->m_proxy;
-        m_space.SetShape(proxy, collider->ComputeWorldShape());
+        Place(m_space, proxy, collider->ComputeWorldShape());
         const detail::ProxyDef& def = m_space.GetDef(proxy);
         const int layer = collider->GetGameObject()->GetLayer();
         if (def.layer != layer || def.isTrigger != collider->isTrigger) m_space.SetFilter(proxy, layer, collider->isTrigger);
     }
     for (Collider2D* collider : m_colliders2D) {
         const int proxy = collider->m_proxy;
-        m_plane.SetShape(proxy, collider->ComputeWorldShape());
+        Place(m_plane, proxy, collider->ComputeWorldShape());
         const detail::ProxyDef& def = m_plane.GetDef(proxy);
         const int layer = collider->GetGameObject()->GetLayer();
         if (def.layer != layer || def.isTrigger != collider->isTrigger) m_plane.SetFilter(proxy, layer, collider->isTrigger);

@@ -140,6 +140,39 @@ void UniformGrid::Rehash(std::size_t bucketCount) {
     }
 }
 
+void UniformGrid::BuildSourceTable() {
+    m_sourcePending.clear();
+    m_largeSources.clear();
+    for (int slot = 0; slot < static_cast<int>(m_sources.size()); ++slot) {
+        const int source = m_sources[static_cast<std::size_t>(slot)];
+        const ProxyCells& cells = m_proxies[source];
+        if (cells.largeIndex != -1) {
+            m_largeSources.push_back(source);
+            continue;
+        }
+        for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
+            for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
+                m_sourcePending.push_back({{u, v}, cells.low, slot, 0});
+            }
+        }
+    }
+    // Counting sort by bucket: count into each bucket's end, then fill every bucket from
+    // its end down, which leaves m_sourceStarts[b] at the bucket's first entry.
+    std::size_t bucketCount = 16;
+    while (bucketCount < m_sourcePending.size() * 2) bucketCount *= 2;
+    m_sourceMask = static_cast<std::uint32_t>(bucketCount - 1);
+    m_sourceStarts.assign(bucketCount + 1, 0);
+    for (SourceEntry& e : m_sourcePending) {
+        const std::uint32_t h =
+            static_cast<std::uint32_t>(e.cell.u) * 73856093u ^ static_cast<std::uint32_t>(e.cell.v) * 19349663u;
+        e.bucket = (h ^ (h >> 15)) & m_sourceMask;
+        ++m_sourceStarts[e.bucket];
+    }
+    for (std::size_t b = 1; b <= bucketCount; ++b) m_sourceStarts[b] += m_sourceStarts[b - 1];
+    m_sourceEntries.resize(m_sourcePending.size());
+    for (const SourceEntry& e : m_sourcePending) m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[e.bucket])] = e;
+}
+
 void UniformGrid::BeginStamp() {
     if (++m_stamp == 0) {
         std::fill(m_stamps.begin(), m_stamps.end(), 0u);

@@ -1,7 +1,8 @@
 // Hashed uniform grid of proxy boxes, updated as proxies move: a proxy's cell entries
-// change only when its box crosses a cell border. Finds each overlapping pair of boxes
-// that involves a source (a proxy that can start a contact, such as a trigger) once, and
-// serves box and swept queries. The cells tile the plane the game happens on (x-z for
+// change only when its box crosses a cell border. It serves box and swept queries, and
+// finds each overlapping pair of boxes that involves a source (a proxy that can start a
+// contact, such as a trigger) once: sources are few, so each search buckets them afresh
+// in a small table that stays in cache, and every proxy looks itself up in it in id order. The cells tile the plane the game happens on (x-z for
 // 3D, x-y for planar worlds); the third axis is left to the box tests. Proxies that would
 // cover too many cells (floors, long walls) are kept in a short list instead.
 #pragma once
@@ -28,9 +29,9 @@ public:
     [[nodiscard]] const Aabb& GetBox(int proxy) const { return m_proxies[proxy].box; }
 
     // visit(source, other) once for every pair of overlapping boxes of which at least one
-    // is a source. Cost follows the sources, not the population.
+    // is a source.
     template <typename Visit>
-    void ForEachOverlappingPair(Visit&& visit) const;
+    void ForEachOverlappingPair(Visit&& visit);
     // visit(proxy) once for every proxy whose box overlaps box; returns false to stop.
     template <typename Visit>
     void Query(const Aabb& box, Visit&& visit);
@@ -53,6 +54,13 @@ private:
         int previous = -1;     // in its bucket, -1 at the head
         int nextOfProxy = -1;  // the proxy's next node
     };
+    // A source's cell in the table of sources.
+    struct SourceEntry {
+        Cell cell;
+        Cell low;      // the source's lowest cell
+        int slot = 0;  // index in m_sources
+        std::uint32_t bucket = 0;
+    };
     struct ProxyCells {
         Aabb box;
         Cell low;
@@ -73,6 +81,7 @@ private:
     void Rehash(std::size_t bucketCount);
     static void RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
                                int ProxyCells::*field);
+    void BuildSourceTable();
     void BeginStamp();
     bool Stamp(int proxy);
     // Cells within box, clamped to the occupied area; false when nothing lies there.
@@ -91,6 +100,11 @@ private:
     std::vector<int> m_large;
     std::vector<int> m_sources;
     std::vector<int> m_present;
+    std::vector<SourceEntry> m_sourcePending;  // the source table: entries before and after bucketing
+    std::vector<SourceEntry> m_sourceEntries;
+    std::vector<int> m_sourceStarts;
+    std::vector<int> m_largeSources;
+    std::uint32_t m_sourceMask = 0;
     std::vector<std::uint32_t> m_stamps;  // by proxy id: last query that visited it
     std::uint32_t m_stamp = 0;
     Aabb m_occupied{};  // union of every present box, while m_occupiedCurrent
@@ -114,35 +128,39 @@ inline std::uint32_t UniformGrid::BucketOf(const Cell& c) const {
 }
 
 template <typename Visit>
-void UniformGrid::ForEachOverlappingPair(Visit&& visit) const {
-    // Two sources meet from the one with the lower id; large proxies sit in no cell, so
-    // every small source checks the large list and every large source scans everybody.
-    auto isSource = [&](int proxy) { return m_proxies[proxy].sourceIndex != -1; };
-    for (const int source : m_sources) {
-        const ProxyCells& cells = m_proxies[source];
-        const Aabb& box = cells.box;
+void UniformGrid::ForEachOverlappingPair(Visit&& visit) {
+    BuildSourceTable();
+    // Two sources meet when the one with the higher id looks itself up. Large proxies sit
+    // in no cell: large sources are checked by everybody, large others check every source.
+    const int count = static_cast<int>(m_proxies.size());
+    for (int proxy = 0; proxy < count; ++proxy) {
+        const ProxyCells& cells = m_proxies[proxy];
+        if (cells.presentIndex == -1) continue;
+        const bool isSource = cells.sourceIndex != -1;
+        for (const int source : m_largeSources) {
+            if (source == proxy || (isSource && proxy < source)) continue;
+            if (cells.box.Overlaps(m_proxies[source].box)) visit(source, proxy);
+        }
         if (cells.largeIndex != -1) {
-            for (const int other : m_present) {
-                if (other == source || (isSource(other) && other < source)) continue;
-                if (box.Overlaps(m_proxies[other].box)) visit(source, other);
+            for (const int source : m_sources) {
+                if (source == proxy || m_proxies[source].largeIndex != -1 || (isSource && proxy < source)) continue;
+                if (cells.box.Overlaps(m_proxies[source].box)) visit(source, proxy);
             }
             continue;
-        }
-        for (const int large : m_large) {
-            if (isSource(large) && large < source) continue;
-            if (box.Overlaps(m_proxies[large].box)) visit(source, large);
         }
         for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
             for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
                 const Cell cell{u, v};
-                for (int n = m_buckets[BucketOf(cell)]; n != -1; n = m_nodes[n].next) {
-                    const Node& node = m_nodes[n];
-                    if (!(node.cell == cell) || node.proxy == source) continue;
-                    const ProxyCells& other = m_proxies[node.proxy];
-                    if (other.sourceIndex != -1 && node.proxy < source) continue;
+                const std::uint32_t h = static_cast<std::uint32_t>(u) * 73856093u ^ static_cast<std::uint32_t>(v) * 19349663u;
+                const std::uint32_t bucket = (h ^ (h >> 15)) & m_sourceMask;
+                for (int i = m_sourceStarts[bucket], end = m_sourceStarts[bucket + 1]; i < end; ++i) {
+                    const SourceEntry& e = m_sourceEntries[i];
+                    if (!(e.cell == cell)) continue;
+                    const int source = m_sources[e.slot];
+                    if (source == proxy || (isSource && proxy < source)) continue;
                     // Report the pair only from the cell holding the low corner of the overlap.
-                    if (u != std::max(cells.low.u, other.low.u) || v != std::max(cells.low.v, other.low.v)) continue;
-                    if (box.Overlaps(other.box)) visit(source, node.proxy);
+                    if (u != std::max(cells.low.u, e.low.u) || v != std::max(cells.low.v, e.low.v)) continue;
+                    if (cells.box.Overlaps(m_proxies[source].box)) visit(source, proxy);
                 }
             }
         }

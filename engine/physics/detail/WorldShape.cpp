@@ -48,6 +48,28 @@ WorldShape WorldShape::PlanarBox(Vector3 center, float angleDegrees, Vector3 hal
     return s;
 }
 
+namespace {
+
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+}  // namespace
+
+bool WorldShape::IsSameAs(const WorldShape& other) const {
+    if (kind != other.kind || !Same(center, other.center)) return false;
+    switch (kind) {
+        case ShapeKind::Sphere:
+        case ShapeKind::Circle:
+            return radius == other.radius;
+        case ShapeKind::Capsule:
+            return radius == other.radius && Same(segmentA, other.segmentA) && Same(segmentB, other.segmentB);
+        case ShapeKind::Box:
+        case ShapeKind::PlanarBox:
+            return Same(halfExtents, other.halfExtents) && Same(axes[0], other.axes[0]) &&
+                   Same(axes[1], other.axes[1]) && Same(axes[2], other.axes[2]);
+    }
+    return false;
+}
+
 Aabb WorldShape::ComputeAabb() const {
     switch (kind) {
         case ShapeKind::Sphere:

@@ -27,6 +27,8 @@ struct WorldShape {
     // The box turned like a transform rotated by angleDegrees about the z axis.
     static WorldShape PlanarBox(Vector3 center, float angleDegrees, Vector3 halfExtents);
 
+    // Exactly the same placement, bit for bit in every value that matters for the kind.
+    [[nodiscard]] bool IsSameAs(const WorldShape& other) const;
     [[nodiscard]] bool IsPlanar() const { return kind == ShapeKind::Circle || kind == ShapeKind::PlanarBox; }
     [[nodiscard]] Aabb ComputeAabb() const;
     // Box space (axes as x, y, z, origin at the centre) from world space and back.
