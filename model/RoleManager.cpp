@@ -1,0 +1,16 @@
+// Start-up writes (the worn list rewritten by each put-on, then the full save) share one
+// commit, so a start that dies halfway leaves the previous save whole.
+#include "model/RoleManager.h"
+
+#include "engine/prefs/PrefsBatch.h"
+
+std::shared_ptr<PlayerRoleInfo> RoleManager::PlayerRoleInfo;
+
+void RoleManager::InitPlayerRoleInfo() { CreatePlayerRoleInfo(); }
+
+void RoleManager::CreatePlayerRoleInfo() {
+    engine::PrefsBatch batch;
+    PlayerRoleInfo = ::PlayerRoleInfo::Create("1");
+    PlayerRoleInfo->InitData();
+    PlayerRoleInfo->SavePlayerInfo();
+}
