@@ -12,7 +12,6 @@
 
 using namespace engine;
 
-REGISTER_ATTRIBUTE(LoginView, LoginViewMediator);
 
 void LoginView::SetTitle() {
     if (Text* title = lblTitle.Get()) title->SetText(I18n::T(1));

@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/LoginViewMediator.h"
 #include "framework/RegisterAttribute.h"
 
 class LoginView : public engine::Behaviour {
@@ -31,3 +32,5 @@ public:
 };
 
 ENGINE_COMPONENT(LoginView, engine::Behaviour, lblTitle, progress);
+// The login mediator is made for every LoginView.
+REGISTER_ATTRIBUTE(LoginView, LoginViewMediator);
