@@ -1,6 +1,8 @@
 // Application facts and the platform events the runner hands to behaviours.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "EngineFixture.h"
@@ -64,7 +66,7 @@ TEST(ApplicationFacts, IdentifyTheProduct) {
 }
 
 TEST(ApplicationFacts, PersistentDataPathCanBeNamedAndIsCreated) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vk-core-test-data" / "nested";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vk-core-test-data-" + std::to_string(::getpid())) / "nested";
     std::filesystem::remove_all(folder.parent_path());
     Application::SetPersistentDataPath(folder.string());
     EXPECT_EQ(Application::PersistentDataPath(), folder.string());

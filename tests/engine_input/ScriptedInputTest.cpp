@@ -2,6 +2,8 @@
 // replay cannot be told from the live feed it was written from.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <fstream>
@@ -162,7 +164,7 @@ TEST(InputScriptFile, BadDocumentsAreRefusedAndBadActionsSkipped) {
 }
 
 TEST(InputScriptFile, LoadsFromAFileAndReportsAMissingOne) {
-    const auto path = std::filesystem::temp_directory_path() / "volley_input_script_test.json";
+    const auto path = std::filesystem::temp_directory_path() / ("volley_input_script_test_" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream file(path);
         file << kScript;
