@@ -43,11 +43,9 @@ PointerPhase PhaseOf(TouchPhase phase) {
 }  // namespace
 
 UISystem::UISystem() : m_renderer(std::make_unique<detail::UIRenderer>()) {
-    if (s_current == nullptr) {
-        s_current = this;
-        LayoutRebuilder::Clear();
-        Gui::Clear();
-    }
+    // Layout marks and label displays registered before the system existed stay: they
+    // hold handles, which read null once a world reset dropped their objects.
+    if (s_current == nullptr) s_current = this;
     m_samples.reserve(16);
     m_cameraOverlay = RenderPipeline::AddCameraOverlay(
         [this](RenderDevice& device, const Camera& camera, const CameraProjection&) {
