@@ -1,0 +1,88 @@
+// A fresh engine world over a scratch content folder for the view manager and the view
+// tools: a view root "Canvas", a recording view type, and view templates written per test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/ContentPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UIBase.h"
+
+namespace viewtest {
+
+// Every hook of every RecordingView, as "<object name>.<hook>".
+inline std::vector<std::string>& Hooks() {
+    static std::vector<std::string> hooks;
+    return hooks;
+}
+
+class RecordingView : public UIBase {
+protected:
+    void Awake() override { Hooks().push_back(GetName() + ".awake"); }
+    void OnCreate() override { Hooks().push_back(GetName() + ".create"); }
+    void OnDisplay() override {
+        UIBase::OnDisplay();
+        Hooks().push_back(GetName() + ".display");
+    }
+    void OnHide() override { Hooks().push_back(GetName() + ".hide"); }
+    void OnRegisterEvent() override { Hooks().push_back(GetName() + ".register"); }
+    void OnUnregisterEvent() override { Hooks().push_back(GetName() + ".unregister"); }
+};
+
+ENGINE_COMPONENT(RecordingView, UIBase);
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = std::filesystem::temp_directory_path() /
+                 ("fw-views-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root);
+        engine::ContentPaths::SetRoots({m_root});
+        engine::Engine::Get().Reset();
+        engine::Resources::UnloadAll();
+        engine::Screen::SetResolution(1080, 1920);
+        Hooks().clear();
+    }
+    void TearDown() override {
+        engine::Resources::UnloadAll();
+        engine::Engine::Get().Reset();
+        engine::ContentPaths::ResetRoots();
+        std::filesystem::remove_all(m_root);
+    }
+
+    void Write(const std::string& relative, const std::string& text) const {
+        std::filesystem::create_directories((m_root / relative).parent_path());
+        std::ofstream(m_root / relative, std::ios::binary) << text;
+    }
+    // A view template "Prefabs/UI/<name>" with a RecordingView on its root.
+    void WriteView(const std::string& name, bool active = false) const {
+        Write("Prefabs/UI/" + name + ".json",
+              std::string(R"({"name": ")") + name + R"(", "active": )" + (active ? "true" : "false") +
+                  R"(, "transform": {"type": "RectTransform"}, "components": [{"type": "RecordingView"}]})");
+    }
+    static engine::GameObject* MakeCanvas() {
+        engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        return canvas;
+    }
+    static void Frames(int count) { engine::Engine::Get().Tick(count); }
+
+private:
+    std::filesystem::path m_root;
+};
+
+}  // namespace viewtest
