@@ -13,6 +13,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/GameCtrl.h"
+#include "game/GameState.h"
 
 using namespace engine;
 
@@ -20,7 +22,7 @@ nlohmann::json HeadlessSummary::ToJson() const {
     return {{"frames", frames},           {"simulatedSeconds", simulatedSeconds},
             {"wallSeconds", wallSeconds}, {"peakObjects", peakObjects},
             {"logErrors", logErrors},     {"activeScene", activeScene},
-            {"started", started}};
+            {"gameState", gameState},     {"started", started}};
 }
 
 HeadlessSummary RunHeadless(const HeadlessOptions& options) {
@@ -57,6 +59,9 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     }
     summary.simulatedSeconds = Time::UnscaledTime();
     summary.activeScene = SceneManager::GetActiveScene().GetName();
+    if (const GameCtrl* controller = Object::FindObjectOfType<GameCtrl>()) {
+        summary.gameState = GameStateName(controller->gState);
+    }
     if (!options.prefsFolder.empty()) Prefs::Save();
     summary.logErrors = Log::ErrorCount() - errorsAtStart;
     summary.wallSeconds =

@@ -15,6 +15,7 @@ struct HeadlessSummary {
     size_t peakObjects = 0;
     int logErrors = 0;  // error and exception lines written during the run
     std::string activeScene;
+    std::string gameState;  // the run controller's state at the end ("Loading", ...); empty without one
     bool started = false;  // false when the build list or the first scene could not load
 
     [[nodiscard]] nlohmann::json ToJson() const;

@@ -1,0 +1,4 @@
+// The kinds of level of the level catalogue.
+#pragma once
+
+enum class LevelType { OrdinaryLevel = 1, BossLevel = 2 };
