@@ -35,7 +35,7 @@ CollisionFlags Classify(Vector3 normal) {
 // Solid colliders the controller can run into.
 bool Blocks(const PhysicsSystem& system, int proxy, int ownProxy, std::uint64_t owner, int layer) {
     if (proxy == ownProxy) return false;
-    const detail::ProxyDef& def = system.GetSpace().GetDef(proxy);
+    const detail::ProxyInfo& def = system.GetSpace().GetInfo(proxy);
     return !def.isTrigger && def.owner != owner && system.LayersCollide(layer, def.layer);
 }
 

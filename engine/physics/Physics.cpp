@@ -17,7 +17,7 @@ bool LayerInMask(int layer, int layerMask) {
 }
 
 Collider* Accept(const PhysicsSystem& system, int proxy, int layerMask, QueryTriggerInteraction triggers) {
-    const detail::ProxyDef& def = system.GetSpace().GetDef(proxy);
+    const detail::ProxyInfo& def = system.GetSpace().GetInfo(proxy);
     if (triggers == QueryTriggerInteraction::Ignore && def.isTrigger) return nullptr;
     if (!LayerInMask(def.layer, layerMask)) return nullptr;
     return system.FindCollider(proxy);

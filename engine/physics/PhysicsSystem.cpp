@@ -100,14 +100,14 @@ void PhysicsSystem::SyncTransforms() {
     for (Collider* collider : m_colliders) {
         const int proxy = collider->m_proxy;
         Place(m_space, proxy, collider->ComputeWorldShape());
-        const detail::ProxyDef& def = m_space.GetDef(proxy);
+        const detail::ProxyInfo& def = m_space.GetInfo(proxy);
         const int layer = collider->GetGameObject()->GetLayer();
         if (def.layer != layer || def.isTrigger != collider->isTrigger) m_space.SetFilter(proxy, layer, collider->isTrigger);
     }
     for (Collider2D* collider : m_colliders2D) {
         const int proxy = collider->m_proxy;
         Place(m_plane, proxy, collider->ComputeWorldShape());
-        const detail::ProxyDef& def = m_plane.GetDef(proxy);
+        const detail::ProxyInfo& def = m_plane.GetInfo(proxy);
         const int layer = collider->GetGameObject()->GetLayer();
         if (def.layer != layer || def.isTrigger != collider->isTrigger) m_plane.SetFilter(proxy, layer, collider->isTrigger);
     }
@@ -122,7 +122,7 @@ bool PhysicsSystem::LayersCollide(int layerA, int layerB) const { return m_space
 
 Collider* PhysicsSystem::FindCollider(int proxy) const {
     if (!m_space.IsLive(proxy)) return nullptr;
-    return detail::ObjectOfKey<Collider>(m_space.GetDef(proxy).userData);
+    return detail::ObjectOfKey<Collider>(m_space.GetInfo(proxy).userData);
 }
 
 namespace {
@@ -132,7 +132,7 @@ detail::ProxyDef DefOf(const ColliderT& collider) {
     detail::ProxyDef def;
     def.shape = collider.ComputeWorldShape();
     def.owner = static_cast<std::uint64_t>(collider.GetGameObject()->GetInstanceId());
-    def.order = static_cast<std::uint64_t>(collider.GetInstanceId());
+    def.order = static_cast<std::uint32_t>(collider.GetInstanceId());
     def.userData = detail::KeyOf(&collider);
     def.layer = collider.GetGameObject()->GetLayer();
     def.isTrigger = collider.isTrigger;

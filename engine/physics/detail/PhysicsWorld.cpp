@@ -18,13 +18,15 @@ int PhysicsWorld::CreateProxy(const ProxyDef& def) {
     if (index == -1) {
         index = static_cast<int>(m_proxies.size());
         m_proxies.emplace_back();
+        m_shapes.emplace_back();
         m_flags.emplace_back();
     } else {
         m_freeProxy = m_proxies[index].nextFree;
     }
     Proxy& proxy = m_proxies[index];
     proxy = Proxy{};
-    proxy.def = def;
+    proxy.info = {def.owner, def.userData, def.order, def.layer, def.isTrigger};
+    m_shapes[index] = def.shape;
     m_flags[index] = kLive;
     m_grid.Add(index, def.shape.ComputeAabb(), IsSource(def.isTrigger));
     ++m_liveProxyCount;
@@ -57,16 +59,16 @@ bool PhysicsWorld::IsLive(int proxy) const {
 
 void PhysicsWorld::SetShape(int proxy, const WorldShape& shape) {
     if (!IsLive(proxy)) return;
-    m_proxies[proxy].def.shape = shape;
+    m_shapes[proxy] = shape;
     m_grid.Update(proxy, shape.ComputeAabb());
 }
 
 void PhysicsWorld::SetFilter(int proxy, int layer, bool isTrigger) {
     if (!IsLive(proxy)) return;
     Proxy& p = m_proxies[proxy];
-    if (p.def.layer == layer && p.def.isTrigger == isTrigger) return;
-    p.def.layer = layer;
-    p.def.isTrigger = isTrigger;
+    if (p.info.layer == layer && p.info.isTrigger == isTrigger) return;
+    p.info.layer = layer;
+    p.info.isTrigger = isTrigger;
     m_grid.SetSource(proxy, IsSource(isTrigger));
     EndContactsOf(proxy, true);
 }
@@ -75,9 +77,9 @@ void PhysicsWorld::SetFilter(int proxy, int layer, bool isTrigger) {
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) { m_layers.Set(a, b, collide); }
 
 bool PhysicsWorld::ShouldPair(const Proxy& a, const Proxy& b) const {
-    if (a.def.owner == b.def.owner) return false;
-    if (!a.def.isTrigger && !b.def.isTrigger && !m_settings.planar) return false;
-    return m_layers.Collide(a.def.layer, b.def.layer);
+    if (a.info.owner == b.info.owner) return false;
+    if (!a.info.isTrigger && !b.info.isTrigger && !m_settings.planar) return false;
+    return m_layers.Collide(a.info.layer, b.info.layer);
 }
 
 void PhysicsWorld::Step() {
@@ -100,9 +102,18 @@ void PhysicsWorld::Step() {
         DestroyContact(id);  // the last live contact moves into slot i
     }
 
-    std::sort(m_events.begin(), m_events.end(), [](const ContactEvent& x, const ContactEvent& y) {
-        return std::tie(x.orderA, x.orderB, x.phase) < std::tie(y.orderA, y.orderB, y.phase);
+    // Sorting small keys and gathering once beats moving whole events around.
+    m_sortKeys.clear();
+    for (std::size_t i = 0; i < m_events.size(); ++i) {
+        const ContactEvent& e = m_events[i];
+        m_sortKeys.push_back({(static_cast<std::uint64_t>(e.orderA) << 32) | e.orderB,
+                              (static_cast<std::uint32_t>(e.phase) << 28) | static_cast<std::uint32_t>(i)});
+    }
+    std::sort(m_sortKeys.begin(), m_sortKeys.end(), [](const SortKey& x, const SortKey& y) {
+        return x.pair != y.pair ? x.pair < y.pair : x.phaseAndIndex < y.phaseAndIndex;
     });
+    m_sorted.clear();
+    for (const SortKey& key : m_sortKeys) m_sorted.push_back(m_events[key.phaseAndIndex & 0x0FFFFFFFu]);
 }
 
 void PhysicsWorld::UpdatePair(int a, int b) {
@@ -113,7 +124,7 @@ void PhysicsWorld::UpdatePair(int a, int b) {
     if (id == PairMap::kMissing) id = AddContact(a, b);
     Contact& contact = m_contacts[id];
     contact.seen = m_stepCount;
-    const bool overlapping = ShapesOverlap(first.def.shape, second.def.shape);
+    const bool overlapping = ShapesOverlap(m_shapes[a], m_shapes[b]);
     if (overlapping) {
         if (!contact.touching) {
             contact.touching = true;
@@ -152,17 +163,17 @@ ContactEvent PhysicsWorld::MakeEvent(int contact, ContactPhase phase) const {
     e.contact = phase == ContactPhase::End ? -1 : contact;
     e.proxyA = c.proxy[0];
     e.proxyB = c.proxy[1];
-    e.orderA = a.def.order;
-    e.orderB = b.def.order;
-    e.userA = a.def.userData;
-    e.userB = b.def.userData;
+    e.orderA = a.info.order;
+    e.orderB = b.info.order;
+    e.userA = a.info.userData;
+    e.userB = b.info.userData;
     e.heardA = c.heard[0];
     e.heardB = c.heard[1];
     return e;
 }
 
 int PhysicsWorld::AddContact(int first, int second) {
-    const bool firstIsLower = std::tie(m_proxies[first].def.order, first) < std::tie(m_proxies[second].def.order, second);
+    const bool firstIsLower = std::tie(m_proxies[first].info.order, first) < std::tie(m_proxies[second].info.order, second);
     int id = m_freeContact;
     if (id == -1) {
         id = static_cast<int>(m_contacts.size());
@@ -174,7 +185,7 @@ int PhysicsWorld::AddContact(int first, int second) {
     c = Contact{};
     c.proxy[0] = firstIsLower ? first : second;
     c.proxy[1] = firstIsLower ? second : first;
-    c.isTrigger = m_proxies[first].def.isTrigger || m_proxies[second].def.isTrigger;
+    c.isTrigger = m_proxies[first].info.isTrigger || m_proxies[second].info.isTrigger;
     c.dense = static_cast<int>(m_liveContacts.size());
     m_liveContacts.push_back(id);
     Link(id, 0);

@@ -17,8 +17,17 @@ namespace engine::detail {
 struct ProxyDef {
     WorldShape shape;
     std::uint64_t owner = 0;     // proxies with the same owner never pair (colliders of one object)
-    std::uint64_t order = 0;     // callbacks of lower orders come first; unique per proxy
+    std::uint32_t order = 0;     // callbacks of lower orders come first; unique per proxy
     std::uint64_t userData = 0;  // handed back in events
+    int layer = 0;
+    bool isTrigger = false;
+};
+
+// What the world keeps of a proxy's definition besides its shape.
+struct ProxyInfo {
+    std::uint64_t owner = 0;
+    std::uint64_t userData = 0;
+    std::uint32_t order = 0;
     int layer = 0;
     bool isTrigger = false;
 };
@@ -33,8 +42,8 @@ struct ContactEvent {
     int contact = -1;       // Begin and Stay: pass to MarkHeard; End: -1
     int proxyA = -1;
     int proxyB = -1;
-    std::uint64_t orderA = 0;
-    std::uint64_t orderB = 0;
+    std::uint32_t orderA = 0;
+    std::uint32_t orderB = 0;
     std::uint64_t userA = 0;
     std::uint64_t userB = 0;
     bool heardA = false;  // Stay and End: the side was told of the Begin
@@ -66,7 +75,7 @@ public:
 
     // Finds the overlapping boxes, updates every contact, sorts the events.
     void Step();
-    [[nodiscard]] std::span<const ContactEvent> GetEvents() const { return m_events; }
+    [[nodiscard]] std::span<const ContactEvent> GetEvents() const { return m_sorted; }
 
     // Between these, destruction is deferred so contact ids and proxy ids in the events
     // stay valid while callbacks run.
@@ -76,8 +85,8 @@ public:
     void MarkHeard(int contact, int side);
 
     [[nodiscard]] bool IsLive(int proxy) const;
-    [[nodiscard]] const WorldShape& GetShape(int proxy) const { return m_proxies[proxy].def.shape; }
-    [[nodiscard]] const ProxyDef& GetDef(int proxy) const { return m_proxies[proxy].def; }
+    [[nodiscard]] const WorldShape& GetShape(int proxy) const { return m_shapes[proxy]; }
+    [[nodiscard]] const ProxyInfo& GetInfo(int proxy) const { return m_proxies[proxy].info; }
     [[nodiscard]] const Aabb& GetAabb(int proxy) const { return m_grid.GetBox(proxy); }
     [[nodiscard]] int GetProxyCount() const { return m_liveProxyCount; }
     [[nodiscard]] int GetContactCount() const { return static_cast<int>(m_liveContacts.size()); }
@@ -92,7 +101,7 @@ public:
 
 private:
     struct Proxy {
-        ProxyDef def;
+        ProxyInfo info;
         int firstContact = -1;
         int nextFree = -1;
     };
@@ -125,6 +134,7 @@ private:
     UniformGrid m_grid;
     std::uint32_t m_stepCount = 0;
     std::vector<Proxy> m_proxies;
+    std::vector<WorldShape> m_shapes;   // by proxy id, apart: moving proxies rewrite them every step
     std::vector<std::uint8_t> m_flags;  // by proxy id, dense for the queries' liveness checks
     int m_freeProxy = -1;
     int m_liveProxyCount = 0;
@@ -133,7 +143,13 @@ private:
     int m_freeContact = -1;
     PairMap m_pairs;
     std::vector<int> m_dyingProxies;
-    std::vector<ContactEvent> m_events;
+    std::vector<ContactEvent> m_events;  // as found
+    std::vector<ContactEvent> m_sorted;  // as delivered
+    struct SortKey {
+        std::uint64_t pair;    // orderA above orderB
+        std::uint32_t phaseAndIndex;  // phase above the index in m_events
+    };
+    std::vector<SortKey> m_sortKeys;
     std::vector<ContactEvent> m_pendingEnds;  // from destruction and filter changes since the last step
     bool m_dispatching = false;
 };

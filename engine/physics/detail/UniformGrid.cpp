@@ -143,6 +143,8 @@ void UniformGrid::Rehash(std::size_t bucketCount) {
 void UniformGrid::BuildSourceTable() {
     m_sourcePending.clear();
     m_largeSources.clear();
+    m_sourceLow = {1, 1};  // empty until a source widens it
+    m_sourceHigh = {0, 0};
     for (int slot = 0; slot < static_cast<int>(m_sources.size()); ++slot) {
         const int source = m_sources[static_cast<std::size_t>(slot)];
         const ProxyCells& cells = m_proxies[source];
@@ -150,25 +152,37 @@ void UniformGrid::BuildSourceTable() {
             m_largeSources.push_back(source);
             continue;
         }
+        if (m_sourcePending.empty()) {
+            m_sourceLow = cells.low;
+            m_sourceHigh = cells.high;
+        }
+        m_sourceLow = {std::min(m_sourceLow.u, cells.low.u), std::min(m_sourceLow.v, cells.low.v)};
+        m_sourceHigh = {std::max(m_sourceHigh.u, cells.high.u), std::max(m_sourceHigh.v, cells.high.v)};
         for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
             for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
                 m_sourcePending.push_back({{u, v}, cells.low, slot, 0});
             }
         }
     }
-    // Counting sort by bucket: count into each bucket's end, then fill every bucket from
-    // its end down, which leaves m_sourceStarts[b] at the bucket's first entry.
-    std::size_t bucketCount = 16;
-    while (bucketCount < m_sourcePending.size() * 2) bucketCount *= 2;
-    m_sourceMask = static_cast<std::uint32_t>(bucketCount - 1);
-    m_sourceStarts.assign(bucketCount + 1, 0);
+    // Dense over the covered area when it is not much larger than the entries, else hashed.
+    const std::int64_t area = m_sourcePending.empty() ? 0
+                                                      : static_cast<std::int64_t>(m_sourceHigh.u - m_sourceLow.u + 1) *
+                                                            (m_sourceHigh.v - m_sourceLow.v + 1);
+    m_sourceDense = area <= std::max<std::int64_t>(4096, static_cast<std::int64_t>(m_sourcePending.size()) * 8);
+    std::size_t slotCount = static_cast<std::size_t>(area);
+    if (!m_sourceDense) {
+        slotCount = 16;
+        while (slotCount < m_sourcePending.size() * 2) slotCount *= 2;
+        m_sourceMask = static_cast<std::uint32_t>(slotCount - 1);
+    }
+    // Counting sort by slot: count into each slot's end, then fill every slot from its end
+    // down, which leaves m_sourceStarts[s] at the slot's first entry.
+    m_sourceStarts.assign(slotCount + 1, 0);
     for (SourceEntry& e : m_sourcePending) {
-        const std::uint32_t h =
-            static_cast<std::uint32_t>(e.cell.u) * 73856093u ^ static_cast<std::uint32_t>(e.cell.v) * 19349663u;
-        e.bucket = (h ^ (h >> 15)) & m_sourceMask;
+        e.bucket = static_cast<std::uint32_t>(SourceSlotOf(e.cell.u, e.cell.v));
         ++m_sourceStarts[e.bucket];
     }
-    for (std::size_t b = 1; b <= bucketCount; ++b) m_sourceStarts[b] += m_sourceStarts[b - 1];
+    for (std::size_t b = 1; b <= slotCount; ++b) m_sourceStarts[b] += m_sourceStarts[b - 1];
     m_sourceEntries.resize(m_sourcePending.size());
     for (const SourceEntry& e : m_sourcePending) m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[e.bucket])] = e;
 }

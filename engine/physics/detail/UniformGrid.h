@@ -82,6 +82,8 @@ private:
     static void RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
                                int ProxyCells::*field);
     void BuildSourceTable();
+    // The table slot of a cell, or -1 when no source can be there.
+    [[nodiscard]] int SourceSlotOf(std::int32_t u, std::int32_t v) const;
     void BeginStamp();
     bool Stamp(int proxy);
     // Cells within box, clamped to the occupied area; false when nothing lies there.
@@ -104,6 +106,11 @@ private:
     std::vector<SourceEntry> m_sourceEntries;
     std::vector<int> m_sourceStarts;
     std::vector<int> m_largeSources;
+    // Cells the small sources cover. When that area is small the table is a dense array of
+    // it; otherwise it is hashed with m_sourceMask.
+    Cell m_sourceLow;
+    Cell m_sourceHigh;
+    bool m_sourceDense = false;
     std::uint32_t m_sourceMask = 0;
     std::vector<std::uint32_t> m_stamps;  // by proxy id: last query that visited it
     std::uint32_t m_stamp = 0;
@@ -120,6 +127,12 @@ inline std::int32_t UniformGrid::CellIndex(float value) const {
     constexpr float kShift = 4194304.0f;  // 2^22: cell indices stay exact integers in a float
     const float clamped = std::max(-kLimit, std::min(value * m_inverseCell, kLimit));
     return static_cast<std::int32_t>(clamped + kShift) - static_cast<std::int32_t>(kShift);
+}
+
+inline int UniformGrid::SourceSlotOf(std::int32_t u, std::int32_t v) const {
+    if (m_sourceDense) return (v - m_sourceLow.v) * (m_sourceHigh.u - m_sourceLow.u + 1) + (u - m_sourceLow.u);
+    const std::uint32_t h = static_cast<std::uint32_t>(u) * 73856093u ^ static_cast<std::uint32_t>(v) * 19349663u;
+    return static_cast<int>((h ^ (h >> 15)) & m_sourceMask);
 }
 
 inline std::uint32_t UniformGrid::BucketOf(const Cell& c) const {
@@ -148,11 +161,14 @@ void UniformGrid::ForEachOverlappingPair(Visit&& visit) {
             }
             continue;
         }
-        for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
-            for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
+        const std::int32_t uFrom = std::max(cells.low.u, m_sourceLow.u);
+        const std::int32_t uTo = std::min(cells.high.u, m_sourceHigh.u);
+        const std::int32_t vFrom = std::max(cells.low.v, m_sourceLow.v);
+        const std::int32_t vTo = std::min(cells.high.v, m_sourceHigh.v);
+        for (std::int32_t u = uFrom; u <= uTo; ++u) {
+            for (std::int32_t v = vFrom; v <= vTo; ++v) {
                 const Cell cell{u, v};
-                const std::uint32_t h = static_cast<std::uint32_t>(u) * 73856093u ^ static_cast<std::uint32_t>(v) * 19349663u;
-                const std::uint32_t bucket = (h ^ (h >> 15)) & m_sourceMask;
+                const int bucket = SourceSlotOf(u, v);
                 for (int i = m_sourceStarts[bucket], end = m_sourceStarts[bucket + 1]; i < end; ++i) {
                     const SourceEntry& e = m_sourceEntries[i];
                     if (!(e.cell == cell)) continue;
