@@ -136,8 +136,6 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     const Vector3 displacement = core.a - start;
     Transform* transform = GetTransform();
     transform->SetPosition(transform->GetPosition() + displacement);
-    const float deltaTime = Time::DeltaTime();
-    m_velocity = deltaTime > 0.0f ? displacement / deltaTime : Vector3::Zero();
     m_flags = flags;
     system.Refresh(*this);
     return flags;

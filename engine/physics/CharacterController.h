@@ -32,8 +32,6 @@ public:
     // Whether the last move ended touching something below.
     [[nodiscard]] bool IsGrounded() const { return HasFlag(m_flags, CollisionFlags::Below); }
     [[nodiscard]] CollisionFlags GetCollisionFlags() const { return m_flags; }
-    // World units per second of the last move.
-    [[nodiscard]] Vector3 GetVelocity() const { return m_velocity; }
 
     [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
 
@@ -43,7 +41,6 @@ private:
     void Depenetrate(detail::RoundedCore& core);
 
     CollisionFlags m_flags = CollisionFlags::None;
-    Vector3 m_velocity;
     float m_fallSpeed = 0.0f;  // SimpleMove's vertical speed, world units per second
 };
 

@@ -60,7 +60,6 @@ public:
     // The 3D world and the collider behind one of its proxies (null when gone).
     [[nodiscard]] detail::PhysicsWorld& GetSpace() { return m_space; }
     [[nodiscard]] const detail::PhysicsWorld& GetSpace() const { return m_space; }
-    [[nodiscard]] detail::PhysicsWorld& GetPlane() { return m_plane; }
     [[nodiscard]] Collider* FindCollider(int proxy) const;
     [[nodiscard]] int GetContactCount() const { return m_space.GetContactCount() + m_plane.GetContactCount(); }
 

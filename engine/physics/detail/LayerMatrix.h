@@ -27,8 +27,6 @@ public:
             m_masks[b] &= ~(1u << a);
         }
     }
-    // Bit b set when layer collides with layer b.
-    [[nodiscard]] std::uint32_t MaskOf(int layer) const { return IsLayer(layer) ? m_masks[layer] : ~0u; }
 
 private:
     static bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }

@@ -29,7 +29,6 @@ int PhysicsWorld::CreateProxy(const ProxyDef& def) {
     m_shapes[index] = def.shape;
     m_flags[index] = kLive;
     m_grid.Add(index, def.shape.ComputeAabb(), IsSource(def.isTrigger));
-    ++m_liveProxyCount;
     return index;
 }
 
@@ -50,7 +49,6 @@ void PhysicsWorld::RemoveProxy(int proxy) {
     m_grid.Remove(proxy);
     p.nextFree = m_freeProxy;
     m_freeProxy = proxy;
-    --m_liveProxyCount;
 }
 
 bool PhysicsWorld::IsLive(int proxy) const {

@@ -88,7 +88,6 @@ public:
     [[nodiscard]] const WorldShape& GetShape(int proxy) const { return m_shapes[proxy]; }
     [[nodiscard]] const ProxyInfo& GetInfo(int proxy) const { return m_proxies[proxy].info; }
     [[nodiscard]] const Aabb& GetAabb(int proxy) const { return m_grid.GetBox(proxy); }
-    [[nodiscard]] int GetProxyCount() const { return m_liveProxyCount; }
     [[nodiscard]] int GetContactCount() const { return static_cast<int>(m_liveContacts.size()); }
 
     // Live proxies whose boxes overlap box, each once; visit(proxy) returns false to stop.
@@ -137,7 +136,6 @@ private:
     std::vector<WorldShape> m_shapes;   // by proxy id, apart: moving proxies rewrite them every step
     std::vector<std::uint8_t> m_flags;  // by proxy id, dense for the queries' liveness checks
     int m_freeProxy = -1;
-    int m_liveProxyCount = 0;
     std::vector<Contact> m_contacts;
     std::vector<int> m_liveContacts;
     int m_freeContact = -1;
