@@ -9,6 +9,8 @@
 #include <SDL.h>
 
 #include "app/desktop/SdlKeyMap.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputSystem.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 
@@ -67,6 +70,7 @@ void DesktopRunner::Run(const std::function<void()>& startGame) {
     Engine& engine = Engine::Get();
     engine.SetClock(std::make_unique<RealClock>());
     Screen::SetResolution(m_options.designWidth, m_options.designHeight);
+    AudioSystem::SetDeviceFactory([] { return std::make_unique<SdlAudioDevice>(); });
     InputSystem::Get();
     RenderPipeline::Install().SetDevice(m_device.get());
     if (startGame) startGame();
@@ -89,6 +93,8 @@ void DesktopRunner::Run(const std::function<void()>& startGame) {
     }
     RenderPipeline::Install().SetDevice(nullptr);
     engine.Shutdown();
+    // The phone saves preferences when the game goes away; so does the desktop.
+    Prefs::Save();
 }
 
 void DesktopRunner::HandleEvent(const SDL_Event& event) {
@@ -100,7 +106,10 @@ void DesktopRunner::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!m_minimised) Application::NotifyPause(true);
+                    if (!m_minimised) {
+                        Application::NotifyPause(true);
+                        Prefs::Save();  // as the phone does when the game goes to the background
+                    }
                     m_minimised = true;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:

@@ -1,6 +1,7 @@
 // The desktop runner: a resizable portrait window showing the 1080 x 1920 design scaled
 // to fit (letterboxed), the left mouse button as the touch pointer, the real clock capped
-// at the target frame rate, minimise and restore as pause and resume, close as quit.
+// at the target frame rate, minimise and restore as pause and resume (preferences saved
+// on pause and at the end), close as quit, sound through SDL2_mixer.
 #pragma once
 
 #include <functional>

@@ -9,6 +9,8 @@
 
 #include "app/desktop/DesktopRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
 
 namespace {
@@ -32,13 +34,13 @@ int RunHeadlessInstead(int argc, char** argv) {
     return 1;
 }
 
-// The game's first scene: the first of the build list, when the game has registered one.
+// The game's first scene, the first of the build list, as the headless runner starts it.
 void StartGame() {
-    if (engine::SceneManager::SceneCountInBuildSettings() > 0) {
-        engine::SceneManager::LoadScene(0);
-    } else {
-        engine::Log::Warning("Desktop: no scenes in the build list; showing an empty world");
+    if (!engine::SceneDocuments::Install()) {
+        engine::Log::Error("Desktop: the game's scenes could not be read; showing an empty world");
+        return;
     }
+    engine::SceneManager::LoadScene(0);
 }
 
 }  // namespace
