@@ -23,7 +23,7 @@ bool ParseScreen(std::string_view text, int& width, int& height) {
 
 const char* HeadlessUsage() {
     return "usage: volley_knight_headless [--frames N] [--seed S] [--screen WxH] [--prefs DIR]\n"
-           "                              [--scene NAME] [--log] [--quiet]\n";
+           "                              [--scene NAME] [--stop-at-scene NAME] [--log] [--quiet]\n";
 }
 
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args, std::string& error) {
@@ -64,6 +64,9 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
         } else if (arg == "--prefs") {
             if (!value(text)) return std::nullopt;
             options.prefsFolder = std::string(text);
+        } else if (arg == "--stop-at-scene") {
+            if (!value(text)) return std::nullopt;
+            options.stopAtScene = std::string(text);
         } else if (arg == "--scene") {
             if (!value(text)) return std::nullopt;
             options.startScene = std::string(text);

@@ -13,6 +13,7 @@ struct HeadlessOptions {
     int screenHeight = 1920;
     std::string prefsFolder;           // empty: the player's own preference folder
     std::string startScene;            // empty: build index 0
+    std::string stopAtScene;           // stop after the first frame this scene is active in
     bool forceLog = false;             // keep the engine log on even where the game turns it off
     bool quiet = false;                // no log on stderr (the summary still prints)
 };

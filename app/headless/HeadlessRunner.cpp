@@ -55,6 +55,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
             engine.Tick();
             ++summary.frames;
             summary.peakObjects = std::max(summary.peakObjects, engine.ObjectCount());
+            if (!options.stopAtScene.empty() && SceneManager::GetActiveScene().GetName() == options.stopAtScene) break;
         }
     }
     summary.simulatedSeconds = Time::UnscaledTime();

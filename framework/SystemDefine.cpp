@@ -1,0 +1,2 @@
+// Registers the component type for scene documents (see the header).
+#include "framework/SystemDefine.h"
