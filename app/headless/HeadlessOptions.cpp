@@ -19,11 +19,32 @@ bool ParseScreen(std::string_view text, int& width, int& height) {
            height > 0;
 }
 
+bool ParseFrameList(std::string_view text, std::vector<int>& frames) {
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        int frame = 0;
+        if (!ParseNumber(text.substr(0, comma), frame) || frame < 1) return false;
+        frames.push_back(frame);
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return !frames.empty();
+}
+
 }  // namespace
+
+bool IsScreenshotFrame(const HeadlessOptions& options, int frame) {
+    if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0) return true;
+    for (int at : options.screenshotAt) {
+        if (at == frame) return true;
+    }
+    return false;
+}
 
 const char* HeadlessUsage() {
     return "usage: volley_knight_headless [--frames N] [--seed S] [--screen WxH] [--prefs DIR]\n"
-           "                              [--scene NAME] [--stop-at-scene NAME] [--log] [--quiet]\n";
+           "                              [--scene NAME] [--stop-at-scene NAME] [--log] [--quiet]\n"
+           "                              [--screenshot-every N] [--screenshot-at F,F,...] [--out DIR]\n";
 }
 
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args, std::string& error) {
@@ -64,6 +85,21 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
         } else if (arg == "--prefs") {
             if (!value(text)) return std::nullopt;
             options.prefsFolder = std::string(text);
+        } else if (arg == "--screenshot-every") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, options.screenshotEvery) || options.screenshotEvery < 1) {
+                error = "--screenshot-every takes a whole number of frames from 1";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot-at") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseFrameList(text, options.screenshotAt)) {
+                error = "--screenshot-at takes frame numbers from 1 separated by commas, e.g. 1,60,600";
+                return std::nullopt;
+            }
+        } else if (arg == "--out") {
+            if (!value(text)) return std::nullopt;
+            options.screenshotFolder = std::string(text);
         } else if (arg == "--stop-at-scene") {
             if (!value(text)) return std::nullopt;
             options.stopAtScene = std::string(text);

@@ -14,9 +14,15 @@ struct HeadlessOptions {
     std::string prefsFolder;           // empty: the player's own preference folder
     std::string startScene;            // empty: build index 0
     std::string stopAtScene;           // stop after the first frame this scene is active in
+    int screenshotEvery = 0;           // > 0: a screenshot every N frames
+    std::vector<int> screenshotAt;     // frame numbers (1 = the first frame) to take screenshots at
+    std::string screenshotFolder = "screenshots";  // where screenshots go (--out)
     bool forceLog = false;             // keep the engine log on even where the game turns it off
     bool quiet = false;                // no log on stderr (the summary still prints)
 };
+
+// True when a screenshot is due after frame `frame` (counted from 1).
+[[nodiscard]] bool IsScreenshotFrame(const HeadlessOptions& options, int frame);
 
 // Parses argv; on a bad argument returns empty and fills `error`.
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args, std::string& error);

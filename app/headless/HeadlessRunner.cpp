@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screenshot.h"
 #include "game/GameCtrl.h"
 #include "game/GameState.h"
 
@@ -22,7 +25,8 @@ nlohmann::json HeadlessSummary::ToJson() const {
     return {{"frames", frames},           {"simulatedSeconds", simulatedSeconds},
             {"wallSeconds", wallSeconds}, {"peakObjects", peakObjects},
             {"logErrors", logErrors},     {"activeScene", activeScene},
-            {"gameState", gameState},     {"started", started}};
+            {"gameState", gameState},     {"started", started},
+            {"screenshots", screenshots}};
 }
 
 HeadlessSummary RunHeadless(const HeadlessOptions& options) {
@@ -41,6 +45,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
 
     Engine& engine = Engine::Get();
     engine.Reset();  // a stepped clock at 1/60 s
+    RenderPipeline::Install();
     if (SceneDocuments::Install()) {
         if (options.startScene.empty()) {
             SceneManager::LoadScene(0);
@@ -55,6 +60,12 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
             engine.Tick();
             ++summary.frames;
             summary.peakObjects = std::max(summary.peakObjects, engine.ObjectCount());
+            if (IsScreenshotFrame(options, summary.frames)) {
+                // The same frame the window shows, drawn offscreen only when asked for.
+                const auto file = std::filesystem::path(options.screenshotFolder) /
+                                  fmt::format("frame_{:06d}.png", summary.frames);
+                if (Screenshot::Save(file)) summary.screenshots.push_back(file.string());
+            }
             if (!options.stopAtScene.empty() && SceneManager::GetActiveScene().GetName() == options.stopAtScene) break;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@ struct HeadlessSummary {
     int logErrors = 0;  // error and exception lines written during the run
     std::string activeScene;
     std::string gameState;  // the run controller's state at the end ("Loading", ...); empty without one
+    std::vector<std::string> screenshots;  // files written, in order
     bool started = false;  // false when the build list or the first scene could not load
 
     [[nodiscard]] nlohmann::json ToJson() const;

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/headless/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngCodec.h"
 
 using namespace engine;
 
@@ -64,4 +67,46 @@ TEST_F(StartupRun, TheLoadingBarHoldsTheLoginSceneForAtLeastOneHundredFrames) {
     // The bar climbs one percent a frame and must reach exactly 1 before the game scene.
     EXPECT_GT(summary.frames, 100);
     EXPECT_LT(summary.frames, 1000);
+}
+
+TEST_F(StartupRun, ScreenshotsOfTheLoginSceneShowTheTitleAndTheBar) {
+    HeadlessOptions options = Options(60);
+    options.screenshotAt = {30, 60};
+    options.screenshotFolder = (m_prefs / "shots").string();
+    const HeadlessSummary summary = RunHeadless(options);
+    ASSERT_EQ(summary.screenshots.size(), 2u);
+
+    auto picture = PngCodec::Load(summary.screenshots.back());
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->GetWidth(), 1080);
+    EXPECT_EQ(picture->GetHeight(), 1920);
+    // The login screen is more than one flat colour: a title and a progress bar are drawn.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture->GetHeight(); y += 8) {
+        for (int x = 0; x < picture->GetWidth(); x += 8) {
+            const Color32 pixel = picture->GetPixel(x, y);
+            colours.insert((uint32_t(pixel.r) << 16) | (uint32_t(pixel.g) << 8) | pixel.b);
+        }
+    }
+    EXPECT_GE(colours.size(), 3u);
+}
+
+TEST(HeadlessOptions, ScreenshotFramesComeFromEveryAndAtLists) {
+    std::string error;
+    auto options = ParseHeadlessOptions({"--screenshot-every", "50", "--screenshot-at", "1,75", "--out", "x"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->screenshotFolder, "x");
+    for (int frame : {1, 50, 75, 100}) EXPECT_TRUE(IsScreenshotFrame(*options, frame)) << frame;
+    for (int frame : {2, 49, 74, 101}) EXPECT_FALSE(IsScreenshotFrame(*options, frame)) << frame;
+}
+
+TEST(HeadlessOptions, BadValuesAreRefusedWithTheReason) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"--frames", "-3"}, {"--screen", "1080by1920"}, {"--screenshot-every", "0"},
+        {"--screenshot-at", "3,,4"}, {"--screenshot-at", "0"}, {"--seed"}, {"--bogus"}};
+    for (const auto& row : rows) {
+        std::string error;
+        EXPECT_FALSE(ParseHeadlessOptions(row, error).has_value()) << row.front();
+        EXPECT_FALSE(error.empty()) << row.front();
+    }
 }
