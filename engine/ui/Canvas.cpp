@@ -34,7 +34,7 @@ bool Canvas::UsesCamera() const {
 }
 
 void Canvas::OnEnable() {
-    if (dynamic_cast<RectTransform*>(GetTransform()) == nullptr) {
+    if (RectTransform::Cast(GetTransform()) == nullptr) {
         Log::Warning("Canvas on '{}' needs a RectTransform (create the object with GameObject::Create<RectTransform>); "
                      "it is not drawn",
                      GetName());
@@ -125,7 +125,7 @@ void Canvas::Collect(const RectTransform& rect, int clip) {
         childClip = static_cast<int>(m_clips.size()) - 1;
     });
     for (int i = 0; i < rect.GetChildCount(); ++i) {
-        if (const auto* child = dynamic_cast<const RectTransform*>(rect.GetChild(i))) Collect(*child, childClip);
+        if (const auto* child = RectTransform::Cast(rect.GetChild(i))) Collect(*child, childClip);
     }
 }
 

@@ -20,17 +20,22 @@ namespace {
 
 constexpr size_t kExpectedPointers = 10;
 
-bool IsHit(Canvas& canvas, const Canvas::Element& element, Vector3 world, Vector2& local) {
+// Clips first: they are few and their transforms rarely move, while testing a row of a
+// scrolled list first would compute that row's moved transform.
+bool IsHit(Canvas& canvas, const Canvas::Element& element, Vector3 world, std::vector<int8_t>& clipInside) {
     const Graphic& graphic = *element.graphic;
     if (!graphic.raycastTarget) return false;
+    const auto& clips = canvas.GetClips();
+    for (int clip = element.clip; clip >= 0; clip = clips[static_cast<size_t>(clip)].parent) {
+        int8_t& inside = clipInside[static_cast<size_t>(clip)];
+        if (inside < 0) inside = clips[static_cast<size_t>(clip)].mask->Contains(world) ? 1 : 0;
+        if (inside == 0) return false;
+    }
     const RectTransform& rect = graphic.GetRectTransform();
+    Vector2 local;
     if (!rect.WorldToLocalOnPlane(world, local)) return false;
     const Rect r = rect.GetRect();
     if (local.x < r.XMin() || local.x > r.XMax() || local.y < r.YMin() || local.y > r.YMax()) return false;
-    const auto& clips = canvas.GetClips();
-    for (int clip = element.clip; clip >= 0; clip = clips[static_cast<size_t>(clip)].parent) {
-        if (!clips[static_cast<size_t>(clip)].mask->Contains(world)) return false;
-    }
     return graphic.IsRaycastLocationValid(local);
 }
 
@@ -87,9 +92,9 @@ RaycastResult EventSystem::Raycast(Vector2 screenPosition) const {
         Canvas& canvas = **canvasIt;
         const Vector3 world = canvas.ScreenToWorldPoint(screenPosition);
         const auto& elements = canvas.GetElements();
+        m_clipInside.assign(canvas.GetClips().size(), int8_t{-1});
         for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-            Vector2 local;
-            if (!IsHit(canvas, *it, world, local)) continue;
+            if (!IsHit(canvas, *it, world, m_clipInside)) continue;
             result.gameObject = it->graphic->GetGameObject();
             result.graphic = it->graphic;
             result.canvas = &canvas;

@@ -8,6 +8,7 @@
 // Owned by the UI system; pointers come from engine/input, or straight from a caller.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -67,6 +68,9 @@ private:
     void HandleEnterExit(PointerEventData& data, GameObject* newEnter);
 
     std::vector<PointerEventData> m_pointers;  // one per pointer id ever seen
+    // Per raycast and canvas: whether the point is inside each clip (-1 not asked yet), so
+    // a long list behind one mask tests the mask once and skips its hidden rows cheaply.
+    mutable std::vector<int8_t> m_clipInside;
     Handle<GameObject> m_selected;
 };
 

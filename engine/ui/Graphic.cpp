@@ -23,6 +23,11 @@ Canvas* Graphic::GetCanvas() const {
     return found;
 }
 
+void Graphic::OnCloned(const Component& original, const CloneContext& context) {
+    Behaviour::OnCloned(original, context);
+    material = static_cast<const Graphic&>(original).material;
+}
+
 void Graphic::OnEnable() { UISystem::NotifyHierarchyChanged(); }
 
 void Graphic::OnDisable() { UISystem::NotifyHierarchyChanged(); }

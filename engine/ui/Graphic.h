@@ -56,6 +56,7 @@ protected:
     Graphic() = default;
     void OnEnable() override;   // overrides must call these
     void OnDisable() override;
+    void OnCloned(const Component& original, const CloneContext& context) override;
 
 private:
     Color m_tintFrom = Color::White();

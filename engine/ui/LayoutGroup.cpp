@@ -3,12 +3,15 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 RectTransform& LayoutGroup::GetRectTransform() const { return *static_cast<RectTransform*>(GetTransform()); }
 
 void LayoutGroup::OnEnable() {
+    // First: the layout parts cached on the rectangle must see this group from now on.
+    UISystem::NotifyHierarchyChanged();
     LayoutRebuilder::AddPolled(*this);
     m_childSignature = ChildSignature();
     m_lastPadding = padding;
@@ -18,13 +21,14 @@ void LayoutGroup::OnEnable() {
 }
 
 void LayoutGroup::OnDisable() {
+    UISystem::NotifyHierarchyChanged();
     LayoutRebuilder::RemovePolled(*this);
     // The layout around this group no longer gets its sizes from it.
     if (RectTransform* parent = GetRectTransform().GetParentRect()) LayoutRebuilder::MarkLayoutForRebuild(*parent);
 }
 
 void LayoutGroup::SetDirty() {
-    if (auto* rect = dynamic_cast<RectTransform*>(GetTransform()); rect != nullptr && IsActiveAndEnabled()) {
+    if (auto* rect = RectTransform::Cast(GetTransform()); rect != nullptr && IsActiveAndEnabled()) {
         LayoutRebuilder::MarkLayoutForRebuild(*rect);
     }
 }
@@ -58,7 +62,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_rectChildren.clear();
     const Transform& self = *GetTransform();
     for (int i = 0; i < self.GetChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(self.GetChild(i));
+        auto* child = RectTransform::Cast(self.GetChild(i));
         if (child != nullptr && child->GetGameObject()->IsActiveInHierarchy()) m_rectChildren.push_back(child);
     }
 }

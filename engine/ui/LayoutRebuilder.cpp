@@ -7,24 +7,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
-#include "engine/ui/detail/Liveness.h"
 
 namespace engine {
 namespace {
 
 void CalculateInputs(RectTransform& rect, RectAxis axis) {
-    const GameObject& object = *rect.GetGameObject();
-    if (!object.IsActiveInHierarchy() || !detail::HasLive<ILayoutElement>(object)) return;
+    if (!rect.GetGameObject()->IsActiveInHierarchy()) return;
+    const RectTransform::LayoutParts& parts = rect.GetLayoutParts();
+    if (parts.elements.empty()) return;
     for (int i = 0; i < rect.GetChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) CalculateInputs(*child, axis);
+        if (auto* child = RectTransform::Cast(rect.GetChild(i))) CalculateInputs(*child, axis);
     }
-    detail::ForEachLive<ILayoutElement>(object, [axis](ILayoutElement& element) {
+    for (ILayoutElement* element : parts.elements) {
         if (axis == RectAxis::Horizontal) {
-            element.CalculateLayoutInputHorizontal();
+            element->CalculateLayoutInputHorizontal();
         } else {
-            element.CalculateLayoutInputVertical();
+            element->CalculateLayoutInputVertical();
         }
-    });
+    }
 }
 
 void Control(ILayoutController& controller, RectAxis axis) {
@@ -36,24 +36,23 @@ void Control(ILayoutController& controller, RectAxis axis) {
 }
 
 void PerformControl(RectTransform& rect, RectAxis axis) {
-    const GameObject& object = *rect.GetGameObject();
-    if (!object.IsActiveInHierarchy() || !detail::HasLive<ILayoutController>(object)) return;
-    detail::ForEachLive<ILayoutSelfController>(object, [axis](ILayoutSelfController& c) { Control(c, axis); });
-    detail::ForEachLive<ILayoutController>(object, [axis](ILayoutController& c) {
-        if (dynamic_cast<ILayoutSelfController*>(&c) == nullptr) Control(c, axis);
-    });
+    if (!rect.GetGameObject()->IsActiveInHierarchy()) return;
+    const RectTransform::LayoutParts& parts = rect.GetLayoutParts();
+    if (!parts.HasControllers()) return;
+    for (ILayoutController* controller : parts.selfControllers) Control(*controller, axis);
+    for (ILayoutController* controller : parts.controllers) Control(*controller, axis);
     for (int i = 0; i < rect.GetChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) PerformControl(*child, axis);
+        if (auto* child = RectTransform::Cast(rect.GetChild(i))) PerformControl(*child, axis);
     }
 }
 
-bool HasGroup(const RectTransform& rect) { return detail::HasLive<ILayoutGroup>(*rect.GetGameObject()); }
+bool HasGroup(const RectTransform& rect) { return rect.GetLayoutParts().hasGroup; }
 
 }  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     if (s_rebuilding || !rect.GetGameObject()->IsActiveInHierarchy()) return;
-    RectTransform* root = detail::HasLive<ILayoutController>(*rect.GetGameObject()) ? &rect : nullptr;
+    RectTransform* root = rect.GetLayoutParts().HasControllers() ? &rect : nullptr;
     for (RectTransform* parent = rect.GetParentRect(); parent != nullptr && HasGroup(*parent);
          parent = parent->GetParentRect()) {
         root = parent;
@@ -119,8 +118,7 @@ namespace {
 template <typename Get>
 float Largest(const RectTransform& rect, Get get) {
     float result = 0.0f;
-    detail::ForEachLive<ILayoutElement>(*rect.GetGameObject(),
-                                        [&](ILayoutElement& element) { result = std::max(result, get(element)); });
+    for (ILayoutElement* element : rect.GetLayoutParts().elements) result = std::max(result, get(*element));
     return result;
 }
 

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+void RawImage::OnCloned(const Component& original, const CloneContext& context) {
+    Graphic::OnCloned(original, context);
+    const auto& source = static_cast<const RawImage&>(original);
+    texture = source.texture;
+    uvRect = source.uvRect;
+}
+
 void RawImage::SetNativeSize() {
     if (texture == nullptr) return;
     RectTransform& rect = GetRectTransform();

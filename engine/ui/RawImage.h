@@ -19,6 +19,9 @@ public:
 
     std::shared_ptr<Texture> texture;  // null draws a plain rectangle
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // 0..1 of the texture, v up
+
+protected:
+    void OnCloned(const Component& original, const CloneContext& context) override;
 };
 
 ENGINE_COMPONENT(RawImage, Graphic);

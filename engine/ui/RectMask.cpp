@@ -10,7 +10,7 @@
 namespace engine {
 
 Rect RectMask::GetScreenRect(const Canvas& canvas) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(GetTransform());
+    const auto* rect = RectTransform::Cast(GetTransform());
     if (rect == nullptr) return {};
     const auto corners = rect->GetWorldCorners();
     Vector2 min = canvas.WorldToScreenPoint(corners[0]);
@@ -24,7 +24,7 @@ Rect RectMask::GetScreenRect(const Canvas& canvas) const {
 }
 
 bool RectMask::Contains(Vector3 worldPoint) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(GetTransform());
+    const auto* rect = RectTransform::Cast(GetTransform());
     return rect != nullptr && rect->ContainsWorldPoint(worldPoint);
 }
 

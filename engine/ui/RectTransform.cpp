@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/detail/Liveness.h"
 
 namespace engine {
 namespace {
@@ -28,10 +30,37 @@ void RectTransform::DescribeFields(TypeBuilder<RectTransform>& builder) {
 }
 
 RectTransform* RectTransform::Of(const GameObject* object) {
-    return object != nullptr ? dynamic_cast<RectTransform*>(object->GetTransform()) : nullptr;
+    return object != nullptr ? Cast(object->GetTransform()) : nullptr;
 }
 
-RectTransform* RectTransform::GetParentRect() const { return dynamic_cast<RectTransform*>(GetParent()); }
+RectTransform* RectTransform::GetParentRect() const { return Cast(GetParent()); }
+
+const RectTransform::LayoutParts& RectTransform::GetLayoutParts() const {
+    const uint64_t generation = UISystem::HierarchyGeneration();
+    if (m_layoutPartsGeneration == generation) return m_layoutParts;
+    m_layoutPartsGeneration = generation;
+    LayoutParts& parts = m_layoutParts;
+    parts.elements.clear();
+    parts.selfControllers.clear();
+    parts.controllers.clear();
+    parts.hasGroup = false;
+    const GameObject& object = *GetGameObject();
+    for (size_t i = 0; i < object.GetComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        auto* element = dynamic_cast<ILayoutElement*>(component);
+        auto* controller = dynamic_cast<ILayoutController*>(component);
+        if ((element == nullptr && controller == nullptr) || !detail::IsLive(*component)) continue;
+        if (element != nullptr) parts.elements.push_back(element);
+        if (controller == nullptr) continue;
+        if (dynamic_cast<ILayoutSelfController*>(component) != nullptr) {
+            parts.selfControllers.push_back(controller);
+        } else {
+            parts.controllers.push_back(controller);
+        }
+        parts.hasGroup = parts.hasGroup || dynamic_cast<ILayoutGroup*>(component) != nullptr;
+    }
+    return parts;
+}
 
 // ---- Placement ------------------------------------------------------------------------------
 
@@ -170,6 +199,7 @@ void RectTransform::Recalculate() {
         SetLocalPosition(Vector3(position.x, position.y, local.z));
         m_applying = false;
     }
+    m_fieldsLocalPosition = GetLocalPosition();
     RememberApplied();
     AfterRectChanged(!Same(oldRect, m_rect));
 }
@@ -177,6 +207,7 @@ void RectTransform::Recalculate() {
 void RectTransform::AdoptLocalPosition() {
     const Vector3 local = GetLocalPosition();
     m_anchoredPosition = Vector2(local.x, local.y) - AnchorReference(ParentRect());
+    m_fieldsLocalPosition = local;
     RememberApplied();
 }
 
@@ -185,7 +216,7 @@ void RectTransform::AdoptLocalPosition() {
 void RectTransform::AfterRectChanged(bool sizeOrPivotChanged) {
     if (!sizeOrPivotChanged) return;
     for (int i = 0; i < GetChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->Recalculate();
+        if (auto* child = Cast(GetChild(i))) child->Recalculate();
     }
     LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
@@ -207,14 +238,22 @@ void RectTransform::OnTransformChanged() {
 }
 
 void RectTransform::OnParentChanged() {
-    // The Transform already placed the object under its new parent (keeping its world or
-    // its local placement); the size delta is kept, so the size follows the new parent.
+    UISystem::NotifyHierarchyChanged();
+    const Vector3 local = GetLocalPosition();
+    if (local.x == m_fieldsLocalPosition.x && local.y == m_fieldsLocalPosition.y &&
+        local.z == m_fieldsLocalPosition.z) {
+        // Local values kept (SetParent without keeping the world placement, as a template
+        // instance is put under its screen): the fields stay and place it in the new parent.
+        Recalculate();
+        return;
+    }
+    // The world placement was kept: the size delta stays, so the size follows the new
+    // parent, and the anchored position is what puts the object where it already is.
     const Rect parent = ParentRect();
     const Rect oldRect = m_rect;
     const Vector2 size = Vector2::Scale(parent.Size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
     m_rect = Rect(-Vector2::Scale(m_pivot, size), size);
     AdoptLocalPosition();
-    UISystem::NotifyHierarchyChanged();
     AfterRectChanged(!Same(oldRect, m_rect));
 }
 

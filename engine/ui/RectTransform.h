@@ -7,6 +7,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,9 +22,36 @@ namespace engine {
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 enum class RectEdge { Left, Right, Bottom, Top };
 
-class RectTransform : public Transform {
+class ILayoutElement;
+class ILayoutController;
+
+class RectTransform final : public Transform {
 public:
     RectTransform() = default;
+
+    // The transform as a RectTransform, or null for a plain one. An exact type test: the
+    // layout and raycast walks ask this for every node, where a dynamic_cast would cost
+    // more than the work itself.
+    [[nodiscard]] static RectTransform* Cast(Transform* transform) {
+        return transform != nullptr && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform)
+                                                                                     : nullptr;
+    }
+    [[nodiscard]] static const RectTransform* Cast(const Transform* transform) {
+        return Cast(const_cast<Transform*>(transform));
+    }
+
+    // The live layout components of this object (enabled, active in hierarchy), kept until
+    // the UI hierarchy changes (UISystem::HierarchyGeneration). A component that implements
+    // a layout interface outside engine/ui must call UISystem::NotifyHierarchyChanged from
+    // its OnEnable and OnDisable.
+    struct LayoutParts {
+        std::vector<ILayoutElement*> elements;
+        std::vector<ILayoutController*> selfControllers;  // content size fitters
+        std::vector<ILayoutController*> controllers;      // the other controllers (groups)
+        bool hasGroup = false;
+        [[nodiscard]] bool HasControllers() const { return !selfControllers.empty() || !controllers.empty(); }
+    };
+    [[nodiscard]] const LayoutParts& GetLayoutParts() const;
 
     // ---- Placement ------------------------------------------------------------------------
     [[nodiscard]] Vector2 GetAnchorMin() const { return m_anchorMin; }
@@ -69,7 +99,7 @@ public:
     [[nodiscard]] RectTransform* GetParentRect() const;
 
     // Applies placement fields written straight into the component (by a template loader)
-    // since the last change; the UI system calls this every frame for its canvases.
+    // since the last change; the UI system calls this for its canvases once a frame.
     void ApplyLoadedFields();
 
     // Template field names: anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot.
@@ -99,9 +129,14 @@ private:
     Vector2 m_pivot{0.5f, 0.5f};
     Rect m_rect{-50.0f, -50.0f, 100.0f, 100.0f};
     // The fields as last applied, to notice values written straight into them.
+    mutable LayoutParts m_layoutParts;
+    mutable uint64_t m_layoutPartsGeneration = 0;
     std::array<Vector2, 5> m_applied{Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(), Vector2(100.0f, 100.0f),
                                      Vector2(0.5f, 0.5f)};
     bool m_applying = false;  // the local position is being written from the fields
+    // The local position the fields last stood for. A new parent that finds it unchanged was
+    // set keeping local values, so the fields (anchored position, size delta) are kept too.
+    Vector3 m_fieldsLocalPosition;
 };
 
 inline const bool kEngineComponentRegistered_RectTransform =

@@ -55,6 +55,11 @@ Selectable::SelectionState Selectable::GetCurrentSelectionState() const {
     return SelectionState::Normal;
 }
 
+void Selectable::OnCloned(const Component& original, const CloneContext& context) {
+    Behaviour::OnCloned(original, context);
+    spriteState = static_cast<const Selectable&>(original).spriteState;
+}
+
 void Selectable::OnEnable() { RefreshState(true); }
 
 void Selectable::OnDisable() {

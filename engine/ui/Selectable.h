@@ -76,6 +76,7 @@ protected:
     Selectable() = default;
     void OnEnable() override;   // overrides must call these
     void OnDisable() override;
+    void OnCloned(const Component& original, const CloneContext& context) override;
     // Shows the look of the state (at once, or fading by colors.fadeDuration).
     virtual void DoStateTransition(SelectionState state, bool instant);
     void RefreshState(bool instant) { DoStateTransition(GetCurrentSelectionState(), instant); }

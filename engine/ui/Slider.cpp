@@ -110,7 +110,7 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
     if (track == nullptr) {
         if (RectTransform* fill = fillRect.Get()) track = fill->GetParentRect();
     }
-    if (track == nullptr) track = dynamic_cast<RectTransform*>(GetTransform());
+    if (track == nullptr) track = RectTransform::Cast(GetTransform());
     Vector2 local;
     if (track == nullptr || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, local)) {
         return;

@@ -48,6 +48,15 @@ void Text::DescribeFields(TypeBuilder<Text>& builder) {
     builder.Field("font", &Text::m_fontPath);
 }
 
+void Text::OnCloned(const Component& original, const CloneContext& context) {
+    Graphic::OnCloned(original, context);
+    const auto& source = static_cast<const Text&>(original);
+    m_font = source.m_font;
+    m_loadedFontPath = source.m_loadedFontPath;
+    m_parseStale = true;
+    Changed(true);
+}
+
 void Text::OnEnable() {
     Graphic::OnEnable();
     // Fields a template wrote went straight into the members: take them all as changed.
@@ -59,8 +68,9 @@ void Text::Changed(bool affectsSize) {
     m_layoutStale = true;
     if (!affectsSize) return;
     m_preferredWidthStale = true;
+    m_preferredHeightStale = true;
     if (IsActiveAndEnabled()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+        if (auto* rect = RectTransform::Cast(GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
     }
 }
 
@@ -252,7 +262,12 @@ void Text::CalculateLayoutInputVertical() {
     }
     const Rect rect = GetRectTransform().GetRect();
     const float wrapWidth = m_horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(rect.width, 0.0f) : 0.0f;
+    // Layouts around unchanged texts are redone often (a list re-spaced); measure again
+    // only when the text or the width it wraps at changed.
+    if (!m_preferredHeightStale && m_preferredHeightWidth == wrapWidth) return;
     m_preferredHeight = Build(*font, m_fontSize, wrapWidth).size.y;
+    m_preferredHeightWidth = wrapWidth;
+    m_preferredHeightStale = false;
 }
 
 float Text::GetPreferredHeight() const { return m_preferredHeight; }

@@ -87,6 +87,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnCloned(const Component& original, const CloneContext& context) override;
 
 private:
     void Changed(bool affectsSize);
@@ -121,6 +122,8 @@ private:
     mutable float m_preferredWidth = 0.0f;
     mutable bool m_preferredWidthStale = true;
     float m_preferredHeight = 0.0f;
+    float m_preferredHeightWidth = -1.0f;  // the wrap width m_preferredHeight was measured at
+    bool m_preferredHeightStale = true;
     std::string m_loadedFontPath;
     mutable std::shared_ptr<Font> m_defaultFont;
 };

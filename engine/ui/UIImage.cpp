@@ -44,6 +44,13 @@ float Wrap(float angle) {
 
 }  // namespace
 
+void UIImage::OnCloned(const Component& original, const CloneContext& context) {
+    Graphic::OnCloned(original, context);
+    const auto& source = static_cast<const UIImage&>(original);
+    m_sprite = source.m_sprite;
+    m_loadedPath = source.m_loadedPath;
+}
+
 void UIImage::OnEnable() {
     Graphic::OnEnable();
     if (!spritePath.IsEmpty() && spritePath.path != m_loadedPath) SetSprite(std::string_view(spritePath.path));

@@ -63,6 +63,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnCloned(const Component& original, const CloneContext& context) override;
 
 private:
     // The part of the rectangle the sprite is drawn in.

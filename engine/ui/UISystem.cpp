@@ -21,7 +21,7 @@ namespace {
 void ApplyLoadedFields(RectTransform& rect) {
     rect.ApplyLoadedFields();
     for (int i = 0; i < rect.GetChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) ApplyLoadedFields(*child);
+        if (auto* child = RectTransform::Cast(rect.GetChild(i))) ApplyLoadedFields(*child);
     }
 }
 
@@ -102,12 +102,14 @@ void UISystem::RefreshSorted() {
     }
 }
 
-void UISystem::UpdateCanvases() {
+void UISystem::UpdateCanvases(bool applyAllFields) {
     LayoutRebuilder::PollAll();
     RefreshSorted();
+    const bool applyFields = applyAllFields || m_fieldsAppliedGeneration != s_hierarchyGeneration;
+    m_fieldsAppliedGeneration = s_hierarchyGeneration;
     for (Canvas* canvas : m_sorted) {
         canvas->Refresh(GetScreenSize());
-        ApplyLoadedFields(canvas->GetRectTransform());
+        if (applyFields) ApplyLoadedFields(canvas->GetRectTransform());
     }
     LayoutRebuilder::RebuildDirty();
 }
@@ -118,7 +120,7 @@ void UISystem::OnInput() {
     m_events.ProcessPointers(m_samples);
 }
 
-void UISystem::OnLateUpdate() { UpdateCanvases(); }
+void UISystem::OnLateUpdate() { UpdateCanvases(false); }
 
 void UISystem::ProcessPointers(std::span<const PointerSample> pointers) {
     UpdateCanvases();

@@ -52,7 +52,9 @@ public:
     // as of the last pass or canvas change.
     [[nodiscard]] const std::vector<Canvas*>& GetCanvases() const { return m_sorted; }
     // Fits canvases, applies loaded fields and rebuilds dirty layouts (what each pass does).
-    void UpdateCanvases();
+    // Fields are looked for on every rect transform when `applyAllFields`, otherwise only
+    // when the UI hierarchy changed since the last look.
+    void UpdateCanvases(bool applyAllFields = true);
 
     // ---- Events --------------------------------------------------------------------------
     [[nodiscard]] EventSystem& GetEventSystem() { return m_events; }
@@ -84,6 +86,10 @@ private:
     // The desktop mouse hovers; a finger that lifted does not. Hover is routed while no
     // pointer is down and the last pointer seen was the mouse (id 0), or none was yet.
     int m_lastPointerId = 0;
+    // Fields a loader writes into rect transforms come with new or moved objects, which
+    // change the hierarchy generation; the input pass looks every frame anyway, so a field
+    // written later is applied by the next frame.
+    uint64_t m_fieldsAppliedGeneration = 0;
     std::unique_ptr<detail::UIRenderer> m_renderer;
     int m_cameraOverlay = 0;
     int m_screenOverlay = 0;

@@ -110,5 +110,15 @@ TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlacement) {
     EXPECT_EQ(child->GetAnchoredPosition(), Vector2(-50, -75));
 }
 
+TEST_F(RectTransformTest, ReparentingWithLocalValuesKeepsAnchorsPositionAndSize) {
+    child->SetAnchors(Vector2(1, 1), Vector2(1, 1));
+    child->SetAnchoredPosition(Vector2(-10, -20));
+    RectTransform* other = MakeRect(nullptr, "other", Vector2(), Vector2(1000, 600));
+    child->SetParent(other, false);
+    EXPECT_EQ(child->GetAnchoredPosition(), Vector2(-10, -20));
+    EXPECT_EQ(child->GetSize(), Vector2(100, 100));
+    EXPECT_EQ(child->GetLocalPosition(), Vector3(490, 280, 0));  // still 10 and 20 in from the corner
+}
+
 }  // namespace
 }  // namespace engine::testing
