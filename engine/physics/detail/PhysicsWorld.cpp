@@ -6,6 +6,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <tuple>
 
@@ -100,18 +101,41 @@ void PhysicsWorld::Step() {
         DestroyContact(id);  // the last live contact moves into slot i
     }
 
-    // Sorting small keys and gathering once beats moving whole events around.
+    // Sorting small keys and gathering once beats moving whole events around; a radix sort
+    // keeps the cost linear as the battle grows.
     m_sortKeys.clear();
     for (std::size_t i = 0; i < m_events.size(); ++i) {
         const ContactEvent& e = m_events[i];
         m_sortKeys.push_back({(static_cast<std::uint64_t>(e.orderA) << 32) | e.orderB,
                               (static_cast<std::uint32_t>(e.phase) << 28) | static_cast<std::uint32_t>(i)});
     }
-    std::sort(m_sortKeys.begin(), m_sortKeys.end(), [](const SortKey& x, const SortKey& y) {
-        return x.pair != y.pair ? x.pair < y.pair : x.phaseAndIndex < y.phaseAndIndex;
-    });
+    RadixSort(m_sortKeys, m_sortScratch);
     m_sorted.clear();
     for (const SortKey& key : m_sortKeys) m_sorted.push_back(m_events[key.phaseAndIndex & 0x0FFFFFFFu]);
+}
+
+void PhysicsWorld::RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& scratch) {
+    scratch.resize(keys.size());
+    const std::size_t count = keys.size();
+    // One stable counting pass per byte, least significant first; a byte that is the same
+    // in every key (the high bytes of small orders) needs no pass.
+    auto pass = [&](auto digitOf) {
+        std::array<std::uint32_t, 256> offsets{};
+        for (const SortKey& key : keys) ++offsets[digitOf(key)];
+        if (std::find(offsets.begin(), offsets.end(), count) != offsets.end()) return;
+        std::uint32_t total = 0;
+        for (std::uint32_t& offset : offsets) {
+            const std::uint32_t n = offset;
+            offset = total;
+            total += n;
+        }
+        for (const SortKey& key : keys) scratch[offsets[digitOf(key)]++] = key;
+        keys.swap(scratch);
+    };
+    pass([](const SortKey& key) { return key.phaseAndIndex >> 28; });
+    for (int shift = 0; shift < 64; shift += 8) {
+        pass([shift](const SortKey& key) { return static_cast<std::uint32_t>(key.pair >> shift) & 0xFFu; });
+    }
 }
 
 void PhysicsWorld::UpdatePair(int a, int b) {

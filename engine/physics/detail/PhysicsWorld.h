@@ -148,6 +148,8 @@ private:
         std::uint32_t phaseAndIndex;  // phase above the index in m_events
     };
     std::vector<SortKey> m_sortKeys;
+    std::vector<SortKey> m_sortScratch;
+    static void RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& scratch);
     std::vector<ContactEvent> m_pendingEnds;  // from destruction and filter changes since the last step
     bool m_dispatching = false;
 };
