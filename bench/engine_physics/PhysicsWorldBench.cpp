@@ -27,7 +27,7 @@ public:
         std::mt19937 rng(42);
         std::uniform_real_distribution<float> coordinate(-m_half, m_half);
         std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-        std::uint64_t order = 1;
+        std::uint32_t order = 1;
         auto add = [&](const WorldShape& shape, bool trigger) {
             ProxyDef def{.shape = shape, .owner = order, .order = order, .userData = order, .isTrigger = trigger};
             ++order;
