@@ -32,4 +32,4 @@ private:
     void Show(double value);
 };
 
-ENGINE_COMPONENT(ChangeValueProcess, ::engine::Behaviour);
+ENGINE_COMPONENT(ChangeValueProcess, ::engine::Behaviour, tx, start, end, during, foramt);
