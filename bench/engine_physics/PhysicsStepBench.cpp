@@ -53,7 +53,8 @@ public:
             sphere->radius = radius;
             sphere->isTrigger = trigger;
             if (trigger) object->AddComponent<HitCounter>();
-            m_movers.push_back({object->GetTransform(), Vector3{unit(rng), 0.0f, unit(rng)}.Normalized() * speed});
+            m_movers.push_back(
+                {object->GetTransform(), Vector3{unit(rng), 0.0f, unit(rng)}.Normalized() * speed});
         };
         for (int i = 0; i < 100 * scale; ++i) addMover("monster", 0.5f, 0.05f, true);
         for (int i = 0; i < 1000 * scale; ++i) addMover("bullet", 0.1f, 0.2f, false);

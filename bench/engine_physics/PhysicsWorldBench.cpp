@@ -29,12 +29,14 @@ public:
         std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
         std::uint32_t order = 1;
         auto add = [&](const WorldShape& shape, bool trigger) {
-            ProxyDef def{.shape = shape, .owner = order, .order = order, .userData = order, .isTrigger = trigger};
+            ProxyDef def{
+                .shape = shape, .owner = order, .order = order, .userData = order, .isTrigger = trigger};
             ++order;
             return m_world.CreateProxy(def);
         };
         for (int i = 0; i < 200 * scale; ++i) {
-            add(WorldShape::Box({coordinate(rng), 0.5f, coordinate(rng)}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f}),
+            add(WorldShape::Box({coordinate(rng), 0.5f, coordinate(rng)}, Quaternion::Identity(),
+                                {0.5f, 0.5f, 0.5f}),
                 false);
         }
         auto addMover = [&](float radius, float speed, bool trigger) {

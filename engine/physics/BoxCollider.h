@@ -9,8 +9,8 @@ namespace engine {
 
 class BoxCollider final : public Collider {
 public:
-    Vector3 center;                    // local units
-    Vector3 size = Vector3::One();     // full edge lengths, local units
+    Vector3 center;                 // local units
+    Vector3 size = Vector3::One();  // full edge lengths, local units
 
     [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
 };

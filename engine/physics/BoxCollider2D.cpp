@@ -11,8 +11,8 @@ namespace engine {
 
 detail::WorldShape BoxCollider2D::ComputeWorldShape() const {
     const detail::Placement placement = detail::Placement::Of(*GetTransform());
-    const Vector3 half{std::fabs(size.x) * placement.scale.x * 0.5f, std::fabs(size.y) * placement.scale.y * 0.5f,
-                       0.0f};
+    const Vector3 half{std::fabs(size.x) * placement.scale.x * 0.5f,
+                       std::fabs(size.y) * placement.scale.y * 0.5f, 0.0f};
     const Vector3 right = placement.axes[0];
     const float angle = std::atan2(right.y, right.x) * Mathf::Rad2Deg;
     return detail::WorldShape::PlanarBox(placement.Point(Vector3(offset)), angle, half);

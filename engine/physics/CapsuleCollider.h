@@ -9,10 +9,10 @@ namespace engine {
 
 class CapsuleCollider final : public Collider {
 public:
-    Vector3 center;        // local units
-    float radius = 0.5f;   // local units
-    float height = 2.0f;   // end to end along the axis, local units; at least twice the radius
-    int direction = 1;     // the local axis it lies along: 0 x, 1 y, 2 z
+    Vector3 center;       // local units
+    float radius = 0.5f;  // local units
+    float height = 2.0f;  // end to end along the axis, local units; at least twice the radius
+    int direction = 1;    // the local axis it lies along: 0 x, 1 y, 2 z
 
     [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
 };

@@ -79,7 +79,8 @@ void CharacterController::Depenetrate(detail::RoundedCore& core) {
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
     if (!IsActiveAndEnabled() || m_proxy == -1) {
-        Log::Warning("CharacterController.Move on '{}', which is inactive or disabled; nothing moved", GetName());
+        Log::Warning("CharacterController.Move on '{}', which is inactive or disabled; nothing moved",
+                     GetName());
         return CollisionFlags::None;
     }
     PhysicsSystem& system = PhysicsSystem::Get();
@@ -95,13 +96,15 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     Vector3 remaining = motion;
     Vector3 normals[kMaxSlides];
     int normalCount = 0;
-    for (int slide = 0; slide < kMaxSlides && remaining.SqrMagnitude() > kMinMoveDistance * kMinMoveDistance; ++slide) {
+    for (int slide = 0; slide < kMaxSlides && remaining.SqrMagnitude() > kMinMoveDistance * kMinMoveDistance;
+         ++slide) {
         std::optional<detail::CastHit> nearest;
         const detail::Aabb box = core.ComputeAabb();
         space.Sweep(box.Center(), box.HalfSize() + Vector3{skinWidth, skinWidth, skinWidth}, remaining,
                     [&](int proxy) {
                         if (Blocks(system, proxy, m_proxy, owner, layer)) {
-                            const auto hit = detail::CastCore(core, remaining, space.GetShape(proxy), skinWidth);
+                            const auto hit =
+                                detail::CastCore(core, remaining, space.GetShape(proxy), skinWidth);
                             if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
                         }
                         return nearest ? nearest->fraction : 1.0f;

@@ -9,7 +9,9 @@ Collider::~Collider() {
     if (PhysicsSystem* system = PhysicsSystem::Find()) system->Remove(*this);
 }
 
-void Collider::OnEnable() { PhysicsSystem::Get().Add(*this); }
+void Collider::OnEnable() {
+    PhysicsSystem::Get().Add(*this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsSystem* system = PhysicsSystem::Find()) system->Remove(*this);

@@ -38,8 +38,8 @@ protected:
 private:
     friend class PhysicsSystem;
     friend class CharacterController;
-    int m_proxy = -1;             // in the system's 3D world while enabled
-    int m_listIndex = -1;         // in the system's collider list
+    int m_proxy = -1;                  // in the system's 3D world while enabled
+    int m_listIndex = -1;              // in the system's collider list
     std::uint64_t m_systemSerial = 0;  // which physics system holds the proxy
 };
 

@@ -9,7 +9,9 @@ Collider2D::~Collider2D() {
     if (PhysicsSystem* system = PhysicsSystem::Find()) system->Remove(*this);
 }
 
-void Collider2D::OnEnable() { PhysicsSystem::Get().Add(*this); }
+void Collider2D::OnEnable() {
+    PhysicsSystem::Get().Add(*this);
+}
 
 void Collider2D::OnDisable() {
     if (PhysicsSystem* system = PhysicsSystem::Find()) system->Remove(*this);

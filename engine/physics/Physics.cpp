@@ -41,7 +41,8 @@ std::optional<RaycastHit> CastNearest(Vector3 origin, float radius, Vector3 dire
         if (collider == nullptr) return fraction;
         float enter = 0.0f;
         float exit = 0.0f;
-        if (!detail::RayAabb(origin, unit, bestDistance, space.GetAabb(proxy).Expanded(radius), enter, exit)) {
+        if (!detail::RayAabb(origin, unit, bestDistance, space.GetAabb(proxy).Expanded(radius), enter,
+                             exit)) {
             return fraction;
         }
         const detail::WorldShape& shape = space.GetShape(proxy);
@@ -60,13 +61,14 @@ std::optional<RaycastHit> CastNearest(Vector3 origin, float radius, Vector3 dire
 
 }  // namespace
 
-std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                           QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                           int layerMask, QueryTriggerInteraction triggers) {
     return CastNearest(origin, 0.0f, direction, maxDistance, layerMask, triggers);
 }
 
-std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                              int layerMask, QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> Physics::SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                              float maxDistance, int layerMask,
+                                              QueryTriggerInteraction triggers) {
     return CastNearest(origin, radius, direction, maxDistance, layerMask, triggers);
 }
 
@@ -79,7 +81,8 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
     const detail::WorldShape probe = detail::WorldShape::Sphere(center, radius);
     space.QueryAabb(probe.ComputeAabb(), [&](int proxy) {
         Collider* collider = Accept(system, proxy, layerMask, triggers);
-        if (collider != nullptr && detail::ShapesOverlap(probe, space.GetShape(proxy))) found.push_back(collider);
+        if (collider != nullptr && detail::ShapesOverlap(probe, space.GetShape(proxy)))
+            found.push_back(collider);
         return true;
     });
     std::sort(found.begin(), found.end(),
@@ -95,10 +98,16 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
     return !PhysicsSystem::Get().LayersCollide(layerA, layerB);
 }
 
-Vector3 Physics::GetGravity() { return PhysicsSystem::Get().GetGravity(); }
+Vector3 Physics::GetGravity() {
+    return PhysicsSystem::Get().GetGravity();
+}
 
-void Physics::SetGravity(Vector3 gravity) { PhysicsSystem::Get().SetGravity(gravity); }
+void Physics::SetGravity(Vector3 gravity) {
+    PhysicsSystem::Get().SetGravity(gravity);
+}
 
-void Physics::SyncTransforms() { PhysicsSystem::Get().SyncTransforms(); }
+void Physics::SyncTransforms() {
+    PhysicsSystem::Get().SyncTransforms();
+}
 
 }  // namespace engine

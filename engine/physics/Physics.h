@@ -23,16 +23,17 @@ public:
     static constexpr float kMaxCastDistance = 1.0e6f;
 
     // The nearest collider along the ray (direction need not be unit length).
-    static std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
-                                             float maxDistance = Mathf::Infinity, int layerMask = kAllLayers,
-                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    static std::optional<RaycastHit> Raycast(
+        Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity, int layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     // The nearest collider a sphere of radius (world units) meets when swept along the ray.
-    static std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction,
-                                                float maxDistance = Mathf::Infinity, int layerMask = kAllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    static std::optional<RaycastHit> SphereCast(
+        Vector3 origin, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+        int layerMask = kAllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     // Every collider overlapping the sphere, in creation order.
-    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = kAllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    static std::vector<Collider*> OverlapSphere(
+        Vector3 center, float radius, int layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
     // Layers 0 to 31; every pair collides until told otherwise. Applies to planar colliders too.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

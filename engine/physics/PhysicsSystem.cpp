@@ -39,7 +39,8 @@ template <typename ColliderT, typename ProxyOf, typename Deliver>
 void Dispatch(PhysicsWorld& world, ProxyOf proxyOf, Deliver deliver) {
     world.BeginDispatch();
     for (const ContactEvent& e : world.GetEvents()) {
-        ColliderT* sides[2] = {detail::ObjectOfKey<ColliderT>(e.userA), detail::ObjectOfKey<ColliderT>(e.userB)};
+        ColliderT* sides[2] = {detail::ObjectOfKey<ColliderT>(e.userA),
+                               detail::ObjectOfKey<ColliderT>(e.userB)};
         const int proxies[2] = {e.proxyA, e.proxyB};
         const bool heard[2] = {e.heardA, e.heardB};
         auto usable = [&](int s) {
@@ -64,7 +65,9 @@ void Dispatch(PhysicsWorld& world, ProxyOf proxyOf, Deliver deliver) {
 }  // namespace
 
 PhysicsSystem::PhysicsSystem()
-    : m_serial(++s_serials), m_space(detail::WorldSettings{}), m_plane(detail::WorldSettings{.planar = true}) {
+    : m_serial(++s_serials),
+      m_space(detail::WorldSettings{}),
+      m_plane(detail::WorldSettings{.planar = true}) {
     if (s_current == nullptr) s_current = this;
 }
 
@@ -102,14 +105,16 @@ void PhysicsSystem::SyncTransforms() {
         Place(m_space, proxy, collider->ComputeWorldShape());
         const detail::ProxyInfo& def = m_space.GetInfo(proxy);
         const int layer = collider->GetGameObject()->GetLayer();
-        if (def.layer != layer || def.isTrigger != collider->isTrigger) m_space.SetFilter(proxy, layer, collider->isTrigger);
+        if (def.layer != layer || def.isTrigger != collider->isTrigger)
+            m_space.SetFilter(proxy, layer, collider->isTrigger);
     }
     for (Collider2D* collider : m_colliders2D) {
         const int proxy = collider->m_proxy;
         Place(m_plane, proxy, collider->ComputeWorldShape());
         const detail::ProxyInfo& def = m_plane.GetInfo(proxy);
         const int layer = collider->GetGameObject()->GetLayer();
-        if (def.layer != layer || def.isTrigger != collider->isTrigger) m_plane.SetFilter(proxy, layer, collider->isTrigger);
+        if (def.layer != layer || def.isTrigger != collider->isTrigger)
+            m_plane.SetFilter(proxy, layer, collider->isTrigger);
     }
 }
 
@@ -118,7 +123,9 @@ void PhysicsSystem::SetLayerCollision(int layerA, int layerB, bool collide) {
     m_plane.SetLayerCollision(layerA, layerB, collide);
 }
 
-bool PhysicsSystem::LayersCollide(int layerA, int layerB) const { return m_space.GetLayers().Collide(layerA, layerB); }
+bool PhysicsSystem::LayersCollide(int layerA, int layerB) const {
+    return m_space.GetLayers().Collide(layerA, layerB);
+}
 
 Collider* PhysicsSystem::FindCollider(int proxy) const {
     if (!m_space.IsLive(proxy)) return nullptr;
@@ -184,7 +191,9 @@ void PhysicsSystem::Refresh(Collider& collider) {
     m_space.SetShape(collider.m_proxy, collider.ComputeWorldShape());
 }
 
-void PhysicsSystem::QueueMove(Rigidbody& body) { m_movedBodies.push_back(detail::KeyOf(&body)); }
+void PhysicsSystem::QueueMove(Rigidbody& body) {
+    m_movedBodies.push_back(detail::KeyOf(&body));
+}
 
 void PhysicsSystem::ApplyMoves() {
     for (const std::uint64_t key : m_movedBodies) {
@@ -199,9 +208,15 @@ void PhysicsSystem::DispatchSpace() {
         [](const ContactEvent& e, Collider& self, Collider& other) {
             GameObject& receiver = *self.GetGameObject();
             switch (e.phase) {
-                case ContactPhase::Begin: BehaviourHooks::TriggerEnter(receiver, other); break;
-                case ContactPhase::Stay: BehaviourHooks::TriggerStay(receiver, other); break;
-                case ContactPhase::End: BehaviourHooks::TriggerExit(receiver, other); break;
+                case ContactPhase::Begin:
+                    BehaviourHooks::TriggerEnter(receiver, other);
+                    break;
+                case ContactPhase::Stay:
+                    BehaviourHooks::TriggerStay(receiver, other);
+                    break;
+                case ContactPhase::End:
+                    BehaviourHooks::TriggerExit(receiver, other);
+                    break;
             }
         });
 }
@@ -213,17 +228,29 @@ void PhysicsSystem::DispatchPlane() {
             GameObject& receiver = *self.GetGameObject();
             if (e.isTrigger) {
                 switch (e.phase) {
-                    case ContactPhase::Begin: BehaviourHooks::TriggerEnter2D(receiver, other); break;
-                    case ContactPhase::Stay: BehaviourHooks::TriggerStay2D(receiver, other); break;
-                    case ContactPhase::End: BehaviourHooks::TriggerExit2D(receiver, other); break;
+                    case ContactPhase::Begin:
+                        BehaviourHooks::TriggerEnter2D(receiver, other);
+                        break;
+                    case ContactPhase::Stay:
+                        BehaviourHooks::TriggerStay2D(receiver, other);
+                        break;
+                    case ContactPhase::End:
+                        BehaviourHooks::TriggerExit2D(receiver, other);
+                        break;
                 }
                 return;
             }
             Collision2D collision{&other, &self, other.GetGameObject()};
             switch (e.phase) {
-                case ContactPhase::Begin: BehaviourHooks::CollisionEnter2D(receiver, collision); break;
-                case ContactPhase::Stay: BehaviourHooks::CollisionStay2D(receiver, collision); break;
-                case ContactPhase::End: BehaviourHooks::CollisionExit2D(receiver, collision); break;
+                case ContactPhase::Begin:
+                    BehaviourHooks::CollisionEnter2D(receiver, collision);
+                    break;
+                case ContactPhase::Stay:
+                    BehaviourHooks::CollisionStay2D(receiver, collision);
+                    break;
+                case ContactPhase::End:
+                    BehaviourHooks::CollisionExit2D(receiver, collision);
+                    break;
             }
         });
 }

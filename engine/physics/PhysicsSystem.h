@@ -61,7 +61,9 @@ public:
     [[nodiscard]] detail::PhysicsWorld& GetSpace() { return m_space; }
     [[nodiscard]] const detail::PhysicsWorld& GetSpace() const { return m_space; }
     [[nodiscard]] Collider* FindCollider(int proxy) const;
-    [[nodiscard]] int GetContactCount() const { return m_space.GetContactCount() + m_plane.GetContactCount(); }
+    [[nodiscard]] int GetContactCount() const {
+        return m_space.GetContactCount() + m_plane.GetContactCount();
+    }
 
 private:
     friend class Collider;

@@ -10,9 +10,9 @@ class Collider;
 
 struct RaycastHit {
     Collider* collider = nullptr;
-    Vector3 point;         // on the collider's surface
-    Vector3 normal;        // unit, out of the surface towards the caster
-    float distance = 0.0f; // world units travelled along the direction
+    Vector3 point;          // on the collider's surface
+    Vector3 normal;         // unit, out of the surface towards the caster
+    float distance = 0.0f;  // world units travelled along the direction
 };
 
 }  // namespace engine

@@ -22,9 +22,13 @@ void Rigidbody::Queue() {
     PhysicsSystem::Get().QueueMove(*this);
 }
 
-Vector3 Rigidbody::GetPosition() const { return GetTransform()->GetPosition(); }
+Vector3 Rigidbody::GetPosition() const {
+    return GetTransform()->GetPosition();
+}
 
-Quaternion Rigidbody::GetRotation() const { return GetTransform()->GetRotation(); }
+Quaternion Rigidbody::GetRotation() const {
+    return GetTransform()->GetRotation();
+}
 
 void Rigidbody::ApplyPendingMove() {
     m_queued = false;

@@ -29,7 +29,9 @@ protected:
     GameObject* zone = nullptr;
 };
 
-std::string NameOf(const std::optional<RaycastHit>& hit) { return hit ? hit->collider->GetName() : "none"; }
+std::string NameOf(const std::optional<RaycastHit>& hit) {
+    return hit ? hit->collider->GetName() : "none";
+}
 
 TEST_F(Queries, RaycastFindsTheNearestColliderWithPointNormalAndDistance) {
     const auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 2}, Mathf::Infinity, Physics::kAllLayers,
@@ -76,7 +78,8 @@ TEST_F(Queries, OverlapSphereListsCollidersInCreationOrder) {
     for (Collider* c : Physics::OverlapSphere({0, 0, 3.5f}, 1.6f)) names.push_back(c->GetName());
     EXPECT_THAT(names, ElementsAre("near", "zone", "pillar"));
     names.clear();
-    for (Collider* c : Physics::OverlapSphere({0, 0, 3.5f}, 1.6f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)) {
+    for (Collider* c :
+         Physics::OverlapSphere({0, 0, 3.5f}, 1.6f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)) {
         names.push_back(c->GetName());
     }
     EXPECT_THAT(names, ElementsAre("near", "pillar"));

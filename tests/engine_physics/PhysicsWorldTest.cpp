@@ -35,8 +35,11 @@ protected:
         m_world.Step();
         std::vector<std::string> lines;
         for (const ContactEvent& e : m_world.GetEvents()) {
-            const char* phase = e.phase == ContactPhase::Begin ? "Begin" : e.phase == ContactPhase::Stay ? "Stay" : "End";
-            lines.push_back(std::string(phase) + " " + std::to_string(e.userA) + "-" + std::to_string(e.userB));
+            const char* phase = e.phase == ContactPhase::Begin  ? "Begin"
+                                : e.phase == ContactPhase::Stay ? "Stay"
+                                                                : "End";
+            lines.push_back(std::string(phase) + " " + std::to_string(e.userA) + "-" +
+                            std::to_string(e.userB));
         }
         return lines;
     }
@@ -167,7 +170,8 @@ TEST_P(BroadphaseEquivalence, MatchesAllPairsOverRandomMotion) {
         }
         if (kind == 0) return WorldShape::Sphere(c, size);
         if (kind == 1) return WorldShape::Capsule(c, c + Vector3{size, size, 0}, size * 0.4f);
-        return WorldShape::Box(c, Quaternion::Euler(angle(rng), angle(rng), angle(rng)), {size, size * 0.5f, size});
+        return WorldShape::Box(c, Quaternion::Euler(angle(rng), angle(rng), angle(rng)),
+                               {size, size * 0.5f, size});
     };
     struct Body {
         int proxy;
@@ -179,8 +183,10 @@ TEST_P(BroadphaseEquivalence, MatchesAllPairsOverRandomMotion) {
     std::uint64_t nextOrder = 1;
     auto spawn = [&]() {
         Body body;
-        body.position = {coordinate(rng), planar ? coordinate(rng) : coordinate(rng) * 0.1f, planar ? 0 : coordinate(rng)};
-        body.velocity = Vector3{coordinate(rng), planar ? coordinate(rng) : 0.0f, planar ? 0 : coordinate(rng)} * 0.02f;
+        body.position = {coordinate(rng), planar ? coordinate(rng) : coordinate(rng) * 0.1f,
+                         planar ? 0 : coordinate(rng)};
+        body.velocity =
+            Vector3{coordinate(rng), planar ? coordinate(rng) : 0.0f, planar ? 0 : coordinate(rng)} * 0.02f;
         body.def.shape = randomShape(body.position);
         body.def.isTrigger = unit(rng) < 0.5f;
         body.def.layer = static_cast<int>(unit(rng) * 3.0f);
@@ -197,7 +203,9 @@ TEST_P(BroadphaseEquivalence, MatchesAllPairsOverRandomMotion) {
     for (int step = 0; step < 120; ++step) {
         for (Body& body : bodies) {
             body.position += body.velocity;
-            if (unit(rng) < 0.005f) body.position = {coordinate(rng), planar ? coordinate(rng) : 0.0f, planar ? 0 : coordinate(rng)};
+            if (unit(rng) < 0.005f)
+                body.position = {coordinate(rng), planar ? coordinate(rng) : 0.0f,
+                                 planar ? 0 : coordinate(rng)};
             WorldShape shape = body.def.shape;
             const Vector3 shift = body.position - shape.center;
             shape.center += shift;
@@ -208,7 +216,8 @@ TEST_P(BroadphaseEquivalence, MatchesAllPairsOverRandomMotion) {
         }
         if (step % 10 == 5) {
             for (int k = 0; k < 10; ++k) {
-                const std::size_t victim = static_cast<std::size_t>(unit(rng) * static_cast<float>(bodies.size() - 1));
+                const std::size_t victim =
+                    static_cast<std::size_t>(unit(rng) * static_cast<float>(bodies.size() - 1));
                 world.DestroyProxy(bodies[victim].proxy);
                 for (auto it = touching.begin(); it != touching.end();) {
                     const std::uint64_t id = bodies[victim].def.userData;

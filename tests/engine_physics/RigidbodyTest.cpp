@@ -11,7 +11,9 @@ struct ConstraintRow {
     Vector3 expected;  // from (1, 2, 3) asked to move to (4, 5, 6)
 };
 
-void PrintTo(const ConstraintRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ConstraintRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class BodyConstraints : public PhysicsTest, public ::testing::WithParamInterface<ConstraintRow> {};
 
@@ -31,9 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rigidbody, BodyConstraints,
     ::testing::Values(ConstraintRow{"Free", RigidbodyConstraints::None, {4, 5, 6}},
                       ConstraintRow{"FrozenY", RigidbodyConstraints::FreezePositionY, {4, 2, 6}},
-                      ConstraintRow{"FrozenXZ",
-                                    RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
-                                    {1, 5, 3}},
+                      ConstraintRow{
+                          "FrozenXZ",
+                          RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
+                          {1, 5, 3}},
                       ConstraintRow{"FrozenRotationOnly", RigidbodyConstraints::FreezeRotation, {4, 5, 6}},
                       ConstraintRow{"FrozenAll", RigidbodyConstraints::FreezeAll, {1, 2, 3}}),
     [](const auto& info) { return info.param.name; });

@@ -24,8 +24,12 @@ struct CastRow {
     Vector3 normal;  // when it hits
 };
 
-RoundedCore Ray(Vector3 origin) { return {origin, origin, 0.0f}; }
-RoundedCore Ball(Vector3 center, float radius) { return {center, center, radius}; }
+RoundedCore Ray(Vector3 origin) {
+    return {origin, origin, 0.0f};
+}
+RoundedCore Ball(Vector3 center, float radius) {
+    return {center, center, radius};
+}
 RoundedCore Upright(Vector3 bottom, float height, float radius) {
     return {bottom + Vector3{0, radius, 0}, bottom + Vector3{0, height - radius, 0}, radius};
 }
@@ -40,33 +44,89 @@ std::vector<CastRow> CastRows() {
         {"RayMissesSphere", Ray({-5, 1.1f, 0}), {10, 0, 0}, WorldShape::Sphere({}, 1), 0, false, 0, {}},
         {"RayTooShort", Ray({-5, 0, 0}), {3.9f, 0, 0}, WorldShape::Sphere({}, 1), 0, false, 0, {}},
         {"RayHitsBoxFace", Ray({0, 5, 0}), {0, -10, 0}, cube, 0, true, 0.45f, {0, 1, 0}},
-        {"RayHitsTurnedBoxFace", Ray({-5, 0, 0.2f}), {10, 0, 0}, turned, 0, true, (5 - 0.70710678f + 0.2f) / 10,
+        {"RayHitsTurnedBoxFace",
+         Ray({-5, 0, 0.2f}),
+         {10, 0, 0},
+         turned,
+         0,
+         true,
+         (5 - 0.70710678f + 0.2f) / 10,
          Vector3{-1, 0, 1}.Normalized()},
-        {"RayHitsCapsuleSide", Ray({0, 0.5f, -5}), {0, 0, 10},
-         WorldShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f), 0, true, 0.45f, {0, 0, -1}},
-        {"RayHitsCapsuleCap", Ray({0, 5, 0}), {0, -10, 0}, WorldShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f), 0,
-         true, 0.35f, {0, 1, 0}},
+        {"RayHitsCapsuleSide",
+         Ray({0, 0.5f, -5}),
+         {0, 0, 10},
+         WorldShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f),
+         0,
+         true,
+         0.45f,
+         {0, 0, -1}},
+        {"RayHitsCapsuleCap",
+         Ray({0, 5, 0}),
+         {0, -10, 0},
+         WorldShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f),
+         0,
+         true,
+         0.35f,
+         {0, 1, 0}},
         {"SphereHitsBoxFace", Ball({-5, 0, 0}, 0.5f), {10, 0, 0}, cube, 0, true, 0.4f, {-1, 0, 0}},
         {"SphereStopsAtGap", Ball({-5, 0, 0}, 0.5f), {10, 0, 0}, cube, 0.1f, true, 0.39f, {-1, 0, 0}},
         {"SphereHitsBoxEdgeDiagonally", Ball(diagonal * -5.0f, 0.25f), diagonal * 10.0f, cube, 0, true,
          (5 - 0.70710678f - 0.25f) / 10, -diagonal},
         {"SpherePassesBesideBox", Ball({-5, 0.76f, 0}, 0.25f), {10, 0, 0}, cube, 0, false, 0, {}},
-        {"CapsuleFallsOntoFloor", Upright({0, 3, 0}, 2, 0.5f), {0, -9.8f, 0}, floor, 0.01f, true,
-         (3 - 0.01f) / 9.8f, {0, 1, 0}},
-        {"CapsuleWalksIntoWall", Upright({-3, 0, 0}, 2, 0.5f), {4, 0, 0},
-         WorldShape::Box({0, 1, 0}, Quaternion::Identity(), {0.5f, 2, 5}), 0, true, 0.5f, {-1, 0, 0}},
-        {"CapsuleTouchingWallMovesAway", Upright({-1, 0, 0}, 2, 0.5f), {-1, 0, 0},
-         WorldShape::Box({0, 1, 0}, Quaternion::Identity(), {0.5f, 2, 5}), 0, false, 0, {}},
-        {"CapsuleTouchingWallSlidesAlong", Upright({-1, 0, 0}, 2, 0.5f), {0, 0, 1},
-         WorldShape::Box({0, 1, 0}, Quaternion::Identity(), {0.5f, 2, 5}), 0, false, 0, {}},
-        {"CapsuleTouchingWallPushesIn", Upright({-1, 0, 0}, 2, 0.5f), {1, 0, 1},
-         WorldShape::Box({0, 1, 0}, Quaternion::Identity(), {0.5f, 2, 5}), 0, true, 0, {-1, 0, 0}},
-        {"CapsuleHitsCapsule", Upright({-3, 0, 0}, 2, 0.5f), {4, 0, 0},
-         WorldShape::Capsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f), 0, true, 0.5f, {-1, 0, 0}},
+        {"CapsuleFallsOntoFloor",
+         Upright({0, 3, 0}, 2, 0.5f),
+         {0, -9.8f, 0},
+         floor,
+         0.01f,
+         true,
+         (3 - 0.01f) / 9.8f,
+         {0, 1, 0}},
+        {"CapsuleWalksIntoWall",
+         Upright({-3, 0, 0}, 2, 0.5f),
+         {4, 0, 0},
+         WorldShape::Box({0, 1, 0}, Quaternion::Identity(), {0.5f, 2, 5}),
+         0,
+         true,
+         0.5f,
+         {-1, 0, 0}},
+        {"CapsuleTouchingWallMovesAway",
+         Upright({-1, 0, 0}, 2, 0.5f),
+         {-1, 0, 0},
+         WorldShape::Box({0, 1, 0}, Quaternion::Identity(), {0.5f, 2, 5}),
+         0,
+         false,
+         0,
+         {}},
+        {"CapsuleTouchingWallSlidesAlong",
+         Upright({-1, 0, 0}, 2, 0.5f),
+         {0, 0, 1},
+         WorldShape::Box({0, 1, 0}, Quaternion::Identity(), {0.5f, 2, 5}),
+         0,
+         false,
+         0,
+         {}},
+        {"CapsuleTouchingWallPushesIn",
+         Upright({-1, 0, 0}, 2, 0.5f),
+         {1, 0, 1},
+         WorldShape::Box({0, 1, 0}, Quaternion::Identity(), {0.5f, 2, 5}),
+         0,
+         true,
+         0,
+         {-1, 0, 0}},
+        {"CapsuleHitsCapsule",
+         Upright({-3, 0, 0}, 2, 0.5f),
+         {4, 0, 0},
+         WorldShape::Capsule({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f),
+         0,
+         true,
+         0.5f,
+         {-1, 0, 0}},
     };
 }
 
-void PrintTo(const CastRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const CastRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ShapeCastTable : public ::testing::TestWithParam<CastRow> {};
 
@@ -95,8 +155,12 @@ TEST(ShapeCast, NoPointBeforeTheHitComesCloserThanTheGap) {
     for (int i = 0; i < 600; ++i) {
         WorldShape shape;
         switch (i % 3) {
-            case 0: shape = WorldShape::Sphere({}, size(rng)); break;
-            case 1: shape = WorldShape::Capsule({0, -size(rng), 0}, {size(rng), size(rng), 0}, size(rng)); break;
+            case 0:
+                shape = WorldShape::Sphere({}, size(rng));
+                break;
+            case 1:
+                shape = WorldShape::Capsule({0, -size(rng), 0}, {size(rng), size(rng), 0}, size(rng));
+                break;
             default:
                 shape = WorldShape::Box({}, Quaternion::Euler(angle(rng), angle(rng), angle(rng)),
                                         {size(rng), size(rng), size(rng)});
@@ -104,7 +168,8 @@ TEST(ShapeCast, NoPointBeforeTheHitComesCloserThanTheGap) {
         const Vector3 start{coordinate(rng), coordinate(rng), coordinate(rng)};
         const Vector3 lean{coordinate(rng) * 0.2f, coordinate(rng) * 0.2f, coordinate(rng) * 0.2f};
         const RoundedCore core{start, start + lean, size(rng) * 0.5f};
-        const Vector3 motion = (Vector3{coordinate(rng), coordinate(rng), coordinate(rng)} * 0.3f - start) * 2.0f;
+        const Vector3 motion =
+            (Vector3{coordinate(rng), coordinate(rng), coordinate(rng)} * 0.3f - start) * 2.0f;
         const float gap = 0.02f;
         if (SeparationOf(core, shape).distance <= gap) continue;
 

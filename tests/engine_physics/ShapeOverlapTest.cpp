@@ -35,7 +35,8 @@ std::vector<OverlapRow> OverlapRows() {
         {"SphereNearBoxCornerOutside", WorldShape::Sphere({0.9f, 0.9f, 0.9f}, 0.6f), UnitCube({}), false},
         {"SphereNearBoxCornerInside", WorldShape::Sphere({0.8f, 0.8f, 0.8f}, 0.6f), UnitCube({}), true},
         {"SphereOnRotatedBoxFace", WorldShape::Sphere({0.9f, 0, 0}, 0.25f), UnitCube({}, yaw45), true},
-        {"SphereBesideRotatedBoxFlat", WorldShape::Sphere({0.55f, 0, 0.55f}, 0.1f), UnitCube({}, yaw45), false},
+        {"SphereBesideRotatedBoxFlat", WorldShape::Sphere({0.55f, 0, 0.55f}, 0.1f), UnitCube({}, yaw45),
+         false},
         {"SphereInsideBox", WorldShape::Sphere({0.1f, 0, 0}, 0.1f), UnitCube({}), true},
         {"SphereBesideCapsuleSide", WorldShape::Sphere({0.9f, 0.5f, 0}, 0.5f),
          WorldShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f), true},
@@ -72,7 +73,9 @@ std::vector<OverlapRow> OverlapRows() {
     };
 }
 
-void PrintTo(const OverlapRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const OverlapRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ShapeOverlapTable : public ::testing::TestWithParam<OverlapRow> {};
 
@@ -112,7 +115,9 @@ bool BoxesOverlapByCorners(const WorldShape& a, const WorldShape& b) {
     return true;
 }
 
-float PointBoxDistance(const WorldShape& box, Vector3 p) { return (ClosestPointOnBox(box, p) - p).Magnitude(); }
+float PointBoxDistance(const WorldShape& box, Vector3 p) {
+    return (ClosestPointOnBox(box, p) - p).Magnitude();
+}
 
 Quaternion RandomRotation(std::mt19937& rng) {
     std::uniform_real_distribution<float> angle(0.0f, 360.0f);

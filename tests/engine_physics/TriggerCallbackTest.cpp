@@ -130,7 +130,8 @@ TEST_F(Triggers, APooledObjectReusedInTheSameFrameMakesAFreshContact) {
     bullet->SetActive(false);  // back to the pool...
     bullet->SetActive(true);   // ...and out again at the same place
     Frames(1);
-    EXPECT_THAT(Take(), ElementsAre("monster.Exit(bullet)", "monster.Enter(bullet)", "bullet.Enter(monster)"));
+    EXPECT_THAT(Take(),
+                ElementsAre("monster.Exit(bullet)", "monster.Enter(bullet)", "bullet.Enter(monster)"));
 }
 
 TEST_F(Triggers, ExitComesInTheFirstStepAfterTheOverlapEnds) {
@@ -185,16 +186,26 @@ struct PairRow {
     bool reports;
 };
 
-void PrintTo(const PairRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const PairRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PairingRules : public Triggers, public ::testing::WithParamInterface<PairRow> {
 protected:
     void Attach(GameObject* object, Kind kind) {
         switch (kind) {
-            case Kind::TriggerSphere: AddCollider<SphereCollider>(object, true); break;
-            case Kind::SolidSphere: AddCollider<SphereCollider>(object, false); break;
-            case Kind::SolidBox: AddCollider<BoxCollider>(object, false); break;
-            case Kind::Controller: object->AddComponent<CharacterController>()->center = {}; break;
+            case Kind::TriggerSphere:
+                AddCollider<SphereCollider>(object, true);
+                break;
+            case Kind::SolidSphere:
+                AddCollider<SphereCollider>(object, false);
+                break;
+            case Kind::SolidBox:
+                AddCollider<BoxCollider>(object, false);
+                break;
+            case Kind::Controller:
+                object->AddComponent<CharacterController>()->center = {};
+                break;
         }
     }
 };
@@ -221,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PairRow{"SolidWithSolid", Kind::SolidSphere, Kind::SolidBox, false, false},
                       PairRow{"ControllerWithTrigger", Kind::Controller, Kind::TriggerSphere, false, true},
                       PairRow{"ControllerWithSolid", Kind::Controller, Kind::SolidBox, false, false},
-                      PairRow{"TriggerAndSolidOfOneObject", Kind::TriggerSphere, Kind::SolidSphere, true, false}),
+                      PairRow{"TriggerAndSolidOfOneObject", Kind::TriggerSphere, Kind::SolidSphere, true,
+                              false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Triggers, PlanarTriggersAndSolidsReportTheirOwnHooks) {

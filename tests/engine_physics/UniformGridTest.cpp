@@ -21,8 +21,9 @@ protected:
         std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
         std::uniform_real_distribution<float> half(0.05f, 1.5f);
         for (int i = 0; i < 600; ++i) {
-            m_boxes.push_back(Aabb::FromCenter({coordinate(m_rng), coordinate(m_rng) * 0.2f, coordinate(m_rng)},
-                                               {half(m_rng), half(m_rng), half(m_rng)}));
+            m_boxes.push_back(
+                Aabb::FromCenter({coordinate(m_rng), coordinate(m_rng) * 0.2f, coordinate(m_rng)},
+                                 {half(m_rng), half(m_rng), half(m_rng)}));
         }
         // Floors and walls far larger than a cell, some crossing each other.
         m_boxes.push_back(Aabb{{-25, -1, -25}, {25, 0, 25}});
@@ -94,7 +95,8 @@ TEST_F(GridScene, QueryFindsEachOverlappingBoxOnce) {
     std::uniform_real_distribution<float> coordinate(-30.0f, 30.0f);
     std::uniform_real_distribution<float> half(0.1f, 12.0f);
     for (int q = 0; q < 200; ++q) {
-        const Aabb probe = Aabb::FromCenter({coordinate(m_rng), 0, coordinate(m_rng)}, {half(m_rng), 1, half(m_rng)});
+        const Aabb probe =
+            Aabb::FromCenter({coordinate(m_rng), 0, coordinate(m_rng)}, {half(m_rng), 1, half(m_rng)});
         std::multiset<int> found;
         m_grid.Query(probe, [&](int proxy) {
             found.insert(proxy);
@@ -118,7 +120,8 @@ TEST_F(GridScene, SweepReachesEveryBoxAlongThePath) {
             found.insert(proxy);
             return 1.0f;
         });
-        const Aabb swept = Aabb::Union(Aabb::FromCenter(origin, extent), Aabb::FromCenter(origin + motion, extent));
+        const Aabb swept =
+            Aabb::Union(Aabb::FromCenter(origin, extent), Aabb::FromCenter(origin + motion, extent));
         for (const int box : found) ASSERT_TRUE(m_boxes[box].Overlaps(swept));
         // Every box the moving box passes through is offered.
         for (int s = 0; s <= 100; ++s) {

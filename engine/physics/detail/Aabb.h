@@ -13,11 +13,13 @@ struct Aabb {
     [[nodiscard]] constexpr Vector3 Center() const { return (min + max) * 0.5f; }
     [[nodiscard]] constexpr Vector3 HalfSize() const { return (max - min) * 0.5f; }
     [[nodiscard]] constexpr bool Overlaps(const Aabb& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
-               o.min.z <= max.z;
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
+               min.z <= o.max.z && o.min.z <= max.z;
     }
     [[nodiscard]] constexpr Aabb Expanded(Vector3 amount) const { return {min - amount, max + amount}; }
-    [[nodiscard]] constexpr Aabb Expanded(float amount) const { return Expanded(Vector3{amount, amount, amount}); }
+    [[nodiscard]] constexpr Aabb Expanded(float amount) const {
+        return Expanded(Vector3{amount, amount, amount});
+    }
 
     static constexpr Aabb Union(const Aabb& a, const Aabb& b) {
         return {Vector3::Min(a.min, b.min), Vector3::Max(a.max, b.max)};

@@ -77,7 +77,8 @@ Vector3 ClosestPointOnSegment(Vector3 p, Vector3 a, Vector3 b) {
     return a + ab * t;
 }
 
-void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst, Vector3& onSecond) {
+void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst,
+                             Vector3& onSecond) {
     const Vector3 d1 = q1 - p1;
     const Vector3 d2 = q2 - p2;
     const Vector3 r = p1 - p2;
@@ -121,7 +122,8 @@ Vector3 ClosestPointOnBox(const WorldShape& box, Vector3 p) {
     return box.ToWorld(local);
 }
 
-float SegmentBoxDistanceSquared(const WorldShape& box, Vector3 a, Vector3 b, Vector3& onSegment, Vector3& onBox) {
+float SegmentBoxDistanceSquared(const WorldShape& box, Vector3 a, Vector3 b, Vector3& onSegment,
+                                Vector3& onBox) {
     const Vector3 start = box.ToLocal(a);
     const Vector3 delta = box.ToLocal(b) - start;
     const Vector3 half = box.halfExtents;

@@ -11,7 +11,8 @@ namespace engine::detail {
 Vector3 ClosestPointOnSegment(Vector3 p, Vector3 a, Vector3 b);
 
 // Nearest pair of points between segments [p1, q1] and [p2, q2] (either may be a point).
-void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst, Vector3& onSecond);
+void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst,
+                             Vector3& onSecond);
 
 // Point of a box (3D or planar) nearest to p; p itself when inside.
 Vector3 ClosestPointOnBox(const WorldShape& box, Vector3 p);
@@ -19,7 +20,8 @@ Vector3 ClosestPointOnBox(const WorldShape& box, Vector3 p);
 // Squared distance between segment [a, b] and a box, with the nearest points. Exact: the
 // squared distance is a convex piecewise quadratic of the segment parameter, minimised
 // piece by piece between the parameters where the segment crosses the box's slabs.
-float SegmentBoxDistanceSquared(const WorldShape& box, Vector3 a, Vector3 b, Vector3& onSegment, Vector3& onBox);
+float SegmentBoxDistanceSquared(const WorldShape& box, Vector3 a, Vector3 b, Vector3& onSegment,
+                                Vector3& onBox);
 
 struct Separation {
     float distance = 0.0f;  // surface to surface; negative when overlapping (the depth)

@@ -17,7 +17,8 @@ inline std::uint64_t KeyOf(const Object* object) {
 // The object behind a key, or null once it was destroyed. T must be the object's type or a base.
 template <typename T>
 T* ObjectOfKey(std::uint64_t key) {
-    Object* object = ObjectTable::Lookup(static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key));
+    Object* object =
+        ObjectTable::Lookup(static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key));
     return static_cast<T*>(object);
 }
 

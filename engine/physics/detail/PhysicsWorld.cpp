@@ -53,7 +53,8 @@ void PhysicsWorld::RemoveProxy(int proxy) {
 }
 
 bool PhysicsWorld::IsLive(int proxy) const {
-    return proxy >= 0 && proxy < static_cast<int>(m_flags.size()) && (m_flags[proxy] & (kLive | kDying)) == kLive;
+    return proxy >= 0 && proxy < static_cast<int>(m_flags.size()) &&
+           (m_flags[proxy] & (kLive | kDying)) == kLive;
 }
 
 void PhysicsWorld::SetShape(int proxy, const WorldShape& shape) {
@@ -73,7 +74,9 @@ void PhysicsWorld::SetFilter(int proxy, int layer, bool isTrigger) {
 }
 
 // Refused pairs drop out and newly allowed ones come in at the next step on their own.
-void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) { m_layers.Set(a, b, collide); }
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    m_layers.Set(a, b, collide);
+}
 
 bool PhysicsWorld::ShouldPair(const Proxy& a, const Proxy& b) const {
     if (a.info.owner == b.info.owner) return false;
@@ -195,7 +198,8 @@ ContactEvent PhysicsWorld::MakeEvent(int contact, ContactPhase phase) const {
 }
 
 int PhysicsWorld::AddContact(int first, int second) {
-    const bool firstIsLower = std::tie(m_proxies[first].info.order, first) < std::tie(m_proxies[second].info.order, second);
+    const bool firstIsLower =
+        std::tie(m_proxies[first].info.order, first) < std::tie(m_proxies[second].info.order, second);
     int id = m_freeContact;
     if (id == -1) {
         id = static_cast<int>(m_contacts.size());

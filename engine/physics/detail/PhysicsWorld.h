@@ -109,8 +109,8 @@ private:
         int proxy[2] = {-1, -1};  // [0] has the lower order
         int next[2] = {-1, -1};   // links in each proxy's contact list
         int prev[2] = {-1, -1};
-        int dense = -1;           // index in m_liveContacts; -1 while free
-        std::uint32_t seen = 0;   // last step whose grid reported the pair
+        int dense = -1;          // index in m_liveContacts; -1 while free
+        std::uint32_t seen = 0;  // last step whose grid reported the pair
         bool touching = false;
         bool isTrigger = true;
         bool heard[2] = {false, false};
@@ -144,7 +144,7 @@ private:
     std::vector<ContactEvent> m_events;  // as found
     std::vector<ContactEvent> m_sorted;  // as delivered
     struct SortKey {
-        std::uint64_t pair;    // orderA above orderB
+        std::uint64_t pair;           // orderA above orderB
         std::uint32_t phaseAndIndex;  // phase above the index in m_events
     };
     std::vector<SortKey> m_sortKeys;

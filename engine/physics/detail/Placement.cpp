@@ -21,6 +21,8 @@ Placement Placement::Of(const Transform& transform) {
     return placement;
 }
 
-float Placement::LargestScale() const { return std::max({scale.x, scale.y, scale.z}); }
+float Placement::LargestScale() const {
+    return std::max({scale.x, scale.y, scale.z});
+}
 
 }  // namespace engine::detail

@@ -13,7 +13,9 @@ namespace {
 // Guards the cross-product axes of nearly parallel box edges (they degenerate to zero).
 constexpr float kAxisEpsilon = 1e-6f;
 
-bool IsRounded(ShapeKind kind) { return kind == ShapeKind::Sphere || kind == ShapeKind::Capsule; }
+bool IsRounded(ShapeKind kind) {
+    return kind == ShapeKind::Sphere || kind == ShapeKind::Capsule;
+}
 
 bool RoundedRounded(const WorldShape& a, const WorldShape& b) {
     if (a.kind == ShapeKind::Sphere && b.kind == ShapeKind::Sphere) {

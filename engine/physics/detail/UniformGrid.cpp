@@ -50,7 +50,8 @@ void UniformGrid::Remove(int proxy) {
     ProxyCells& cells = m_proxies[proxy];
     if (cells.presentIndex == -1) return;
     UnlinkCells(proxy);
-    if (cells.sourceIndex != -1) RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
+    if (cells.sourceIndex != -1)
+        RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
     RemoveFromList(m_present, cells.presentIndex, m_proxies, &ProxyCells::presentIndex);
     m_occupiedCurrent = false;
 }
@@ -68,8 +69,8 @@ void UniformGrid::LinkCells(int proxy) {
     ProxyCells& cells = m_proxies[proxy];
     cells.low = CellOf(cells.box.min);
     cells.high = CellOf(cells.box.max);
-    const std::int64_t count = static_cast<std::int64_t>(cells.high.u - cells.low.u + 1) *
-                               (cells.high.v - cells.low.v + 1);
+    const std::int64_t count =
+        static_cast<std::int64_t>(cells.high.u - cells.low.u + 1) * (cells.high.v - cells.low.v + 1);
     if (count > kMaxCellsPerProxy) {
         cells.largeIndex = static_cast<int>(m_large.size());
         m_large.push_back(proxy);
@@ -165,10 +166,12 @@ void UniformGrid::BuildSourceTable() {
         }
     }
     // Dense over the covered area when it is not much larger than the entries, else hashed.
-    const std::int64_t area = m_sourcePending.empty() ? 0
-                                                      : static_cast<std::int64_t>(m_sourceHigh.u - m_sourceLow.u + 1) *
-                                                            (m_sourceHigh.v - m_sourceLow.v + 1);
-    m_sourceDense = area <= std::max<std::int64_t>(4096, static_cast<std::int64_t>(m_sourcePending.size()) * 8);
+    const std::int64_t area = m_sourcePending.empty()
+                                  ? 0
+                                  : static_cast<std::int64_t>(m_sourceHigh.u - m_sourceLow.u + 1) *
+                                        (m_sourceHigh.v - m_sourceLow.v + 1);
+    m_sourceDense =
+        area <= std::max<std::int64_t>(4096, static_cast<std::int64_t>(m_sourcePending.size()) * 8);
     std::size_t slotCount = static_cast<std::size_t>(area);
     if (!m_sourceDense) {
         slotCount = 16;
@@ -184,7 +187,8 @@ void UniformGrid::BuildSourceTable() {
     }
     for (std::size_t b = 1; b <= slotCount; ++b) m_sourceStarts[b] += m_sourceStarts[b - 1];
     m_sourceEntries.resize(m_sourcePending.size());
-    for (const SourceEntry& e : m_sourcePending) m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[e.bucket])] = e;
+    for (const SourceEntry& e : m_sourcePending)
+        m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[e.bucket])] = e;
 }
 
 void UniformGrid::BeginStamp() {

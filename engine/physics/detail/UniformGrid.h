@@ -2,9 +2,9 @@
 // change only when its box crosses a cell border. It serves box and swept queries, and
 // finds each overlapping pair of boxes that involves a source (a proxy that can start a
 // contact, such as a trigger) once: sources are few, so each search buckets them afresh
-// in a small table that stays in cache, and every proxy looks itself up in it in id order. The cells tile the plane the game happens on (x-z for
-// 3D, x-y for planar worlds); the third axis is left to the box tests. Proxies that would
-// cover too many cells (floors, long walls) are kept in a short list instead.
+// in a small table that stays in cache, and every proxy looks itself up in it in id order. The cells tile the
+// plane the game happens on (x-z for 3D, x-y for planar worlds); the third axis is left to the box tests.
+// Proxies that would cover too many cells (floors, long walls) are kept in a short list instead.
 #pragma once
 
 #include <algorithm>
@@ -66,9 +66,9 @@ private:
         Cell low;
         Cell high;
         int firstNode = -1;
-        int largeIndex = -1;   // position in m_large, or -1
-        int sourceIndex = -1;  // position in m_sources, or -1
-        int presentIndex = -1; // position in m_present, or -1 when not in the grid
+        int largeIndex = -1;    // position in m_large, or -1
+        int sourceIndex = -1;   // position in m_sources, or -1
+        int presentIndex = -1;  // position in m_present, or -1 when not in the grid
     };
     // A proxy over more cells than this goes to the large list.
     static constexpr int kMaxCellsPerProxy = 64;
@@ -130,13 +130,16 @@ inline std::int32_t UniformGrid::CellIndex(float value) const {
 }
 
 inline int UniformGrid::SourceSlotOf(std::int32_t u, std::int32_t v) const {
-    if (m_sourceDense) return (v - m_sourceLow.v) * (m_sourceHigh.u - m_sourceLow.u + 1) + (u - m_sourceLow.u);
-    const std::uint32_t h = static_cast<std::uint32_t>(u) * 73856093u ^ static_cast<std::uint32_t>(v) * 19349663u;
+    if (m_sourceDense)
+        return (v - m_sourceLow.v) * (m_sourceHigh.u - m_sourceLow.u + 1) + (u - m_sourceLow.u);
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(u) * 73856093u ^ static_cast<std::uint32_t>(v) * 19349663u;
     return static_cast<int>((h ^ (h >> 15)) & m_sourceMask);
 }
 
 inline std::uint32_t UniformGrid::BucketOf(const Cell& c) const {
-    const std::uint32_t h = static_cast<std::uint32_t>(c.u) * 73856093u ^ static_cast<std::uint32_t>(c.v) * 19349663u;
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(c.u) * 73856093u ^ static_cast<std::uint32_t>(c.v) * 19349663u;
     return (h ^ (h >> 15)) & m_bucketMask;
 }
 
@@ -156,7 +159,8 @@ void UniformGrid::ForEachOverlappingPair(Visit&& visit) {
         }
         if (cells.largeIndex != -1) {
             for (const int source : m_sources) {
-                if (source == proxy || m_proxies[source].largeIndex != -1 || (isSource && proxy < source)) continue;
+                if (source == proxy || m_proxies[source].largeIndex != -1 || (isSource && proxy < source))
+                    continue;
                 if (cells.box.Overlaps(m_proxies[source].box)) visit(source, proxy);
             }
             continue;
@@ -191,7 +195,8 @@ bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box,
             const Cell cell{u, v};
             for (int n = m_buckets[BucketOf(cell)]; n != -1; n = m_nodes[n].next) {
                 const Node& node = m_nodes[n];
-                if (!(node.cell == cell) || !m_proxies[node.proxy].box.Overlaps(box) || !Stamp(node.proxy)) continue;
+                if (!(node.cell == cell) || !m_proxies[node.proxy].box.Overlaps(box) || !Stamp(node.proxy))
+                    continue;
                 if (!visit(node.proxy)) return false;
             }
         }
@@ -229,7 +234,8 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
         best = visit(proxy);
         return true;
     };
-    const Aabb swept = Aabb::Union(Aabb::FromCenter(origin, extent), Aabb::FromCenter(origin + motion, extent));
+    const Aabb swept =
+        Aabb::Union(Aabb::FromCenter(origin, extent), Aabb::FromCenter(origin + motion, extent));
     for (const int large : m_large) {
         if (m_proxies[large].box.Overlaps(swept) && Stamp(large)) offer(large);
     }

@@ -50,7 +50,9 @@ WorldShape WorldShape::PlanarBox(Vector3 center, float angleDegrees, Vector3 hal
 
 namespace {
 
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 }  // namespace
 

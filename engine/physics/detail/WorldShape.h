@@ -14,11 +14,11 @@ enum class ShapeKind : std::uint8_t { Sphere, Capsule, Box, Circle, PlanarBox };
 
 struct WorldShape {
     ShapeKind kind = ShapeKind::Sphere;
-    Vector3 center;                    // sphere, box, circle, planar box; capsule mid-point
+    Vector3 center;  // sphere, box, circle, planar box; capsule mid-point
     Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};  // box frame (unit)
-    Vector3 halfExtents;               // box and planar box (z unused for the planar box)
-    Vector3 segmentA, segmentB;        // capsule core: the centres of its two end spheres
-    float radius = 0.0f;               // sphere, capsule, circle
+    Vector3 halfExtents;         // box and planar box (z unused for the planar box)
+    Vector3 segmentA, segmentB;  // capsule core: the centres of its two end spheres
+    float radius = 0.0f;         // sphere, capsule, circle
 
     static WorldShape Sphere(Vector3 center, float radius);
     static WorldShape Capsule(Vector3 a, Vector3 b, float radius);
