@@ -37,7 +37,14 @@ bool IsUsable(const PhysicsWorld& world, const ColliderT* collider, int proxy, i
 // Exit call the hooks of the receiving collider's object about the other collider.
 template <typename ColliderT, typename ProxyOf, typename Deliver>
 void Dispatch(PhysicsWorld& world, ProxyOf proxyOf, Deliver deliver) {
-    world.BeginDispatch();
+    // Ends the dispatch however the loop is left, so deferred removals always happen.
+    struct Scope {
+        PhysicsWorld& world;
+        explicit Scope(PhysicsWorld& w) : world(w) { world.BeginDispatch(); }
+        ~Scope() { world.EndDispatch(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    } scope(world);
     for (const ContactEvent& e : world.GetEvents()) {
         ColliderT* sides[2] = {detail::ObjectOfKey<ColliderT>(e.userA),
                                detail::ObjectOfKey<ColliderT>(e.userB)};
@@ -59,7 +66,6 @@ void Dispatch(PhysicsWorld& world, ProxyOf proxyOf, Deliver deliver) {
             if (e.phase == ContactPhase::Begin) world.MarkHeard(e.contact, s);
         }
     }
-    world.EndDispatch();
 }
 
 }  // namespace
