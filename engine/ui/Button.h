@@ -1,7 +1,12 @@
-// A button: a click on it (down and up on it, no drag in between) while it is
-// interactable runs its click listeners in the order they were added.
+// A button: a click on it (down and up over it) while it is interactable runs its click
+// listeners in the order they were added, then, when a template named one, sends its
+// click message (a method registered with ENGINE_METHODS) to the message target (this
+// object when none is set).
 #pragma once
 
+#include <string>
+
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -15,8 +20,10 @@ public:
     void Press();
 
     UIEvent<> onClick;
+    std::string clickMessage;          // empty: no message
+    Handle<GameObject> messageTarget;  // null: this object
 };
 
-ENGINE_COMPONENT(Button, Selectable);
+ENGINE_COMPONENT(Button, Selectable, clickMessage, messageTarget);
 
 }  // namespace engine

@@ -4,42 +4,14 @@
 #include "engine/ui/RichText.h"
 
 #include <array>
-#include <cctype>
 
 #include "engine/math/Color.h"
+#include "engine/ui/HtmlColor.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kMaxDepth = 8;
-
-bool NamedColor(std::string_view name, Color& out) {
-    struct Named {
-        std::string_view name;
-        Color color;
-    };
-    static constexpr Named kNames[] = {
-        {"red", Color(1.0f, 0.0f, 0.0f)},       {"green", Color(0.0f, 0.5f, 0.0f)},
-        {"lime", Color(0.0f, 1.0f, 0.0f)},      {"blue", Color(0.0f, 0.0f, 1.0f)},
-        {"white", Color(1.0f, 1.0f, 1.0f)},     {"black", Color(0.0f, 0.0f, 0.0f)},
-        {"yellow", Color(1.0f, 1.0f, 0.0f)},    {"cyan", Color(0.0f, 1.0f, 1.0f)},
-        {"magenta", Color(1.0f, 0.0f, 1.0f)},   {"grey", Color(0.5f, 0.5f, 0.5f)},
-        {"gray", Color(0.5f, 0.5f, 0.5f)},      {"orange", Color(1.0f, 0.647f, 0.0f)},
-        {"purple", Color(0.5f, 0.0f, 0.5f)},
-    };
-    for (const Named& named : kNames) {
-        if (named.name.size() != name.size()) continue;
-        bool same = true;
-        for (size_t i = 0; i < name.size() && same; ++i) {
-            same = std::tolower(static_cast<unsigned char>(name[i])) == named.name[i];
-        }
-        if (same) {
-            out = named.color;
-            return true;
-        }
-    }
-    return false;
-}
 
 // "<color=VALUE>" at `at`: the colour and the tag's length.
 bool OpeningTag(std::string_view text, size_t at, Color& color, size_t& length) {
@@ -51,8 +23,7 @@ bool OpeningTag(std::string_view text, size_t at, Color& color, size_t& length) 
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
-    const bool parsed = (!value.empty() && value.front() == '#') ? Color::FromHex(value, color) : NamedColor(value, color);
-    if (!parsed) return false;
+    if (!HtmlColor::TryParse(value, color)) return false;
     length = close + 1 - at;
     return true;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/detail/UIRenderer.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ UISystem::UISystem() : m_renderer(std::make_unique<detail::UIRenderer>()) {
     // Layout marks and label displays registered before the system existed stay: they
     // hold handles, which read null once a world reset dropped their objects.
     if (s_current == nullptr) s_current = this;
+    RegisterUIComponents();
     m_samples.reserve(16);
     m_cameraOverlay = RenderPipeline::AddCameraOverlay(
         [this](RenderDevice& device, const Camera& camera, const CameraProjection&) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/UIImage.h"
 #include "tests/engine_ui/UITestSupport.h"
 
@@ -28,6 +29,21 @@ protected:
     Canvas* canvas = nullptr;
     NoReferences context;
 };
+
+TEST_F(TemplateFieldsTest, EveryUiComponentIsRegisteredByName) {
+    EXPECT_EQ(RegisterUIComponents(), 21);
+    for (const char* name : {"RectTransform", "Canvas", "CanvasScaler", "UIImage", "RawImage", "Text", "Shadow",
+                             "Outline", "RectMask", "Button", "Toggle", "ToggleGroup", "Slider", "InputField",
+                             "ScrollRect", "GridLayoutGroup", "HorizontalLayoutGroup", "VerticalLayoutGroup",
+                             "ContentSizeFitter"}) {
+        SCOPED_TRACE(name);
+        const TypeInfo* type = TypeRegistry::Find(name);
+        ASSERT_NE(type, nullptr);
+        EXPECT_TRUE(static_cast<bool>(type->create));
+    }
+    EXPECT_TRUE(TypeRegistry::Find("RectTransform")->isTransform);
+    EXPECT_NE(TypeRegistry::Find("Button")->FindField("interactable"), nullptr);  // inherited from Selectable
+}
 
 TEST_F(TemplateFieldsTest, RectTransformFieldsLoadedStraightInAreAppliedByTheNextFrame) {
     RectTransform* rect = MakeRect(canvas->GetTransform(), "Front", Vector2(), Vector2(10, 10));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Font.h"
+#include "engine/ui/HtmlColor.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "tests/engine_ui/UITestSupport.h"
@@ -44,6 +45,18 @@ TEST(RichText, ColourTagsBecomeSpans) {
             EXPECT_EQ(spans[i].color, row.spans[i].color);
         }
     }
+}
+
+TEST(HtmlColor, ParsesHexAndNamesAndRefusesTheRest) {
+    Color color;
+    ASSERT_TRUE(HtmlColor::TryParse("#FF00DB", color));
+    EXPECT_EQ(color, Color(1, 0, 219.0f / 255.0f, 1));
+    ASSERT_TRUE(HtmlColor::TryParse("Yellow", color));
+    EXPECT_EQ(color, Color(1, 1, 0, 1));
+    color = Color::White();
+    EXPECT_FALSE(HtmlColor::TryParse("no colour", color));
+    EXPECT_FALSE(HtmlColor::TryParse("#12345", color));
+    EXPECT_EQ(color, Color::White());
 }
 
 class TextTest : public UITest {

@@ -72,6 +72,27 @@ TEST_F(WidgetTest, ListenerRemovingItselfDuringTheClickIsSafe) {
     EXPECT_EQ(runs, 11);
 }
 
+class ClickReceiver final : public Behaviour {
+public:
+    void OnClickStartBtn() { ++clicks; }
+    int clicks = 0;
+};
+
+}  // namespace
+ENGINE_COMPONENT(ClickReceiver, Behaviour);
+ENGINE_METHODS(ClickReceiver, OnClickStartBtn);
+namespace {
+
+TEST_F(WidgetTest, ClickMessageFromATemplateReachesItsTarget) {
+    auto* button = Widget<Button>("Start_Button", Vector2());
+    GameObject* page = GameObject::Create("MainStartView");
+    auto* receiver = page->AddComponent<ClickReceiver>();
+    button->clickMessage = "OnClickStartBtn";
+    button->messageTarget = page;
+    Tap(1, ScreenOf(Vector2()));
+    EXPECT_EQ(receiver->clicks, 1);
+}
+
 TEST_F(WidgetTest, NonInteractableButtonIgnoresClicksAndShowsTheDisabledColour) {
     auto* button = Widget<Button>("button", Vector2());
     button->colors.fadeDuration = 0.0f;
