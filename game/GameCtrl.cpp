@@ -18,6 +18,7 @@
 #include "framework/GameConfig.h"
 #include "framework/MyUtils.h"
 #include "framework/UIManager.h"
+#include "framework/UIWidthScaler.h"
 #include "framework/Updater.h"
 #include "framework/save/PlayerData.h"
 #include "game/CameraFollow.h"
@@ -96,6 +97,7 @@ void GameCtrl::Awake() {
     if (SingletonMono<GameCtrl>::Instance() != this) return;
     LiveController() = this;
     Updater::SetPauseQuery(&IsGamePaused);
+    UIWidthScaler::SetWidthScaleSource([] { return GameCtrl::WidthScaleAll; });
 }
 
 void GameCtrl::OnEnable() {
