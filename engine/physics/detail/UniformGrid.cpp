@@ -161,7 +161,7 @@ void UniformGrid::BuildSourceTable() {
         m_sourceHigh = {std::max(m_sourceHigh.u, cells.high.u), std::max(m_sourceHigh.v, cells.high.v)};
         for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
             for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
-                m_sourcePending.push_back({{u, v}, cells.low, slot, 0});
+                m_sourcePending.push_back({cells.box, {u, v}, cells.low, source, 0});
             }
         }
     }

@@ -54,11 +54,13 @@ private:
         int previous = -1;     // in its bucket, -1 at the head
         int nextOfProxy = -1;  // the proxy's next node
     };
-    // A source's cell in the table of sources.
+    // A source's cell in the table of sources, with what the search needs of the source
+    // so that it reads nothing else.
     struct SourceEntry {
+        Aabb box;
         Cell cell;
-        Cell low;      // the source's lowest cell
-        int slot = 0;  // index in m_sources
+        Cell low;  // the source's lowest cell
+        int proxy = -1;
         std::uint32_t bucket = 0;
     };
     struct ProxyCells {
@@ -171,16 +173,19 @@ void UniformGrid::ForEachOverlappingPair(Visit&& visit) {
         const std::int32_t vTo = std::min(cells.high.v, m_sourceHigh.v);
         for (std::int32_t u = uFrom; u <= uTo; ++u) {
             for (std::int32_t v = vFrom; v <= vTo; ++v) {
-                const Cell cell{u, v};
                 const int bucket = SourceSlotOf(u, v);
                 for (int i = m_sourceStarts[bucket], end = m_sourceStarts[bucket + 1]; i < end; ++i) {
                     const SourceEntry& e = m_sourceEntries[i];
-                    if (!(e.cell == cell)) continue;
-                    const int source = m_sources[e.slot];
-                    if (source == proxy || (isSource && proxy < source)) continue;
+                    // One branch for all the tests: the outcomes are too mixed to predict.
                     // Report the pair only from the cell holding the low corner of the overlap.
-                    if (u != std::max(cells.low.u, e.low.u) || v != std::max(cells.low.v, e.low.v)) continue;
-                    if (cells.box.Overlaps(m_proxies[source].box)) visit(source, proxy);
+                    const bool take = (e.cell.u == u) & (e.cell.v == v) & (e.proxy != proxy) &
+                                      !(isSource & (proxy < e.proxy)) &
+                                      (u == std::max(cells.low.u, e.low.u)) &
+                                      (v == std::max(cells.low.v, e.low.v)) &
+                                      (cells.box.min.x <= e.box.max.x) & (e.box.min.x <= cells.box.max.x) &
+                                      (cells.box.min.y <= e.box.max.y) & (e.box.min.y <= cells.box.max.y) &
+                                      (cells.box.min.z <= e.box.max.z) & (e.box.min.z <= cells.box.max.z);
+                    if (take) visit(e.proxy, proxy);
                 }
             }
         }
