@@ -47,12 +47,12 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     engine.Reset();  // a stepped clock at 1/60 s
     RenderPipeline::Install();
     if (SceneDocuments::Install()) {
-        if (options.startScene.empty()) {
-            SceneManager::LoadScene(0);
-        } else {
-            SceneManager::LoadScene(options.startScene);
-        }
-        summary.started = SceneManager::GetActiveScene().GetBuildIndex() >= 0;
+        const auto& buildList = SceneManager::BuildList();
+        const std::string first =
+            !options.startScene.empty() ? options.startScene : (buildList.empty() ? std::string() : buildList.front());
+        // A scene outside the build list (the empty benchmark scene) loads by name too.
+        if (!first.empty()) SceneManager::LoadScene(first);
+        summary.started = !first.empty() && SceneManager::GetActiveScene().GetName() == first;
     }
 
     if (summary.started) {

@@ -1,15 +1,13 @@
 // Template instantiation and whole-process start-up of the headless runner.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/support/SpawnProcess.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Engine.h"
@@ -18,8 +16,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-
-extern char** environ;
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -86,21 +82,9 @@ void BM_HeadlessProcessToFirstFrameOfEmptyScene(benchmark::State& state) {
     fs::create_directories(prefs);
     const std::string prefsArg = prefs.string();
     for (auto _ : state) {
-        const char* argv[] = {HEADLESS_RUNNER_PATH, "--frames", "1", "--scene", "Boot", "--quiet",
-                              "--prefs", prefsArg.c_str(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
-            state.SkipWithError("could not start the headless runner");
-            break;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the headless runner failed");
+        if (!bench::RunToCompletion({HEADLESS_RUNNER_PATH, "--frames", "1", "--scene", "Boot", "--quiet", "--prefs",
+                                     prefsArg.c_str()})) {
+            state.SkipWithError("the headless runner did not start or failed");
             break;
         }
     }

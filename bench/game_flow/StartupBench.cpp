@@ -2,15 +2,12 @@
 // scene, through the login scene and its loading bar.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-extern char** environ;
+#include "bench/support/SpawnProcess.h"
 
 namespace {
 
@@ -20,22 +17,9 @@ void BM_HeadlessProcessToFirstFrameOfGameScene(benchmark::State& state) {
     std::filesystem::create_directories(prefs);
     const std::string prefsArg = prefs.string();
     for (auto _ : state) {
-        const char* argv[] = {HEADLESS_RUNNER_PATH, "--frames", "1000", "--stop-at-scene", "Game", "--quiet",
-                              "--prefs", prefsArg.c_str(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            state.SkipWithError("could not start the headless runner");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the headless runner failed");
+        if (!bench::RunToCompletion({HEADLESS_RUNNER_PATH, "--frames", "1000", "--stop-at-scene", "Game", "--quiet",
+                                     "--prefs", prefsArg.c_str()})) {
+            state.SkipWithError("the headless runner did not start or failed");
             break;
         }
     }
