@@ -159,7 +159,7 @@ float SegmentBoxDistanceSquared(const WorldShape& box, Vector3 a, Vector3 b, Vec
         const float t0 = cuts[i];
         const float t1 = cuts[i + 1];
         const Vector3 mid = start + delta * ((t0 + t1) * 0.5f);
-        // On this piece each axis is either inside its slab or beyond one fixed face.
+        // On this interval each axis is either inside its slab or beyond one fixed face.
         float quadratic = 0.0f;
         float linear = 0.0f;
         for (int axis = 0; axis < 3; ++axis) {

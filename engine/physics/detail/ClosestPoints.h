@@ -1,4 +1,4 @@
-// Closest points between the simple pieces shapes are made of (points, segments, boxes)
+// Closest points between the simple elements shapes are made of (points, segments, boxes)
 // and the signed separation of a rounded core from a solid shape, used by the casts.
 #pragma once
 
@@ -19,7 +19,7 @@ Vector3 ClosestPointOnBox(const WorldShape& box, Vector3 p);
 
 // Squared distance between segment [a, b] and a box, with the nearest points. Exact: the
 // squared distance is a convex piecewise quadratic of the segment parameter, minimised
-// piece by piece between the parameters where the segment crosses the box's slabs.
+// interval by interval between the parameters where the segment crosses the box's slabs.
 float SegmentBoxDistanceSquared(const WorldShape& box, Vector3 a, Vector3 b, Vector3& onSegment,
                                 Vector3& onBox);
 

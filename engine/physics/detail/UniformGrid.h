@@ -1,10 +1,9 @@
 // Hashed uniform grid of proxy boxes, updated as proxies move: a proxy's cell entries
-// change only when its box crosses a cell border. It serves box and swept queries, and
-// finds each overlapping pair of boxes that involves a source (a proxy that can start a
-// contact, such as a trigger) once: sources are few, so each search buckets them afresh
-// in a small table that stays in cache, and every proxy looks itself up in it in id order. The cells tile the
-// plane the game happens on (x-z for 3D, x-y for planar worlds); the third axis is left to the box tests.
-// Proxies that would cover too many cells (floors, long walls) are kept in a short list instead.
+// change only when its box crosses a cell border. It serves box and swept queries and
+// finds each overlapping pair that involves a source (a proxy that can start a contact,
+// such as a trigger) once. The cells tile the plane the game happens on (x-z for 3D,
+// x-y for planar worlds); the third axis is left to the box tests. Proxies that would
+// cover too many cells (floors, long walls) are kept in a short list instead.
 #pragma once
 
 #include <algorithm>
@@ -29,7 +28,8 @@ public:
     [[nodiscard]] const Aabb& GetBox(int proxy) const { return m_proxies[proxy].box; }
 
     // visit(source, other) once for every pair of overlapping boxes of which at least one
-    // is a source.
+    // is a source. Sources are few, so the search buckets them afresh in a small table
+    // that stays in cache and every proxy, in id order, looks itself up in it.
     template <typename Visit>
     void ForEachOverlappingPair(Visit&& visit);
     // visit(proxy) once for every proxy whose box overlaps box; returns false to stop.
