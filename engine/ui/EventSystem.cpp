@@ -97,7 +97,7 @@ RaycastResult EventSystem::Raycast(Vector2 screenPosition) const {
             if (!IsHit(canvas, *it, world, m_clipInside)) continue;
             result.gameObject = it->graphic->GetGameObject();
             result.graphic = it->graphic;
-            result.canvas = &canvas;
+            result.canvas = Handle<Canvas>(&canvas);
             result.screenPosition = screenPosition;
             result.worldPosition = world;
             return result;

@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +29,19 @@ void Graphic::OnCloned(const Component& original, const CloneContext& context) {
     material = static_cast<const Graphic&>(original).material;
 }
 
-void Graphic::OnEnable() { UISystem::NotifyHierarchyChanged(); }
+Rect Graphic::LocalRect() const {
+    const RectTransform* rect = RectTransform::Cast(GetTransform());
+    return rect != nullptr ? rect->GetRect() : Rect();
+}
+
+void Graphic::OnEnable() {
+    if (RectTransform::Cast(GetTransform()) == nullptr) {
+        Log::Warning("{} on '{}' needs a RectTransform (create the object with GameObject::Create<RectTransform>); "
+                     "it is not drawn",
+                     GetTypeName(), GetName());
+    }
+    UISystem::NotifyHierarchyChanged();
+}
 
 void Graphic::OnDisable() { UISystem::NotifyHierarchyChanged(); }
 

@@ -21,6 +21,8 @@ class RectTransform;
 
 class Graphic : public Behaviour, public ITweenColorTarget {
 public:
+    // The object must be a UI object (made with GameObject::Create<RectTransform>); a
+    // graphic on a plain object says so when enabled and is never drawn.
     [[nodiscard]] RectTransform& GetRectTransform() const;
     // The root canvas this graphic draws on, or null outside any.
     [[nodiscard]] Canvas* GetCanvas() const;
@@ -54,6 +56,8 @@ public:
 
 protected:
     Graphic() = default;
+    // The rectangle in local space; empty on a plain object.
+    [[nodiscard]] Rect LocalRect() const;
     void OnEnable() override;   // overrides must call these
     void OnDisable() override;
     void OnCloned(const Component& original, const CloneContext& context) override;

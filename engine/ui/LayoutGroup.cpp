@@ -24,7 +24,10 @@ void LayoutGroup::OnDisable() {
     UISystem::NotifyHierarchyChanged();
     LayoutRebuilder::RemovePolled(*this);
     // The layout around this group no longer gets its sizes from it.
-    if (RectTransform* parent = GetRectTransform().GetParentRect()) LayoutRebuilder::MarkLayoutForRebuild(*parent);
+    const RectTransform* rect = RectTransform::Cast(GetTransform());
+    if (RectTransform* parent = rect != nullptr ? rect->GetParentRect() : nullptr) {
+        LayoutRebuilder::MarkLayoutForRebuild(*parent);
+    }
 }
 
 void LayoutGroup::SetDirty() {

@@ -18,8 +18,8 @@ class Graphic;
 
 struct RaycastResult {
     Handle<GameObject> gameObject;  // the object of the graphic hit
-    Graphic* graphic = nullptr;     // valid for the frame of the raycast only
-    Canvas* canvas = nullptr;       // likewise
+    Handle<Graphic> graphic;
+    Handle<Canvas> canvas;
     Vector2 screenPosition;
     Vector3 worldPosition;          // on the hit canvas's plane
 

@@ -13,16 +13,16 @@ void RawImage::OnCloned(const Component& original, const CloneContext& context) 
 }
 
 void RawImage::SetNativeSize() {
-    if (texture == nullptr) return;
-    RectTransform& rect = GetRectTransform();
-    rect.SetAnchorMax(rect.GetAnchorMin());
-    rect.SetSizeDelta(Vector2(static_cast<float>(texture->GetWidth()) * uvRect.width,
+    RectTransform* rect = RectTransform::Cast(GetTransform());
+    if (texture == nullptr || rect == nullptr) return;
+    rect->SetAnchorMax(rect->GetAnchorMin());
+    rect->SetSizeDelta(Vector2(static_cast<float>(texture->GetWidth()) * uvRect.width,
                               static_cast<float>(texture->GetHeight()) * uvRect.height));
 }
 
 void RawImage::PopulateMesh(UIMesh& mesh) {
     mesh.UseTexture(texture.get());
-    mesh.AddRect(GetRectTransform().GetRect(), texture != nullptr ? uvRect : Rect(0.0f, 0.0f, 1.0f, 1.0f), color);
+    mesh.AddRect(LocalRect(), texture != nullptr ? uvRect : Rect(0.0f, 0.0f, 1.0f, 1.0f), color);
 }
 
 }  // namespace engine

@@ -208,7 +208,7 @@ int Text::BestFitSize(const Font& font, const Rect& rect, float wrapWidth) const
 
 void Text::EnsureLayout() {
     EnsureParsed();
-    const Rect rect = GetRectTransform().GetRect();
+    const Rect rect = LocalRect();
     const float wrapWidth = m_horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(rect.width, 0.0f) : 0.0f;
     // Best fit depends on the height as well; plain layouts only on the width.
     const float height = m_bestFit ? rect.height : 0.0f;
@@ -239,7 +239,7 @@ const TextLayout& Text::GetLayout() {
 int Text::GetVisibleLineCount() {
     EnsureLayout();
     if (m_verticalOverflow == VerticalWrapMode::Overflow) return static_cast<int>(m_layout.lines.size());
-    return FittingLines(m_layout, m_lineSpacing, GetRectTransform().GetRect().height);
+    return FittingLines(m_layout, m_lineSpacing, LocalRect().height);
 }
 
 // ---- Layout element --------------------------------------------------------------------------
@@ -260,7 +260,7 @@ void Text::CalculateLayoutInputVertical() {
         m_preferredHeight = 0.0f;
         return;
     }
-    const Rect rect = GetRectTransform().GetRect();
+    const Rect rect = LocalRect();
     const float wrapWidth = m_horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(rect.width, 0.0f) : 0.0f;
     // Layouts around unchanged texts are redone often (a list re-spaced); measure again
     // only when the text or the width it wraps at changed.
@@ -278,7 +278,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
     EnsureLayout();
     const Font* font = ResolveFont();
     if (font == nullptr || m_layout.lines.empty()) return;
-    const Rect rect = GetRectTransform().GetRect();
+    const Rect rect = LocalRect();
     const Vector2 anchor = TextAnchorFraction(m_alignment);
     const int visible = GetVisibleLineCount();
     if (visible == 0) return;

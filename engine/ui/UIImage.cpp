@@ -59,7 +59,8 @@ void UIImage::OnEnable() {
 void UIImage::SetSprite(std::shared_ptr<Sprite> sprite) {
     const bool sizeChanged = (m_sprite ? m_sprite->GetSize() : Vector2()) != (sprite ? sprite->GetSize() : Vector2());
     m_sprite = std::move(sprite);
-    if (sizeChanged && IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+    RectTransform* rect = RectTransform::Cast(GetTransform());
+    if (sizeChanged && rect != nullptr && IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 bool UIImage::SetSprite(std::string_view resourcePath) {
@@ -83,10 +84,10 @@ float UIImage::UnitsPerPixel() const {
 Vector2 UIImage::GetNativeSize() const { return m_sprite != nullptr ? m_sprite->GetSize() * UnitsPerPixel() : Vector2(); }
 
 void UIImage::SetNativeSize() {
-    if (m_sprite == nullptr) return;
-    RectTransform& rect = GetRectTransform();
-    rect.SetAnchorMax(rect.GetAnchorMin());
-    rect.SetSizeDelta(GetNativeSize());
+    RectTransform* rect = RectTransform::Cast(GetTransform());
+    if (m_sprite == nullptr || rect == nullptr) return;
+    rect->SetAnchorMax(rect->GetAnchorMin());
+    rect->SetSizeDelta(GetNativeSize());
 }
 
 float UIImage::GetMinWidth() const {
@@ -100,7 +101,7 @@ float UIImage::GetMinHeight() const {
 }
 
 Rect UIImage::DrawingRect() const {
-    const Rect rect = GetRectTransform().GetRect();
+    const Rect rect = LocalRect();
     if (!preserveAspect || m_sprite == nullptr) return rect;
     const Vector2 size = m_sprite->GetSize();
     if (size.x <= 0.0f || size.y <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return rect;
@@ -120,10 +121,10 @@ void UIImage::PopulateMesh(UIMesh& mesh) {
     switch (type) {
         case Type::Sliced:
             if (m_sprite != nullptr && m_sprite->HasBorder()) {
-                AddSliced(mesh, GetRectTransform().GetRect(), uv, color);
+                AddSliced(mesh, LocalRect(), uv, color);
                 return;
             }
-            mesh.AddRect(GetRectTransform().GetRect(), uv, color);
+            mesh.AddRect(LocalRect(), uv, color);
             return;
         case Type::Filled:
             AddFilled(mesh, DrawingRect(), uv, color);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine_ui/UITestSupport.h"
 
@@ -111,6 +113,15 @@ TEST_F(CanvasScalerTest, BarOverAnActorLinesUpThroughMainAndUiCameras) {
     EXPECT_NEAR(barCentre.y, actorOnScreen.y + 40.0f, 0.01f);
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*bar, actorOnScreen + Vector2(90, 45)));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*bar, actorOnScreen + Vector2(110, 40)));
+
+    // Drawn by the render pass after the UI camera's own view: the bar shows over the actor.
+    bar->GetGameObject()->AddComponent<UIImage>()->color = Color(1, 0, 0, 1);
+    uiCamera->clearFlags = CameraClearFlags::Depth;
+    const engine::Image shot = Screenshot::Capture();
+    const Color32 onBar = shot.GetPixel(static_cast<int>(actorOnScreen.x), static_cast<int>(actorOnScreen.y + 40.0f));
+    EXPECT_EQ(onBar, (Color32{255, 0, 0, 255}));
+    const Color32 offBar = shot.GetPixel(static_cast<int>(actorOnScreen.x), static_cast<int>(actorOnScreen.y + 60.0f));
+    EXPECT_NE(offBar, (Color32{255, 0, 0, 255}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -221,6 +222,33 @@ TEST_F(GraphicTest, FadeTweenDrivesTheGraphicsAlpha) {
     EXPECT_NEAR(image->color.a, 0.5f, 0.05f);
     Frame(40);
     EXPECT_FLOAT_EQ(image->color.a, 0.0f);
+}
+
+TEST_F(GraphicTest, SiblingOrderIsDrawingOrder) {
+    image->color = Color(1, 0, 0, 1);
+    auto* cover = Make<UIImage>(canvas->GetTransform(), "cover", Vector2(50, 0), Vector2(200, 200));
+    cover->color = Color(0, 0, 1, 1);
+    SoftwareRenderDevice device(1080, 1920);
+    UISystem::Get().Draw(device);
+    EXPECT_EQ(device.GetImage().GetPixel(540 + 20, 960), (Color32{0, 0, 255, 255}));  // the later sibling on top
+    EXPECT_EQ(device.GetImage().GetPixel(540 - 80, 960), (Color32{255, 0, 0, 255}));
+    cover->GetTransform()->SetAsFirstSibling();
+    device.Clear(Color::Clear());
+    UISystem::Get().Draw(device);
+    EXPECT_EQ(device.GetImage().GetPixel(540 + 20, 960), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(device.GetImage().GetPixel(540 + 130, 960), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(GraphicTest, GraphicOnAPlainObjectSaysSoAndIsNotDrawn) {
+    LogCapture capture;
+    GameObject* plain = GameObject::Create("not ui");
+    plain->GetTransform()->SetParent(canvas->GetTransform(), false);
+    auto* stray = plain->AddComponent<UIImage>();
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "needs a RectTransform"));
+    stray->SetNativeSize();
+    stray->BuildMesh(mesh);
+    EXPECT_NEAR(MeshArea(mesh), 0.0f, 1e-6f);
+    for (const Canvas::Element& element : canvas->GetElements()) EXPECT_NE(element.graphic, stray);
 }
 
 }  // namespace
