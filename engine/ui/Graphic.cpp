@@ -8,6 +8,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicEffect.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/detail/Liveness.h"
@@ -41,9 +43,19 @@ void Graphic::OnEnable() {
                      GetTypeName(), GetName());
     }
     UISystem::NotifyHierarchyChanged();
+    MarkLayout();
 }
 
-void Graphic::OnDisable() { UISystem::NotifyHierarchyChanged(); }
+void Graphic::OnDisable() {
+    UISystem::NotifyHierarchyChanged();
+    MarkLayout();
+}
+
+void Graphic::MarkLayout() {
+    // An image or a text coming or going changes the sizes a layout around it gets.
+    RectTransform* rect = RectTransform::Cast(GetTransform());
+    if (rect != nullptr && dynamic_cast<const ILayoutElement*>(this) != nullptr) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
 
 void Graphic::CrossFadeColor(Color target, float durationSeconds, bool ignoreTimeScale) {
     m_tintFrom = GetCurrentTint();

@@ -63,6 +63,8 @@ protected:
     void OnCloned(const Component& original, const CloneContext& context) override;
 
 private:
+    void MarkLayout();
+
     Color m_tintFrom = Color::White();
     Color m_tintTo = Color::White();
     double m_tintStart = 0.0;

@@ -4,8 +4,10 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {
@@ -63,13 +65,17 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    const bool wasRebuilding = s_rebuilding;
-    s_rebuilding = true;
+    // Restored however the rebuild ends: a layout element of game code may throw.
+    struct Rebuilding {
+        bool was;
+        explicit Rebuilding(bool& flag) : was(flag), m_flag(flag) { flag = true; }
+        ~Rebuilding() { m_flag = was; }
+        bool& m_flag;
+    } rebuilding(s_rebuilding);
     CalculateInputs(root, RectAxis::Horizontal);
     PerformControl(root, RectAxis::Horizontal);
     CalculateInputs(root, RectAxis::Vertical);
     PerformControl(root, RectAxis::Vertical);
-    s_rebuilding = wasRebuilding;
 }
 
 int LayoutRebuilder::RebuildDirty() {
@@ -80,7 +86,13 @@ int LayoutRebuilder::RebuildDirty() {
     for (const Handle<RectTransform>& handle : s_working) {
         RectTransform* root = handle.Get();
         if (root == nullptr || !root->GetGameObject()->IsActiveInHierarchy()) continue;
-        ForceRebuildLayoutImmediate(*root);
+        try {
+            ForceRebuildLayoutImmediate(*root);
+        } catch (const std::exception& error) {
+            Log::Exception("Layout of '{}' failed: {}", root->GetName(), error.what());
+        } catch (...) {
+            Log::Exception("Layout of '{}' failed", root->GetName());
+        }
         ++rebuilt;
     }
     s_working.clear();

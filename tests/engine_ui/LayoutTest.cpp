@@ -3,6 +3,9 @@
 // that happen only when something the layout depends on changed.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -173,6 +176,38 @@ TEST_F(LayoutTest, LayoutIsRebuiltOnlyWhenSomethingChanged) {
     MakeRect(panel, "added", Vector2(), Vector2(10, 10));
     EXPECT_EQ(LayoutRebuilder::RebuildDirty(), 1);
     EXPECT_EQ(LayoutRebuilder::RebuildDirty(), 0);
+}
+
+// A game component taking part in layout that throws while measured.
+class BrokenElement final : public Behaviour, public ILayoutElement {
+public:
+    void CalculateLayoutInputHorizontal() override { throw std::runtime_error("cannot measure"); }
+    void CalculateLayoutInputVertical() override {}
+    [[nodiscard]] float GetMinWidth() const override { return 0; }
+    [[nodiscard]] float GetPreferredWidth() const override { return 0; }
+    [[nodiscard]] float GetFlexibleWidth() const override { return 0; }
+    [[nodiscard]] float GetMinHeight() const override { return 0; }
+    [[nodiscard]] float GetPreferredHeight() const override { return 0; }
+    [[nodiscard]] float GetFlexibleHeight() const override { return 0; }
+
+protected:
+    void OnEnable() override { UISystem::NotifyHierarchyChanged(); }
+    void OnDisable() override { UISystem::NotifyHierarchyChanged(); }
+};
+
+TEST_F(LayoutTest, ThrowingElementIsLoggedAndLayoutGoesOnNextTime) {
+    panel->GetGameObject()->AddComponent<GridLayoutGroup>();
+    auto children = Children(2);
+    auto* broken = children[0]->GetGameObject()->AddComponent<BrokenElement>();
+    LogCapture capture;
+    UISystem::Get().UpdateCanvases();
+    EXPECT_TRUE(capture.Contains(LogLevel::Exception, "cannot measure"));
+    EXPECT_FALSE(LayoutRebuilder::IsRebuilding());
+    // The failed layout is not retried every frame; the next change runs it again.
+    Object::DestroyImmediate(broken);
+    LayoutRebuilder::MarkLayoutForRebuild(*panel);
+    UISystem::Get().UpdateCanvases();
+    EXPECT_NEAR(TopLeftOf(children[1]).x, 100.0f, 0.01f);
 }
 
 }  // namespace
