@@ -4,7 +4,8 @@
 // phase, routes the pointers of engine/input through the event system. It draws through
 // the render pass's overlays: a camera canvas after its camera's renderers, screen-space
 // canvases and immediate-mode labels over everything. Headless runs that draw nothing
-// get the same layout and routing. Made on first use; dropped at Engine::Reset.
+// get the same layout and routing. Made on first use; dropped at Engine::Reset. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
