@@ -1,5 +1,6 @@
 // Row type of the configuration table Language_ComparisonTable (file "Z_Language_ComparisonTable").
-// Localised texts looked up by id, in the columns of Z_Language_ComparisonTable.
+// Localised texts looked up by id. The table manager's model of the same file
+// (Z_Language_ComparisonTableModel) reads its rows into this type as well.
 // Columns are read in the order below; rows are handed out const, so only readImpl sets them.
 #pragma once
 

@@ -3,7 +3,7 @@
 
 namespace LocalModels::Model {
 
-const Bean::Z_Language_ComparisonTable* Z_Language_ComparisonTableModel::GetElementById(int32_t id) const {
+const Bean::Language_ComparisonTable* Z_Language_ComparisonTableModel::GetElementById(int32_t id) const {
     return modelImpl.GetElementById(id);
 }
 

@@ -14,7 +14,7 @@ public:
     Z_Language_ComparisonTableModel() = default;
 
     // The row, or null after a warning when there is none.
-    [[nodiscard]] const Bean::Z_Language_ComparisonTable* GetElementById(int32_t id) const;
+    [[nodiscard]] const Bean::Language_ComparisonTable* GetElementById(int32_t id) const;
     // Every row in file order; the live list.
     [[nodiscard]] const ModelImpl::Z_Language_ComparisonTableModelImpl::RowList& GetAllElements() const;
 

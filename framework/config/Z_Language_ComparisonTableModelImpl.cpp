@@ -7,11 +7,11 @@ Z_Language_ComparisonTableModelImpl::Z_Language_ComparisonTableModelImpl() {
     initialise();
 }
 
-std::unique_ptr<Bean::Z_Language_ComparisonTable> Z_Language_ComparisonTableModelImpl::GetBuilder() const {
-    return std::make_unique<Bean::Z_Language_ComparisonTable>();
+std::unique_ptr<Bean::Language_ComparisonTable> Z_Language_ComparisonTableModelImpl::GetBuilder() const {
+    return std::make_unique<Bean::Language_ComparisonTable>();
 }
 
-int32_t Z_Language_ComparisonTableModelImpl::GetBeanKey(const Bean::Z_Language_ComparisonTable& row) const {
+int32_t Z_Language_ComparisonTableModelImpl::GetBeanKey(const Bean::Language_ComparisonTable& row) const {
     return row.id;
 }
 

@@ -83,6 +83,29 @@ void PrintTo(const TableCheck& check, std::ostream* out) {
     *out << check.table;
 }
 
+// The language file is read through one row type by both its models.
+const std::vector<Column<Bean::Language_ComparisonTable>>& LanguageColumns() {
+    static const std::vector<Column<Bean::Language_ComparisonTable>> columns = {
+        Column<Bean::Language_ComparisonTable>("id", &Bean::Language_ComparisonTable::id),
+        Column<Bean::Language_ComparisonTable>("notes", &Bean::Language_ComparisonTable::notes),
+        Column<Bean::Language_ComparisonTable>("english", &Bean::Language_ComparisonTable::english),
+        Column<Bean::Language_ComparisonTable>("chinese", &Bean::Language_ComparisonTable::chinese),
+        Column<Bean::Language_ComparisonTable>("italian", &Bean::Language_ComparisonTable::italian),
+        Column<Bean::Language_ComparisonTable>("spanish", &Bean::Language_ComparisonTable::spanish),
+        Column<Bean::Language_ComparisonTable>("turkish", &Bean::Language_ComparisonTable::turkish),
+        Column<Bean::Language_ComparisonTable>("arabic", &Bean::Language_ComparisonTable::arabic),
+        Column<Bean::Language_ComparisonTable>("india", &Bean::Language_ComparisonTable::india),
+        Column<Bean::Language_ComparisonTable>("portuguese", &Bean::Language_ComparisonTable::portuguese),
+        Column<Bean::Language_ComparisonTable>("traditionalchinese",
+                                               &Bean::Language_ComparisonTable::traditionalchinese),
+        Column<Bean::Language_ComparisonTable>("german", &Bean::Language_ComparisonTable::german),
+        Column<Bean::Language_ComparisonTable>("french", &Bean::Language_ComparisonTable::french),
+        Column<Bean::Language_ComparisonTable>("korean", &Bean::Language_ComparisonTable::korean),
+        Column<Bean::Language_ComparisonTable>("japanese", &Bean::Language_ComparisonTable::japanese),
+        Column<Bean::Language_ComparisonTable>("russian", &Bean::Language_ComparisonTable::russian)};
+    return columns;
+}
+
 // Every table: its model, and how to read each column back from a row.
 const std::vector<TableCheck>& TableChecks() {
     static const std::vector<TableCheck> checks = {
@@ -307,63 +330,13 @@ const std::vector<TableCheck>& TableChecks() {
          }},
         {"Z_Language_ComparisonTable", "Z_Language_ComparisonTable",
          [](const CsvTable& csv) {
-             const std::vector<Column<Bean::Z_Language_ComparisonTable>> columns = {
-                 Column<Bean::Z_Language_ComparisonTable>("id", &Bean::Z_Language_ComparisonTable::id),
-                 Column<Bean::Z_Language_ComparisonTable>("notes", &Bean::Z_Language_ComparisonTable::notes),
-                 Column<Bean::Z_Language_ComparisonTable>("english",
-                                                          &Bean::Z_Language_ComparisonTable::english),
-                 Column<Bean::Z_Language_ComparisonTable>("chinese",
-                                                          &Bean::Z_Language_ComparisonTable::chinese),
-                 Column<Bean::Z_Language_ComparisonTable>("italian",
-                                                          &Bean::Z_Language_ComparisonTable::italian),
-                 Column<Bean::Z_Language_ComparisonTable>("spanish",
-                                                          &Bean::Z_Language_ComparisonTable::spanish),
-                 Column<Bean::Z_Language_ComparisonTable>("turkish",
-                                                          &Bean::Z_Language_ComparisonTable::turkish),
-                 Column<Bean::Z_Language_ComparisonTable>("arabic",
-                                                          &Bean::Z_Language_ComparisonTable::arabic),
-                 Column<Bean::Z_Language_ComparisonTable>("india", &Bean::Z_Language_ComparisonTable::india),
-                 Column<Bean::Z_Language_ComparisonTable>("portuguese",
-                                                          &Bean::Z_Language_ComparisonTable::portuguese),
-                 Column<Bean::Z_Language_ComparisonTable>(
-                     "traditionalchinese", &Bean::Z_Language_ComparisonTable::traditionalchinese),
-                 Column<Bean::Z_Language_ComparisonTable>("german",
-                                                          &Bean::Z_Language_ComparisonTable::german),
-                 Column<Bean::Z_Language_ComparisonTable>("french",
-                                                          &Bean::Z_Language_ComparisonTable::french),
-                 Column<Bean::Z_Language_ComparisonTable>("korean",
-                                                          &Bean::Z_Language_ComparisonTable::korean),
-                 Column<Bean::Z_Language_ComparisonTable>("japanese",
-                                                          &Bean::Z_Language_ComparisonTable::japanese),
-                 Column<Bean::Z_Language_ComparisonTable>("russian",
-                                                          &Bean::Z_Language_ComparisonTable::russian)};
              return Compare(csv, Manager().GetZ_Language_ComparisonTableModelInstance().GetAllElements(),
-                            columns);
+                            LanguageColumns());
          }},
         {"Language_ComparisonTable", "Z_Language_ComparisonTable",
          [](const CsvTable& csv) {
-             const std::vector<Column<Bean::Language_ComparisonTable>> columns = {
-                 Column<Bean::Language_ComparisonTable>("id", &Bean::Language_ComparisonTable::id),
-                 Column<Bean::Language_ComparisonTable>("notes", &Bean::Language_ComparisonTable::notes),
-                 Column<Bean::Language_ComparisonTable>("english", &Bean::Language_ComparisonTable::english),
-                 Column<Bean::Language_ComparisonTable>("chinese", &Bean::Language_ComparisonTable::chinese),
-                 Column<Bean::Language_ComparisonTable>("italian", &Bean::Language_ComparisonTable::italian),
-                 Column<Bean::Language_ComparisonTable>("spanish", &Bean::Language_ComparisonTable::spanish),
-                 Column<Bean::Language_ComparisonTable>("turkish", &Bean::Language_ComparisonTable::turkish),
-                 Column<Bean::Language_ComparisonTable>("arabic", &Bean::Language_ComparisonTable::arabic),
-                 Column<Bean::Language_ComparisonTable>("india", &Bean::Language_ComparisonTable::india),
-                 Column<Bean::Language_ComparisonTable>("portuguese",
-                                                        &Bean::Language_ComparisonTable::portuguese),
-                 Column<Bean::Language_ComparisonTable>("traditionalchinese",
-                                                        &Bean::Language_ComparisonTable::traditionalchinese),
-                 Column<Bean::Language_ComparisonTable>("german", &Bean::Language_ComparisonTable::german),
-                 Column<Bean::Language_ComparisonTable>("french", &Bean::Language_ComparisonTable::french),
-                 Column<Bean::Language_ComparisonTable>("korean", &Bean::Language_ComparisonTable::korean),
-                 Column<Bean::Language_ComparisonTable>("japanese",
-                                                        &Bean::Language_ComparisonTable::japanese),
-                 Column<Bean::Language_ComparisonTable>("russian", &Bean::Language_ComparisonTable::russian)};
              static const LocalModels::Model::Language_ComparisonTableModel model;
-             return Compare(csv, model.GetAllElements(), columns);
+             return Compare(csv, model.GetAllElements(), LanguageColumns());
          }},
         {"Z_Audio_audioData", "Z_Audio_audioData",
          [](const CsvTable& csv) {
