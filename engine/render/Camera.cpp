@@ -17,18 +17,17 @@ std::vector<Handle<Camera>>& Registry() {
     return cameras;
 }
 
-// The live cameras in the registry, dropping destroyed ones.
-std::vector<Camera*> LiveCameras() {
+// The live cameras in the registry, oldest first, into `out`; destroyed ones are dropped.
+void CollectLiveCameras(std::vector<Camera*>& out) {
     auto& registry = Registry();
-    std::vector<Camera*> cameras;
     std::erase_if(registry, [](const Handle<Camera>& handle) { return !handle.IsValid(); });
+    out.clear();
     for (const Handle<Camera>& handle : registry) {
         Camera* camera = handle.Get();
-        if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+        if (camera->IsActiveAndEnabled()) out.push_back(camera);
     }
-    std::sort(cameras.begin(), cameras.end(),
+    std::sort(out.begin(), out.end(),
               [](const Camera* a, const Camera* b) { return a->GetInstanceId() < b->GetInstanceId(); });
-    return cameras;
 }
 
 }  // namespace
@@ -47,21 +46,30 @@ void Camera::OnCloned(const Component& original, const CloneContext& context) {
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : LiveCameras()) {
-        if (camera->CompareTag(kMainCameraTag)) return camera;
+    // Asked many times a frame: the oldest live camera with the tag, without a list.
+    Camera* main = nullptr;
+    for (const Handle<Camera>& handle : Registry()) {
+        Camera* camera = handle.Get();
+        if (camera == nullptr || !camera->IsActiveAndEnabled() || !camera->CompareTag(kMainCameraTag)) continue;
+        if (main == nullptr || camera->GetInstanceId() < main->GetInstanceId()) main = camera;
     }
-    return nullptr;
+    return main;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> cameras = LiveCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    std::vector<Camera*> cameras;
+    CollectCameras(cameras);
+    return cameras;
+}
+
+void Camera::CollectCameras(std::vector<Camera*>& out) {
+    CollectLiveCameras(out);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         const bool aTarget = a->targetTexture != nullptr;
         const bool bTarget = b->targetTexture != nullptr;
         if (aTarget != bTarget) return aTarget;
         return a->depth < b->depth;
     });
-    return cameras;
 }
 
 Rect Camera::GetPixelRect() const {

@@ -42,6 +42,8 @@ public:
     // Every enabled camera on an active object, in drawing order: cameras with a target
     // texture first, then by depth, then by creation.
     [[nodiscard]] static std::vector<Camera*> AllCameras();
+    // The same into `out` (cleared first), so a per-frame caller can reuse its buffer.
+    static void CollectCameras(std::vector<Camera*>& out);
 
     // ---- Conversions ---------------------------------------------------------------------
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const { return GetProjection().WorldToScreenPoint(world); }

@@ -35,15 +35,44 @@ struct ScreenOverlayEntry {
     RenderPipeline::ScreenOverlay draw;
 };
 
+struct SortItem {
+    Renderer* renderer = nullptr;
+    float depth = 0.0f;
+};
+
 struct Overlays {
     int nextId = 1;
     std::vector<CameraOverlayEntry> camera;
     std::vector<ScreenOverlayEntry> screen;
+    // What a frame draws: copies taken when the lists changed, so that an overlay may add
+    // or remove overlays while it draws without a copy every frame.
+    std::vector<CameraOverlayEntry> cameraSnapshot;
+    std::vector<ScreenOverlayEntry> screenSnapshot;
+    bool changed = true;
+
+    void TakeSnapshot() {
+        if (!changed) return;
+        cameraSnapshot = camera;
+        screenSnapshot = screen;
+        changed = false;
+    }
+};
+
+// Scratch lists of the frame, kept between frames so that drawing allocates nothing.
+struct FrameLists {
+    std::vector<Renderer*> renderers;
+    std::vector<Camera*> cameras;
+    std::vector<SortItem> items;
 };
 
 Overlays& GetOverlays() {
     static Overlays overlays;
     return overlays;
+}
+
+FrameLists& GetFrameLists() {
+    static FrameLists lists;
+    return lists;
 }
 
 template <typename Entry>
@@ -53,12 +82,8 @@ void InsertByOrder(std::vector<Entry>& entries, Entry entry) {
     entries.insert(at, std::move(entry));
 }
 
-struct SortItem {
-    Renderer* renderer = nullptr;
-    float depth = 0.0f;
-};
-
-void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Renderer*>& renderers) {
+void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Renderer*>& renderers,
+                std::vector<SortItem>& items) {
     device.SetRenderTarget(camera.targetTexture.get());
     const CameraProjection projection = camera.GetProjectionFor(device.GetWidth(), device.GetHeight());
     if (projection.pixelRect.width <= 0.0f || projection.pixelRect.height <= 0.0f) return;
@@ -70,8 +95,7 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
         if (!camera.targetTexture) background.a = 1.0f;
         device.Clear(background);
     }
-    std::vector<SortItem> items;
-    items.reserve(renderers.size());
+    items.clear();
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
         items.push_back(SortItem{renderer, renderer->GetSortDepth(projection)});
@@ -93,9 +117,7 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
                            item.renderer->GetName());
         }
     }
-    // Copied: an overlay may add or remove overlays while it draws.
-    const std::vector<CameraOverlayEntry> overlays = GetOverlays().camera;
-    for (const CameraOverlayEntry& overlay : overlays) {
+    for (const CameraOverlayEntry& overlay : GetOverlays().cameraSnapshot) {
         try {
             overlay.draw(device, camera, projection);
         } catch (const std::exception& error) {
@@ -125,11 +147,21 @@ void RenderPipeline::RenderFrame(RenderDevice& device) {
     device.SetRenderTarget(nullptr);
     // Whatever no camera covers is black rather than last frame's leftovers.
     device.Clear(Color::Black());
-    const std::vector<Renderer*> renderers = Renderer::AllRenderers();
-    for (const Camera* camera : Camera::AllCameras()) DrawCamera(device, *camera, renderers);
+    // A frame drawn from inside a frame (a screenshot taken by an overlay) gets lists of its
+    // own and leaves the snapshot the outer frame is walking alone.
+    static int depth = 0;
+    FrameLists nested;
+    FrameLists& lists = depth == 0 ? GetFrameLists() : nested;
+    if (depth == 0) GetOverlays().TakeSnapshot();
+    ++depth;
+    struct Leave {
+        ~Leave() { --depth; }
+    } leave;
+    Renderer::CollectRenderers(lists.renderers);
+    Camera::CollectCameras(lists.cameras);
+    for (const Camera* camera : lists.cameras) DrawCamera(device, *camera, lists.renderers, lists.items);
     device.SetRenderTarget(nullptr);
-    const std::vector<ScreenOverlayEntry> overlays = GetOverlays().screen;
-    for (const ScreenOverlayEntry& overlay : overlays) {
+    for (const ScreenOverlayEntry& overlay : GetOverlays().screenSnapshot) {
         try {
             overlay.draw(device);
         } catch (const std::exception& error) {
@@ -144,6 +176,7 @@ int RenderPipeline::AddCameraOverlay(CameraOverlay overlay, int order) {
     Overlays& overlays = GetOverlays();
     const int id = overlays.nextId++;
     InsertByOrder(overlays.camera, CameraOverlayEntry{id, order, std::move(overlay)});
+    overlays.changed = true;
     return id;
 }
 
@@ -151,6 +184,7 @@ int RenderPipeline::AddScreenOverlay(ScreenOverlay overlay, int order) {
     Overlays& overlays = GetOverlays();
     const int id = overlays.nextId++;
     InsertByOrder(overlays.screen, ScreenOverlayEntry{id, order, std::move(overlay)});
+    overlays.changed = true;
     return id;
 }
 
@@ -158,6 +192,7 @@ void RenderPipeline::RemoveOverlay(int id) {
     Overlays& overlays = GetOverlays();
     std::erase_if(overlays.camera, [id](const CameraOverlayEntry& entry) { return entry.id == id; });
     std::erase_if(overlays.screen, [id](const ScreenOverlayEntry& entry) { return entry.id == id; });
+    overlays.changed = true;
 }
 
 }  // namespace engine

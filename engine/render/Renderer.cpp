@@ -20,17 +20,21 @@ std::vector<Handle<Renderer>>& Registry() {
 Renderer::Renderer() : m_material(Material::Create()) {}
 
 std::vector<Renderer*> Renderer::AllRenderers() {
+    std::vector<Renderer*> renderers;
+    CollectRenderers(renderers);
+    return renderers;
+}
+
+void Renderer::CollectRenderers(std::vector<Renderer*>& out) {
     auto& registry = Registry();
     std::erase_if(registry, [](const Handle<Renderer>& handle) { return !handle.IsValid(); });
-    std::vector<Renderer*> renderers;
-    renderers.reserve(registry.size());
+    out.clear();
     for (const Handle<Renderer>& handle : registry) {
         Renderer* renderer = handle.Get();
-        if (renderer->IsActiveAndEnabled()) renderers.push_back(renderer);
+        if (renderer->IsActiveAndEnabled()) out.push_back(renderer);
     }
-    std::sort(renderers.begin(), renderers.end(),
+    std::sort(out.begin(), out.end(),
               [](const Renderer* a, const Renderer* b) { return a->GetInstanceId() < b->GetInstanceId(); });
-    return renderers;
 }
 
 void Renderer::OnEnable() { Registry().emplace_back(this); }

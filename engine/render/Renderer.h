@@ -29,6 +29,8 @@ class Renderer : public Behaviour {
 public:
     // Every enabled renderer on an active object, in creation order.
     [[nodiscard]] static std::vector<Renderer*> AllRenderers();
+    // The same into `out` (cleared first), so a per-frame caller can reuse its buffer.
+    static void CollectRenderers(std::vector<Renderer*>& out);
 
     // This renderer's own material: a shared one is copied first, so changing the copy's
     // colour touches no other renderer.
