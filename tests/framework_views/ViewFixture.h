@@ -3,14 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -19,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UIBase.h"
+#include "tests/support/TempContentFolder.h"
 
 namespace viewtest {
 
@@ -46,12 +43,6 @@ ENGINE_COMPONENT(RecordingView, UIBase);
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = std::filesystem::temp_directory_path() /
-                 ("fw-views-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
-        engine::ContentPaths::SetRoots({m_root});
         engine::Engine::Get().Reset();
         engine::Resources::UnloadAll();
         engine::Screen::SetResolution(1080, 1920);
@@ -60,14 +51,9 @@ protected:
     void TearDown() override {
         engine::Resources::UnloadAll();
         engine::Engine::Get().Reset();
-        engine::ContentPaths::ResetRoots();
-        std::filesystem::remove_all(m_root);
     }
 
-    void Write(const std::string& relative, const std::string& text) const {
-        std::filesystem::create_directories((m_root / relative).parent_path());
-        std::ofstream(m_root / relative, std::ios::binary) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) const { m_content.Write(relative, text); }
     // A view template "Prefabs/UI/<name>" with a RecordingView on its root.
     void WriteView(const std::string& name, bool active = false) const {
         Write("Prefabs/UI/" + name + ".json",
@@ -82,7 +68,7 @@ protected:
     static void Frames(int count) { engine::Engine::Get().Tick(count); }
 
 private:
-    std::filesystem::path m_root;
+    testsupport::TempContentFolder m_content{"fw-views"};
 };
 
 }  // namespace viewtest
