@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <any>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Clock.h"
+#include "SteppedFrameTest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "framework/ActionBasic.h"
@@ -37,16 +36,11 @@ private:
     int m_done = 0;
 };
 
-class ActionBasicTest : public ::testing::Test {
+class ActionBasicTest : public SteppedFrameTest {
 protected:
     void SetUp() override {
-        engine::Engine::Get().Reset();
-        engine::Engine::Get().SetClock(std::make_unique<engine::SteppedClock>(0.1));
+        SteppedFrameTest::SetUp();
         actions.Init(false);
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Engine::Get().Reset();
     }
     // One engine frame, then one step of the queue.
     void Step(int count = 1) {

@@ -2,14 +2,12 @@
 // loops, pause and resume, cancel rules and owners that go away.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "SteppedFrameTest.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -19,19 +17,7 @@
 
 namespace {
 
-// Frames of 0.1 s.
-class TimerRegistryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Engine::Get().Reset();
-        engine::Engine::Get().SetClock(std::make_unique<engine::SteppedClock>(0.1));
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Engine::Get().Reset();
-    }
-    static void Frames(int count) { engine::Engine::Get().Tick(count); }
-};
+using TimerRegistryTest = SteppedFrameTest;
 
 TEST_F(TimerRegistryTest, RegisteringMakesOneKeptManager) {
     Timer::Timer::Register(1.0f, [] {});

@@ -2,12 +2,10 @@
 // by the application going to the background), repeats, and callbacks kept across starts.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
+#include "SteppedFrameTest.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -20,19 +18,7 @@ using engine::Handle;
 using engine::LogCapture;
 using engine::LogLevel;
 
-// Frames of 0.1 s, so seconds read as tenths of frames.
-class ToolsTimerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Engine::Get().Reset();
-        engine::Engine::Get().SetClock(std::make_unique<engine::SteppedClock>(0.1));
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Engine::Get().Reset();
-    }
-    static void Frames(int count) { engine::Engine::Get().Tick(count); }
-};
+using ToolsTimerTest = SteppedFrameTest;
 
 TEST_F(ToolsTimerTest, ProgressRisesToOneAndCompletionComesOnlyOncePastTheTarget) {
     Tools::Timer* timer = Tools::Timer::createTimer("tips");
