@@ -7,7 +7,6 @@
 
 #include "ModelFixture.h"
 #include "RecordingSkill.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/EventConfig.h"
@@ -19,17 +18,7 @@
 namespace modeltest {
 namespace {
 
-class BattleCopy : public ModelTest {
-protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        engine::Engine::Get().Reset();
-    }
-    void TearDown() override {
-        engine::Engine::Get().Reset();
-        ModelTest::TearDown();
-    }
-};
+using BattleCopy = ModelWorldTest;
 
 TEST_F(BattleCopy, CopyHoldsEqualValuesInObjectsOfItsOwn) {
     PlayerRoleInfo& role = StartGame();

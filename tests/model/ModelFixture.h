@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "framework/EventManager.h"
 #include "model/EquipManager.h"
 #include "model/PlayerRoleInfo.h"
@@ -68,6 +69,19 @@ private:
 
     std::filesystem::path m_prefsFolder;
     std::filesystem::path m_tablesFolder;
+};
+
+// The model tests whose cases build fighters' objects: a fresh engine world around each.
+class ModelWorldTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        engine::Engine::Get().Reset();
+    }
+    void TearDown() override {
+        engine::Engine::Get().Reset();
+        ModelTest::TearDown();
+    }
 };
 
 }  // namespace modeltest

@@ -17,8 +17,6 @@
 namespace modeltest {
 namespace {
 
-using Roles = ModelTest;
-
 // Hand-made fighters: role 900 (7/7 hit points) with the skills "3", "", "4".
 const std::map<std::string, std::string> kFighterTables = {
     {"Role_RoleData",
@@ -27,6 +25,18 @@ const std::map<std::string, std::string> kFighterTables = {
     {"Attribute_AttributeData",
      "ID,Hp,MaxHp,Defense,Attack,AttackSpeed,AttackDistance,LifeCount,CritRate,KillRate,MoveSpeed\n"
      "900,7,7,1,10,1,10,1,0,0,2\n"},
+};
+
+class Roles : public ModelTest {
+protected:
+    // The hand-made fighter 900, its skills made as RecordingSkills that write into `journal`.
+    std::shared_ptr<MonsterRoleInfo> FighterWithRecordedSkills() {
+        UseTables(kFighterTables);
+        UseRecordingSkills(journal);
+        return MonsterRoleInfo::Create("900");
+    }
+
+    std::vector<std::string> journal;
 };
 
 std::shared_ptr<WeaponInfoList> TwoMonsterWeapons() {
@@ -76,10 +86,7 @@ TEST_F(Roles, MonsterHitPointsFollowTheLevelRatioTruncated) {
 }
 
 TEST_F(Roles, EmptySkillEntriesAreKeptAndSkipped) {
-    UseTables(kFighterTables);
-    std::vector<std::string> journal;
-    UseRecordingSkills(journal);
-    const auto monster = MonsterRoleInfo::Create("900");
+    const auto monster = FighterWithRecordedSkills();
     EXPECT_EQ(monster->InitSkillIds, (std::vector<std::string>{"3", "", "4"}));
 
     monster->AddPlayerSkillOnBattle("");
@@ -88,10 +95,7 @@ TEST_F(Roles, EmptySkillEntriesAreKeptAndSkipped) {
 }
 
 TEST_F(Roles, HeroCopyStoresTheMonsterWeaponsBeforeApplyingItsSkillsInFull) {
-    UseTables(kFighterTables);
-    std::vector<std::string> journal;
-    UseRecordingSkills(journal);
-    const auto role = MonsterRoleInfo::Create("900");
+    const auto role = FighterWithRecordedSkills();
     const auto enemies = TwoMonsterWeapons();
 
     role->InitPlayerSkillOnBattle(enemies);
@@ -105,10 +109,7 @@ TEST_F(Roles, HeroCopyStoresTheMonsterWeaponsBeforeApplyingItsSkillsInFull) {
 }
 
 TEST_F(Roles, MonsterAppliesItsSkillsWithoutBehavioursAndStoresTheListAfter) {
-    UseTables(kFighterTables);
-    std::vector<std::string> journal;
-    UseRecordingSkills(journal);
-    const auto monster = MonsterRoleInfo::Create("900");
+    const auto monster = FighterWithRecordedSkills();
     const auto heroWeapons = TwoMonsterWeapons();
 
     monster->InitEnemySkillOnBattle(heroWeapons, nullptr, nullptr);
@@ -120,10 +121,7 @@ TEST_F(Roles, MonsterAppliesItsSkillsWithoutBehavioursAndStoresTheListAfter) {
 }
 
 TEST_F(Roles, ApplyingAHeldSkillAgainAddsItsChangesAgainWithoutStoringTheList) {
-    UseTables(kFighterTables);
-    std::vector<std::string> journal;
-    UseRecordingSkills(journal);
-    const auto monster = MonsterRoleInfo::Create("900");
+    const auto monster = FighterWithRecordedSkills();
     monster->InitEnemySkillOnBattle(nullptr, nullptr, nullptr);
     journal.clear();
     const auto heroWeapons = TwoMonsterWeapons();
@@ -137,10 +135,7 @@ TEST_F(Roles, ApplyingAHeldSkillAgainAddsItsChangesAgainWithoutStoringTheList) {
 }
 
 TEST_F(Roles, AllSkillsStopInTheOrderTheyWereApplied) {
-    UseTables(kFighterTables);
-    std::vector<std::string> journal;
-    UseRecordingSkills(journal);
-    const auto monster = MonsterRoleInfo::Create("900");
+    const auto monster = FighterWithRecordedSkills();
     monster->InitEnemySkillOnBattle(nullptr, nullptr, nullptr);
     journal.clear();
 

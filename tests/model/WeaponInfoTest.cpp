@@ -7,7 +7,6 @@
 
 #include "ModelFixture.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -70,17 +69,8 @@ TEST_F(Weapons, MonsterWeaponChangeKeepsTheVolleyAndSwapsPathsAndFlight) {
 
 // A fighter's object with the named weapon children (each holding a "Muzzle") and a
 // "sprite" child carrying the animated model.
-class WeaponMuzzles : public ModelTest {
+class WeaponMuzzles : public ModelWorldTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        engine::Engine::Get().Reset();
-    }
-    void TearDown() override {
-        engine::Engine::Get().Reset();
-        ModelTest::TearDown();
-    }
-
     static GameObject* Fighter(const std::vector<std::string>& guns) {
         GameObject* fighter = GameObject::Create("Fighter");
         for (const std::string& gun : guns) {
