@@ -10,31 +10,33 @@
 
 namespace engine {
 
-TaskStatus Task::Execute() {
+template <typename Hook>
+bool Task::Guard(const char* hookName, Hook&& hook) {
     try {
+        hook();
+        return true;
+    } catch (const std::exception& e) {
+        ReportException(hookName, e.what());
+    } catch (...) {
+        ReportException(hookName, "unknown exception");
+    }
+    return false;
+}
+
+TaskStatus Task::Execute() {
+    const bool ticked = Guard("OnTick", [this] {
         if (!m_running) {
             m_running = true;
             OnStart();
         }
         m_status = OnTick();
-    } catch (const std::exception& e) {
-        ReportException("OnTick", e.what());
-        m_status = TaskStatus::Failure;
-    } catch (...) {
-        ReportException("OnTick", "unknown exception");
+    });
+    if (!ticked) {
         m_status = TaskStatus::Failure;
     }
     if (m_status != TaskStatus::Running) {
         // A task that failed by throwing may have left children running.
-        AbortChildren();
-        m_running = false;
-        try {
-            OnEnd();
-        } catch (const std::exception& e) {
-            ReportException("OnEnd", e.what());
-        } catch (...) {
-            ReportException("OnEnd", "unknown exception");
-        }
+        EndRun();
     }
     return m_status;
 }
@@ -43,15 +45,13 @@ void Task::Abort() {
     if (!m_running) {
         return;
     }
+    EndRun();
+}
+
+void Task::EndRun() {
     AbortChildren();
     m_running = false;
-    try {
-        OnEnd();
-    } catch (const std::exception& e) {
-        ReportException("OnEnd", e.what());
-    } catch (...) {
-        ReportException("OnEnd", "unknown exception");
-    }
+    Guard("OnEnd", [this] { OnEnd(); });
 }
 
 GameObject* Task::GetGameObject() const { return m_tree != nullptr ? m_tree->GetGameObject() : nullptr; }
@@ -83,23 +83,11 @@ void Task::CallAwake() {
         return;
     }
     m_awake = true;
-    try {
-        OnAwake();
-    } catch (const std::exception& e) {
-        ReportException("OnAwake", e.what());
-    } catch (...) {
-        ReportException("OnAwake", "unknown exception");
-    }
+    Guard("OnAwake", [this] { OnAwake(); });
 }
 
 void Task::CallReset() {
-    try {
-        OnReset();
-    } catch (const std::exception& e) {
-        ReportException("OnReset", e.what());
-    } catch (...) {
-        ReportException("OnReset", "unknown exception");
-    }
+    Guard("OnReset", [this] { OnReset(); });
 }
 
 void Task::ReportException(const char* hook, const char* what) const {

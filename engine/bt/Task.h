@@ -76,6 +76,11 @@ private:
 
     void CallAwake();
     void CallReset();
+    // Ends the run: running children first, then OnEnd.
+    void EndRun();
+    // Runs `hook` as an exception boundary, logging a throw under `hookName`; false when it threw.
+    template <typename Hook>
+    bool Guard(const char* hookName, Hook&& hook);
     void ReportException(const char* hook, const char* what) const;
 
     std::string m_name;
