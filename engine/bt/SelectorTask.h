@@ -2,19 +2,13 @@
 // Fails when all fail (an empty selector fails); succeeds at the first success.
 #pragma once
 
-#include <cstddef>
-
-#include "engine/bt/ParentTask.h"
+#include "engine/bt/OrderedComposite.h"
 
 namespace engine {
 
-class SelectorTask : public Composite {
-protected:
-    void OnStart() override { m_current = 0; }
-    TaskStatus OnTick() override;
-
-private:
-    std::size_t m_current = 0;
+class SelectorTask : public OrderedComposite {
+public:
+    SelectorTask() : OrderedComposite(TaskStatus::Failure) {}
 };
 
 }  // namespace engine

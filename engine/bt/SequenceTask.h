@@ -2,19 +2,13 @@
 // Succeeds when all succeed (an empty sequence succeeds); fails at the first failure.
 #pragma once
 
-#include <cstddef>
-
-#include "engine/bt/ParentTask.h"
+#include "engine/bt/OrderedComposite.h"
 
 namespace engine {
 
-class SequenceTask : public Composite {
-protected:
-    void OnStart() override { m_current = 0; }
-    TaskStatus OnTick() override;
-
-private:
-    std::size_t m_current = 0;
+class SequenceTask : public OrderedComposite {
+public:
+    SequenceTask() : OrderedComposite(TaskStatus::Success) {}
 };
 
 }  // namespace engine
