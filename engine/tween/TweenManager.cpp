@@ -18,6 +18,11 @@ namespace engine {
 namespace {
 // Finished transform tweeners kept for reuse; more than this many are freed.
 constexpr std::size_t kMaxPooled = 4096;
+
+// Still in its slot (not handed to a sequence), not killed and not complete.
+bool IsActive(const detail::TweenCore* tween) {
+    return tween != nullptr && !tween->IsKilled() && !tween->IsComplete();
+}
 }  // namespace
 
 TweenManager::TweenManager() : m_slots(1) {
@@ -47,7 +52,7 @@ void TweenManager::Step(float scaledDeltaSeconds, float unscaledDeltaSeconds) {
     const std::size_t count = m_active.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::TweenCore* tween = m_slots[m_active[i]].tween.get();
-        if (tween == nullptr || tween->IsKilled() || tween->IsComplete()) {
+        if (!IsActive(tween)) {
             continue;
         }
         try {
@@ -137,10 +142,7 @@ detail::TweenCore* TweenManager::Resolve(uint32_t slot, uint32_t generation) con
         return nullptr;
     }
     detail::TweenCore* tween = m_slots[slot].tween.get();
-    if (tween == nullptr || tween->IsKilled() || tween->IsComplete()) {
-        return nullptr;
-    }
-    return tween;
+    return IsActive(tween) ? tween : nullptr;
 }
 
 std::unique_ptr<detail::TweenCore> TweenManager::TakeForSequence(const Tween& handle) {
@@ -164,14 +166,23 @@ std::unique_ptr<detail::TweenCore> TweenManager::TakeForSequence(const Tween& ha
 }
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
-    if (target == nullptr) {
-        return 0;
-    }
+    return target != nullptr ? KillActive(target, complete) : 0;
+}
+
+int TweenManager::KillAll(bool complete) { return KillActive(nullptr, complete); }
+
+int TweenManager::CountTarget(const Object* target) const {
+    return target != nullptr ? CountActive(target) : 0;
+}
+
+int TweenManager::ActiveCount() const { return CountActive(nullptr); }
+
+int TweenManager::KillActive(const Object* target, bool complete) {
     int killed = 0;
     // By index: completing a tween may run callbacks that make new tweens.
     for (std::size_t i = 0; i < m_active.size(); ++i) {
         detail::TweenCore* tween = m_slots[m_active[i]].tween.get();
-        if (tween == nullptr || tween->IsKilled() || tween->IsComplete() || !tween->HasTarget(target)) {
+        if (!IsActive(tween) || (target != nullptr && !tween->HasTarget(target))) {
             continue;
         }
         if (complete) {
@@ -184,42 +195,11 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     return killed;
 }
 
-int TweenManager::KillAll(bool complete) {
-    int killed = 0;
-    for (std::size_t i = 0; i < m_active.size(); ++i) {
-        detail::TweenCore* tween = m_slots[m_active[i]].tween.get();
-        if (tween == nullptr || tween->IsKilled() || tween->IsComplete()) {
-            continue;
-        }
-        if (complete) {
-            tween->CompleteNow();
-        }
-        tween->MarkKilled();
-        ++killed;
-    }
-    m_hasFinished = m_hasFinished || killed > 0;
-    return killed;
-}
-
-int TweenManager::CountTarget(const Object* target) const {
-    if (target == nullptr) {
-        return 0;
-    }
+int TweenManager::CountActive(const Object* target) const {
     int count = 0;
     for (uint32_t slot : m_active) {
         const detail::TweenCore* tween = m_slots[slot].tween.get();
-        if (tween != nullptr && !tween->IsKilled() && !tween->IsComplete() && tween->HasTarget(target)) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-int TweenManager::ActiveCount() const {
-    int count = 0;
-    for (uint32_t slot : m_active) {
-        const detail::TweenCore* tween = m_slots[slot].tween.get();
-        if (tween != nullptr && !tween->IsKilled() && !tween->IsComplete()) {
+        if (IsActive(tween) && (target == nullptr || tween->HasTarget(target))) {
             ++count;
         }
     }

@@ -74,6 +74,9 @@ private:
     };
     void Release(uint32_t slot);
     void RemoveFinished();
+    // Over the active tweens linked to `target`, or over every active tween when it is null.
+    int KillActive(const Object* target, bool complete);
+    [[nodiscard]] int CountActive(const Object* target) const;
 
     static inline TweenManager* s_current = nullptr;
 
