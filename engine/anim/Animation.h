@@ -41,9 +41,6 @@ public:
     [[nodiscard]] const AnimationClip* FindClip(std::string_view clipName);
     [[nodiscard]] int GetClipCount();
 
-    // Advances by `deltaSeconds` now, as a frame of the animation system would.
-    void Advance(float deltaSeconds) { StepAnimation(deltaSeconds); }
-
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -61,10 +61,6 @@ public:
     // The controller's clips with their names and lengths; empty without a controller.
     [[nodiscard]] const std::vector<AnimationClip>& GetAnimationClips();
 
-    // Advances by `deltaSeconds` now, as a frame of the animation system would (events
-    // and tracks included). For screens that sample an animation and for tests.
-    void Advance(float deltaSeconds) { StepAnimation(deltaSeconds); }
-
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -16,6 +16,9 @@ public:
 
     // Called by the animation system with the frame's scaled and unscaled seconds.
     void StepFrame(float scaledDeltaSeconds, float unscaledDeltaSeconds);
+    // Advances by `deltaSeconds` now, as a frame of the animation system would (events
+    // and tracks included). For screens that sample an animation and for tests.
+    void Advance(float deltaSeconds) { StepAnimation(deltaSeconds); }
 
 protected:
     AnimationBehaviour() = default;
