@@ -51,15 +51,26 @@ int main(int argc, char** argv) {
         problems += found;
     }
 
+    // Every scene document, listed in the build order or not; every listed scene must have one.
+    std::set<std::string> scenes;
+    for (const std::string& path : DocumentsBelow("Scenes")) {
+        if (path != "Scenes/BuildList") scenes.insert(path.substr(std::string("Scenes/").size()));
+    }
     if (!SceneDocuments::Install()) {
         ++problems;
     } else {
-        for (const std::string& scene : SceneManager::BuildList()) {
-            const int found = SceneDocuments::Check(scene);
-            ++documents;
-            if (verbose || found > 0) std::printf("%-60s %s\n", ("Scenes/" + scene).c_str(), found == 0 ? "ok" : "BROKEN");
-            problems += found;
+        for (const std::string& listed : SceneManager::BuildList()) {
+            if (scenes.count(listed) == 0) {
+                std::printf("Scenes/BuildList lists \"%s\", which has no document\n", listed.c_str());
+                ++problems;
+            }
         }
+    }
+    for (const std::string& scene : scenes) {
+        const int found = SceneDocuments::Check(scene);
+        ++documents;
+        if (verbose || found > 0) std::printf("%-60s %s\n", ("Scenes/" + scene).c_str(), found == 0 ? "ok" : "BROKEN");
+        problems += found;
     }
 
     std::printf("content checker: %d documents, %d problems\n", documents, problems);

@@ -93,7 +93,7 @@ float VoiceSeconds(const Voice& voice, float secondsPerBeat) {
 
 }  // namespace
 
-std::vector<float> Render(const SoundSpec& spec, int sampleRate) {
+std::vector<float> Render(const SoundDescription& spec, int sampleRate) {
     const float secondsPerBeat = 60.0f / spec.tempo;
     float seconds = spec.duration;
     if (seconds <= 0.0f) {

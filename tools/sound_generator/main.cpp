@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/sound_generator/SoundSpec.h"
+#include "tools/sound_generator/SoundDescription.h"
 #include "tools/sound_generator/SoundSynth.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path folder = argv[2];
-    for (const sound::SoundSpec& spec : book->sounds) {
+    for (const sound::SoundDescription& spec : book->sounds) {
         const auto samples = sound::Render(spec, book->sampleRate);
         const auto file = folder / (spec.name + ".wav");
         if (!sound::WriteFile(file, sound::EncodeWav(samples, book->sampleRate))) {

@@ -1,6 +1,6 @@
 // Reading the sound descriptions. Note sequences are written "C4:1 E4:0.5 R:0.5 | G4:2",
 // a pitch (or R for a rest) and its length in beats; "|" marks bars and is skipped.
-#include "tools/sound_generator/SoundSpec.h"
+#include "tools/sound_generator/SoundDescription.h"
 
 #include <cmath>
 #include <sstream>
@@ -109,7 +109,7 @@ std::optional<SoundBook> ParseSoundBook(std::string_view text, std::string& erro
         return std::nullopt;
     }
     for (const json& entry : document["sounds"]) {
-        SoundSpec spec;
+        SoundDescription spec;
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
             error = "every sound needs a \"name\"";
             return std::nullopt;

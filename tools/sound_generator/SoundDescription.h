@@ -43,7 +43,7 @@ struct Voice {
     std::vector<Note> notes;
 };
 
-struct SoundSpec {
+struct SoundDescription {
     std::string name;
     bool loop = false;
     float tempo = 120.0f;   // beats per minute of the voices
@@ -55,7 +55,7 @@ struct SoundSpec {
 
 struct SoundBook {
     int sampleRate = 22050;
-    std::vector<SoundSpec> sounds;
+    std::vector<SoundDescription> sounds;
 };
 
 // Null with `error` set when the text is not a valid description.
