@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/detail/JsonResource.h"
+#include "engine/anim/detail/JsonResourceCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -24,8 +23,8 @@ constexpr std::array<std::string_view, 9> kPropertyNames = {
     "localEulerAngles.x", "localEulerAngles.y", "localEulerAngles.z",
 };
 
-std::unordered_map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> cache;
+detail::JsonResourceCache<AnimationClip>& Cache() {
+    static detail::JsonResourceCache<AnimationClip> cache("Animation clip");
     return cache;
 }
 
@@ -146,19 +145,10 @@ std::optional<AnimationClip> AnimationClip::FromJson(const json& value, std::str
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view resourcePath) {
-    auto& cache = Cache();
-    const std::string key(resourcePath);
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
-    const auto document = detail::ReadJsonResource(resourcePath, "Animation clip");
-    if (!document) return nullptr;
-    auto clip = FromJson(*document, key);
-    if (!clip) return nullptr;
-    auto shared = std::make_shared<const AnimationClip>(std::move(*clip));
-    cache.emplace(key, shared);
-    return shared;
+    return Cache().Load(resourcePath);
 }
 
-void AnimationClip::ClearCache() { Cache().clear(); }
+void AnimationClip::ClearCache() { Cache().Clear(); }
 
 void AnimationClip::Sample(GameObject& target, float seconds, float weight) const {
     for (const ClipTrack& track : tracks) {

@@ -1,11 +1,9 @@
 // Reading and validating animator controller documents, and the shared controller cache.
 #include "engine/anim/AnimatorController.h"
 
-#include <unordered_map>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/detail/JsonResource.h"
+#include "engine/anim/detail/JsonResourceCache.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,8 +12,8 @@ namespace {
 
 using nlohmann::json;
 
-std::unordered_map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> cache;
+detail::JsonResourceCache<AnimatorController>& Cache() {
+    static detail::JsonResourceCache<AnimatorController> cache("Animator controller");
     return cache;
 }
 
@@ -298,19 +296,10 @@ std::optional<AnimatorController> AnimatorController::Parse(std::string_view tex
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
-    auto& cache = Cache();
-    const std::string key(resourcePath);
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
-    const auto document = detail::ReadJsonResource(resourcePath, "Animator controller");
-    if (!document) return nullptr;
-    auto controller = FromJson(*document, key);
-    if (!controller) return nullptr;
-    auto shared = std::make_shared<const AnimatorController>(std::move(*controller));
-    cache.emplace(key, shared);
-    return shared;
+    return Cache().Load(resourcePath);
 }
 
-void AnimatorController::ClearCache() { Cache().clear(); }
+void AnimatorController::ClearCache() { Cache().Clear(); }
 
 int AnimatorController::FindState(std::string_view stateName) const {
     for (size_t i = 0; i < states.size(); ++i) {
