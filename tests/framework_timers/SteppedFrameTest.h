@@ -2,23 +2,21 @@
 // seconds read as tenths of frames; the time scale is put back to 1 afterwards.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "tests/framework/EngineFixture.h"
 
-class SteppedFrameTest : public ::testing::Test {
+class SteppedFrameTest : public FrameworkEngineTest {
 protected:
     void SetUp() override {
-        engine::Engine::Get().Reset();
+        FrameworkEngineTest::SetUp();
         engine::Engine::Get().SetClock(std::make_unique<engine::SteppedClock>(0.1));
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
-        engine::Engine::Get().Reset();
+        FrameworkEngineTest::TearDown();
     }
-    static void Frames(int count) { engine::Engine::Get().Tick(count); }
 };
