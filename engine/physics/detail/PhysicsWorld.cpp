@@ -52,11 +52,6 @@ void PhysicsWorld::RemoveProxy(int proxy) {
     m_freeProxy = proxy;
 }
 
-bool PhysicsWorld::IsLive(int proxy) const {
-    return proxy >= 0 && proxy < static_cast<int>(m_flags.size()) &&
-           (m_flags[proxy] & (kLive | kDying)) == kLive;
-}
-
 void PhysicsWorld::SetShape(int proxy, const WorldShape& shape) {
     if (!IsLive(proxy)) return;
     m_shapes[proxy] = shape;
@@ -120,24 +115,30 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& scratch) {
     scratch.resize(keys.size());
     const std::size_t count = keys.size();
-    // One stable counting pass per byte, least significant first; a byte that is the same
-    // in every key (the high bytes of small orders) needs no pass.
-    auto pass = [&](auto digitOf) {
-        std::array<std::uint32_t, 256> offsets{};
-        for (const SortKey& key : keys) ++offsets[digitOf(key)];
-        if (std::find(offsets.begin(), offsets.end(), count) != offsets.end()) return;
+    // One stable counting pass per digit, least significant first: the phase, then the bytes
+    // of the pair. Every digit's counts come from one read of the keys, and a digit that is
+    // the same in every key (the high bytes of small orders) needs no pass.
+    constexpr int kDigits = 9;
+    auto digitOf = [](const SortKey& key, int digit) {
+        return digit == 0 ? key.phaseAndIndex >> 28
+                          : static_cast<std::uint32_t>(key.pair >> ((digit - 1) * 8)) & 0xFFu;
+    };
+    std::array<std::array<std::uint32_t, 256>, kDigits> offsets{};
+    for (const SortKey& key : keys) {
+        ++offsets[0][key.phaseAndIndex >> 28];
+        for (int byte = 0; byte < 8; ++byte) ++offsets[byte + 1][(key.pair >> (byte * 8)) & 0xFFu];
+    }
+    for (int digit = 0; digit < kDigits; ++digit) {
+        std::array<std::uint32_t, 256>& table = offsets[digit];
+        if (std::find(table.begin(), table.end(), count) != table.end()) continue;
         std::uint32_t total = 0;
-        for (std::uint32_t& offset : offsets) {
+        for (std::uint32_t& offset : table) {
             const std::uint32_t n = offset;
             offset = total;
             total += n;
         }
-        for (const SortKey& key : keys) scratch[offsets[digitOf(key)]++] = key;
+        for (const SortKey& key : keys) scratch[table[digitOf(key, digit)]++] = key;
         keys.swap(scratch);
-    };
-    pass([](const SortKey& key) { return key.phaseAndIndex >> 28; });
-    for (int shift = 0; shift < 64; shift += 8) {
-        pass([shift](const SortKey& key) { return static_cast<std::uint32_t>(key.pair >> shift) & 0xFFu; });
     }
 }
 

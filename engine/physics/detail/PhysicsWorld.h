@@ -53,7 +53,9 @@ struct ContactEvent {
 struct WorldSettings {
     // World units; a few times the common small shapes (bullets, monsters). Smaller cells
     // mean fewer box tests per cell but more cells per shape and more border crossings.
-    float cellSize = 2.0f;
+    // On the battle benchmark 2.5 to 4 were best (3 about 7% faster than 2 with ten times
+    // the bodies); 1 was 15% slower.
+    float cellSize = 3.0f;
     // Planar worlds (x-y) report solid-solid pairs too; 3D worlds (cells over x-z) do not.
     bool planar = false;
 };
@@ -84,7 +86,10 @@ public:
     // Records that side (0 = A, 1 = B) of a Begin or Stay event was told.
     void MarkHeard(int contact, int side);
 
-    [[nodiscard]] bool IsLive(int proxy) const;
+    [[nodiscard]] bool IsLive(int proxy) const {
+        return proxy >= 0 && proxy < static_cast<int>(m_flags.size()) &&
+               (m_flags[proxy] & (kLive | kDying)) == kLive;
+    }
     [[nodiscard]] const WorldShape& GetShape(int proxy) const { return m_shapes[proxy]; }
     [[nodiscard]] const ProxyInfo& GetInfo(int proxy) const { return m_proxies[proxy].info; }
     [[nodiscard]] const Aabb& GetAabb(int proxy) const { return m_grid.GetBox(proxy); }
