@@ -339,8 +339,7 @@ Bytes LanguageRow() {
     return fields;
 }
 
-template <class Row>
-void ExpectLanguageColumns(const Row* row) {
+void ExpectLanguageColumns(const LocalModels::Bean::Language_ComparisonTable* row) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->notes, "login title");
     EXPECT_EQ(row->english, "en");
