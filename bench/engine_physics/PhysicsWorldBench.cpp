@@ -13,9 +13,12 @@ using namespace engine::detail;
 
 namespace {
 
+// Only what the movement needs: a whole shape per mover would make the scene's own
+// bookkeeping stream as many bytes as the collision world and blur what is measured.
 struct Mover {
     int proxy;
-    WorldShape shape;
+    float radius;
+    Vector3 center;
     Vector3 velocity;  // world units per step
 };
 
@@ -41,9 +44,10 @@ public:
         }
         auto addMover = [&](float radius, float speed, bool trigger) {
             Mover m;
-            m.shape = WorldShape::Sphere({coordinate(rng), 0.5f, coordinate(rng)}, radius);
+            m.radius = radius;
+            m.center = {coordinate(rng), 0.5f, coordinate(rng)};
             m.velocity = Vector3{unit(rng), 0.0f, unit(rng)}.Normalized() * speed;
-            m.proxy = add(m.shape, trigger);
+            m.proxy = add(WorldShape::Sphere(m.center, radius), trigger);
             m_movers.push_back(m);
         };
         for (int i = 0; i < 100 * scale; ++i) addMover(0.5f, 0.05f, true);   // 3 units per second
@@ -53,11 +57,10 @@ public:
 
     void Step() {
         for (Mover& m : m_movers) {
-            m.shape.center += m.velocity;
-            if (std::fabs(m.shape.center.x) > m_half) m.velocity.x = -m.velocity.x;
-            if (std::fabs(m.shape.center.z) > m_half) m.velocity.z = -m.velocity.z;
-            m.shape.segmentA = m.shape.segmentB = m.shape.center;
-            m_world.SetShape(m.proxy, m.shape);
+            m.center += m.velocity;
+            if (std::fabs(m.center.x) > m_half) m.velocity.x = -m.velocity.x;
+            if (std::fabs(m.center.z) > m_half) m.velocity.z = -m.velocity.z;
+            m_world.SetShape(m.proxy, WorldShape::Sphere(m.center, m.radius));
         }
         m_world.Step();
     }

@@ -33,6 +33,10 @@ int PairMap::Find(int first, int second) const {
     }
 }
 
+void PairMap::Prefetch(int first, int second) const {
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[HomeOf(KeyOf(first, second))]);
+}
+
 void PairMap::Insert(int first, int second, int value) {
     assert(value != kMissing);
     if ((m_size + 1) * 2 > static_cast<int>(m_slots.size())) Grow();

@@ -12,6 +12,8 @@ public:
     static constexpr int kMissing = -1;
 
     [[nodiscard]] int Find(int first, int second) const;
+    // Starts loading the slot where Find will begin looking for the pair.
+    void Prefetch(int first, int second) const;
     // The pair must not be in the map yet.
     void Insert(int first, int second, int value);
     void Erase(int first, int second);

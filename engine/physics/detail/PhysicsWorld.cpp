@@ -86,7 +86,25 @@ void PhysicsWorld::Step() {
     m_pendingEnds.clear();
     ++m_stepCount;
 
-    m_grid.ForEachOverlappingPair([this](int a, int b) { UpdatePair(a, b); });
+    m_candidates.clear();
+    m_grid.ForEachOverlappingPair([this](int a, int b) { m_candidates.emplace_back(a, b); });
+    // With ten thousand bodies the proxies, shapes and pair slots of a pair are rarely in
+    // the nearest cache; asking for them a few pairs early hides most of the wait.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t candidateCount = m_candidates.size();
+    for (std::size_t i = 0; i < candidateCount; ++i) {
+        if (i + kAhead < candidateCount) {
+            const auto [a, b] = m_candidates[i + kAhead];
+            __builtin_prefetch(&m_proxies[a]);
+            __builtin_prefetch(&m_proxies[b]);
+            __builtin_prefetch(&m_shapes[a]);
+            __builtin_prefetch(&m_shapes[a].radius);
+            __builtin_prefetch(&m_shapes[b]);
+            __builtin_prefetch(&m_shapes[b].radius);
+            m_pairs.Prefetch(a, b);
+        }
+        UpdatePair(m_candidates[i].first, m_candidates[i].second);
+    }
 
     for (std::size_t i = 0; i < m_liveContacts.size();) {
         const int id = m_liveContacts[i];

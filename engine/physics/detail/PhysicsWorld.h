@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/detail/LayerMatrix.h"
@@ -145,6 +146,9 @@ private:
     std::vector<int> m_liveContacts;
     int m_freeContact = -1;
     PairMap m_pairs;
+    // The grid's pairs of this step, in the order found: gathered first so that the data of
+    // the pairs a little ahead can be fetched while the current one is updated.
+    std::vector<std::pair<int, int>> m_candidates;
     std::vector<int> m_dyingProxies;
     std::vector<ContactEvent> m_events;  // as found
     std::vector<ContactEvent> m_sorted;  // as delivered

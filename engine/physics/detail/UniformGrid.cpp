@@ -30,9 +30,38 @@ void UniformGrid::Update(int proxy, const Aabb& box) {
     ProxyCells& cells = m_proxies[proxy];
     cells.box = box;
     m_occupiedCurrent = false;
-    if (CellOf(box.min) == cells.low && CellOf(box.max) == cells.high) return;
+    const Cell low = CellOf(box.min);
+    const Cell high = CellOf(box.max);
+    if (low == cells.low && high == cells.high) return;
+    if (cells.largeIndex == -1 && high.u - low.u == cells.high.u - cells.low.u &&
+        high.v - low.v == cells.high.v - cells.low.v) {
+        ShiftCells(proxy, {low.u - cells.low.u, low.v - cells.low.v});
+        cells.low = low;
+        cells.high = high;
+        return;
+    }
     UnlinkCells(proxy);
     LinkCells(proxy);
+}
+
+// A moving proxy usually keeps its shape of cells: its nodes move to their new buckets as
+// they are, which spares the pool and the growth check.
+void UniformGrid::ShiftCells(int proxy, Cell offset) {
+    for (int n = m_proxies[proxy].firstNode; n != -1; n = m_nodes[n].nextOfProxy) {
+        Node& node = m_nodes[n];
+        if (node.previous != -1) {
+            m_nodes[node.previous].next = node.next;
+        } else {
+            m_buckets[BucketOf(node.cell)] = node.next;
+        }
+        if (node.next != -1) m_nodes[node.next].previous = node.previous;
+        node.cell = {node.cell.u + offset.u, node.cell.v + offset.v};
+        const std::uint32_t bucket = BucketOf(node.cell);
+        node.previous = -1;
+        node.next = m_buckets[bucket];
+        if (node.next != -1) m_nodes[node.next].previous = n;
+        m_buckets[bucket] = n;
+    }
 }
 
 void UniformGrid::SetSource(int proxy, bool source) {

@@ -80,6 +80,8 @@ private:
     [[nodiscard]] std::uint32_t BucketOf(const Cell& c) const;
     void LinkCells(int proxy);
     void UnlinkCells(int proxy);
+    // Moves every cell node of a small proxy by offset cells.
+    void ShiftCells(int proxy, Cell offset);
     void Rehash(std::size_t bucketCount);
     static void RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
                                int ProxyCells::*field);
