@@ -87,23 +87,34 @@ void PhysicsWorld::Step() {
     ++m_stepCount;
 
     m_candidates.clear();
-    m_grid.ForEachOverlappingPair([this](int a, int b) { m_candidates.emplace_back(a, b); });
-    // With ten thousand bodies the proxies, shapes and pair slots of a pair are rarely in
-    // the nearest cache; asking for them a few pairs early hides most of the wait.
-    constexpr std::size_t kAhead = 8;
+    m_grid.ForEachOverlappingPair([this](int a, int b) { m_candidates.push_back({a, b}); });
+    // With ten thousand bodies the proxies, shapes, pair slots and contacts of a pair are
+    // rarely in the nearest cache; asking for them a few pairs early hides most of the wait.
+    // Looking a pair's contact up early is safe: the grid reports every pair once and no
+    // contact is destroyed before all pairs are done.
+    constexpr std::size_t kFetchAhead = 8;
+    constexpr std::size_t kFindAhead = 4;
     const std::size_t candidateCount = m_candidates.size();
+    for (std::size_t i = 0; i < std::min(kFindAhead, candidateCount); ++i)
+        m_candidates[i].contact = m_pairs.Find(m_candidates[i].a, m_candidates[i].b);
     for (std::size_t i = 0; i < candidateCount; ++i) {
-        if (i + kAhead < candidateCount) {
-            const auto [a, b] = m_candidates[i + kAhead];
-            __builtin_prefetch(&m_proxies[a]);
-            __builtin_prefetch(&m_proxies[b]);
-            __builtin_prefetch(&m_shapes[a]);
-            __builtin_prefetch(&m_shapes[a].radius);
-            __builtin_prefetch(&m_shapes[b]);
-            __builtin_prefetch(&m_shapes[b].radius);
-            m_pairs.Prefetch(a, b);
+        if (i + kFetchAhead < candidateCount) {
+            const Candidate& later = m_candidates[i + kFetchAhead];
+            __builtin_prefetch(&m_proxies[later.a]);
+            __builtin_prefetch(&m_proxies[later.b]);
+            __builtin_prefetch(&m_shapes[later.a]);
+            __builtin_prefetch(&m_shapes[later.a].radius);
+            __builtin_prefetch(&m_shapes[later.b]);
+            __builtin_prefetch(&m_shapes[later.b].radius);
+            m_pairs.Prefetch(later.a, later.b);
         }
-        UpdatePair(m_candidates[i].first, m_candidates[i].second);
+        if (i + kFindAhead < candidateCount) {
+            Candidate& soon = m_candidates[i + kFindAhead];
+            soon.contact = m_pairs.Find(soon.a, soon.b);
+            if (soon.contact != PairMap::kMissing) __builtin_prefetch(&m_contacts[soon.contact]);
+        }
+        const Candidate& now = m_candidates[i];
+        UpdatePair(now.a, now.b, now.contact);
     }
 
     for (std::size_t i = 0; i < m_liveContacts.size();) {
@@ -160,12 +171,11 @@ void PhysicsWorld::RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& s
     }
 }
 
-void PhysicsWorld::UpdatePair(int a, int b) {
+void PhysicsWorld::UpdatePair(int a, int b, int contactId) {
     const Proxy& first = m_proxies[a];
     const Proxy& second = m_proxies[b];
     if (!ShouldPair(first, second)) return;
-    int id = m_pairs.Find(a, b);
-    if (id == PairMap::kMissing) id = AddContact(a, b);
+    const int id = contactId == PairMap::kMissing ? AddContact(a, b) : contactId;
     Contact& contact = m_contacts[id];
     contact.seen = m_stepCount;
     const bool overlapping = ShapesOverlap(m_shapes[a], m_shapes[b]);

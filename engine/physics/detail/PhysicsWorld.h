@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "engine/physics/detail/LayerMatrix.h"
@@ -125,7 +124,8 @@ private:
     [[nodiscard]] bool ShouldPair(const Proxy& a, const Proxy& b) const;
     // In space only triggers start contacts; in the plane solid pairs count too.
     [[nodiscard]] bool IsSource(bool isTrigger) const { return m_settings.planar || isTrigger; }
-    void UpdatePair(int a, int b);
+    // contact: the pair's contact as PairMap::Find gave it during this step's pair pass.
+    void UpdatePair(int a, int b, int contact);
     int AddContact(int a, int b);
     void DestroyContact(int contact);
     void Link(int contact, int side);
@@ -148,7 +148,12 @@ private:
     PairMap m_pairs;
     // The grid's pairs of this step, in the order found: gathered first so that the data of
     // the pairs a little ahead can be fetched while the current one is updated.
-    std::vector<std::pair<int, int>> m_candidates;
+    struct Candidate {
+        int a = -1;
+        int b = -1;
+        int contact = PairMap::kMissing;  // looked up a little ahead as well
+    };
+    std::vector<Candidate> m_candidates;
     std::vector<int> m_dyingProxies;
     std::vector<ContactEvent> m_events;  // as found
     std::vector<ContactEvent> m_sorted;  // as delivered
