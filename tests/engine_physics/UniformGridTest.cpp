@@ -132,3 +132,43 @@ TEST_F(GridScene, SweepReachesEveryBoxAlongThePath) {
         if (q % 25 == 24) Shuffle();
     }
 }
+
+// Small steps carry boxes over cell borders while they keep covering as many cells, the
+// common case of a moving body; after many of them the grid still answers exactly and
+// removing every box leaves nothing behind.
+TEST_F(GridScene, BoxesMovedStepByStepStayExactAndLeaveNoTrace) {
+    std::uniform_real_distribution<float> step(-0.35f, 0.35f);
+    std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+    const int smallBoxes = 600;
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < smallBoxes; ++i) {
+            const Vector3 shift{step(m_rng), 0.0f, step(m_rng)};
+            m_boxes[i] = {m_boxes[i].min + shift, m_boxes[i].max + shift};
+            m_grid.Update(i, m_boxes[i]);
+        }
+        for (int q = 0; q < 5; ++q) {
+            const Aabb probe = Aabb::FromCenter({coordinate(m_rng), 0, coordinate(m_rng)}, {2, 1, 2});
+            std::multiset<int> found;
+            m_grid.Query(probe, [&](int proxy) {
+                found.insert(proxy);
+                return true;
+            });
+            const std::set<int> expected = ScanOverlapping(probe);
+            ASSERT_EQ(found.size(), expected.size()) << "round " << round;
+            ASSERT_EQ(std::set<int>(found.begin(), found.end()), expected) << "round " << round;
+        }
+    }
+    int pairs = 0;
+    m_grid.ForEachOverlappingPair([&](int, int) { ++pairs; });
+    EXPECT_GT(pairs, 0);
+    for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) m_grid.Remove(i);
+    int found = 0;
+    m_grid.Query(Aabb{{-100, -100, -100}, {100, 100, 100}}, [&](int) {
+        ++found;
+        return true;
+    });
+    EXPECT_EQ(found, 0);
+    pairs = 0;
+    m_grid.ForEachOverlappingPair([&](int, int) { ++pairs; });
+    EXPECT_EQ(pairs, 0);
+}
