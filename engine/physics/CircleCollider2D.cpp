@@ -10,7 +10,7 @@
 namespace engine {
 
 detail::WorldShape CircleCollider2D::ComputeWorldShape() const {
-    const detail::Placement placement = detail::Placement::Of(*GetTransform());
+    const detail::Placement placement = detail::Placement::ScaleOf(*GetTransform());
     return detail::WorldShape::Circle(placement.Point(Vector3(offset)),
                                       std::fabs(radius) * std::max(placement.scale.x, placement.scale.y));
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 detail::WorldShape SphereCollider::ComputeWorldShape() const {
-    const detail::Placement placement = detail::Placement::Of(*GetTransform());
+    const detail::Placement placement = detail::Placement::ScaleOf(*GetTransform());
     return detail::WorldShape::Sphere(placement.Point(center), std::fabs(radius) * placement.LargestScale());
 }
 

@@ -9,15 +9,22 @@
 namespace engine::detail {
 
 Placement Placement::Of(const Transform& transform) {
+    Placement placement = ScaleOf(transform);
+    const float* m = placement.matrix->m;
+    for (int column = 0; column < 3; ++column) {
+        const float length = placement.scale[column];
+        if (length > 0.0f)
+            placement.axes[column] = Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]} / length;
+    }
+    return placement;
+}
+
+Placement Placement::ScaleOf(const Transform& transform) {
     Placement placement;
     placement.matrix = &transform.GetLocalToWorldMatrix();
     const float* m = placement.matrix->m;
-    for (int column = 0; column < 3; ++column) {
-        const Vector3 axis{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]};
-        const float length = axis.Magnitude();
-        placement.scale[column] = length;
-        if (length > 0.0f) placement.axes[column] = axis / length;
-    }
+    for (int column = 0; column < 3; ++column)
+        placement.scale[column] = Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]}.Magnitude();
     return placement;
 }
 

@@ -18,6 +18,8 @@ struct Placement {
     Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};  // unit local axes in the world
 
     static Placement Of(const Transform& transform);
+    // Matrix and scale only, the axes left at their defaults: for shapes that do not turn.
+    static Placement ScaleOf(const Transform& transform);
     [[nodiscard]] Vector3 Point(Vector3 local) const { return matrix->MultiplyPoint3x4(local); }
     [[nodiscard]] float LargestScale() const;
 };
