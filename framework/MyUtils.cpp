@@ -16,20 +16,6 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 // A decimal whole number with optional surrounding blanks and sign, like the table
 // writer's own number texts.
 bool ParseInt(std::string_view text, int& value) {
@@ -43,6 +29,20 @@ bool ParseInt(std::string_view text, int& value) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> MyUtils::Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
 
 std::vector<std::string> MyUtils::SpliteSemicolonComma(std::string_view text, int checkMinNum) {
     std::vector<std::string> result;

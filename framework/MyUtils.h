@@ -20,6 +20,9 @@
 
 class MyUtils {
 public:
+    // Every part between the separators, empty parts kept ("a,,b" gives "a", "", "b"; ""
+    // gives one empty part). The parts view `text`.
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
     // All "," parts of every non-empty ";" group, flat and in order, untrimmed. With
     // checkMinNum > 0 a group of fewer parts is logged as an error and skipped.
     static std::vector<std::string> SpliteSemicolonComma(std::string_view text, int checkMinNum);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/MyUtils.h"
 #include "framework/save/PrefsText.h"
 
 namespace ModelText {
@@ -23,17 +24,8 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> SplitKeepEmpty(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
-            return parts;
-        }
-        parts.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::string_view> views = MyUtils::Split(text, separator);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::optional<int32_t> ParseInt(std::string_view text) { return PrefsText::ParseInt(text); }
