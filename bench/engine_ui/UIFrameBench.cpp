@@ -18,9 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
-
-// AllocationCounter.cpp
-long long UIBenchAllocationCount();
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -125,12 +123,12 @@ void BM_UIFrameDragOverList(benchmark::State& state) {
         finger.Step();
         ui.ProcessPointers(finger.samples);
     }
-    const long long before = UIBenchAllocationCount();
+    const long long before = testsupport::AllocationCount();
     for (auto _ : state) {
         finger.Step();
         ui.ProcessPointers(finger.samples);
     }
-    Report(state, screen, UIBenchAllocationCount() - before);
+    Report(state, screen, testsupport::AllocationCount() - before);
     Engine::Get().Reset();
 }
 BENCHMARK(BM_UIFrameDragOverList)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -151,14 +149,14 @@ void BM_UIFrameDragWithRelayout(benchmark::State& state) {
         screen.grid->spacing.x = static_cast<float>(20 + i % 2);
         ui.ProcessPointers(finger.samples);
     }
-    const long long before = UIBenchAllocationCount();
+    const long long before = testsupport::AllocationCount();
     int frame = 0;
     for (auto _ : state) {
         finger.Step();
         screen.grid->spacing.x = static_cast<float>(20 + (++frame % 2));
         ui.ProcessPointers(finger.samples);
     }
-    Report(state, screen, UIBenchAllocationCount() - before);
+    Report(state, screen, testsupport::AllocationCount() - before);
     Engine::Get().Reset();
 }
 BENCHMARK(BM_UIFrameDragWithRelayout)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);

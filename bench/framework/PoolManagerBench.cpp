@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/framework/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,13 +50,13 @@ void BM_PoolSpawnDespawn_InFlight(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) inFlight.push_back(pool->GetPool(path, {}));
     pool->AddPool(pool->GetPool(path, {}));  // one idle bullet to reuse
 
-    const long allocationsBefore = AllocationCount();
+    const long long allocationsBefore = testsupport::AllocationCount();
     for (auto _ : state) {
         engine::GameObject* bullet = pool->GetPool(path, {1, 0, 2});
         pool->AddPool(bullet);
     }
     state.counters["allocs_per_cycle"] =
-        static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
     engine::Log::SetStderrEnabled(true);
 }

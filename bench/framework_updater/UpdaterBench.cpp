@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bench/framework/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "framework/Updater.h"
 
@@ -27,12 +27,12 @@ void BM_UpdaterFrame_Callbacks(benchmark::State& state) {
     for (Step& step : steps) Updater::AddUpdate("bench", {&step, &Step::OnUpdate}, false);
     engine::Engine::Get().Tick(2);
 
-    const long allocationsBefore = AllocationCount();
+    const long long allocationsBefore = testsupport::AllocationCount();
     for (auto _ : state) {
         engine::Engine::Get().Tick();
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
     if (!steps.empty()) benchmark::DoNotOptimize(steps.front().sum);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Updater::SetPauseQuery({});

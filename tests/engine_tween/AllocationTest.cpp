@@ -2,10 +2,7 @@
 // set of running tweens nor when tweens are made and finished every frame.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstddef>
-#include <cstdlib>
-#include <new>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,80 +10,26 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-}  // namespace
-
-namespace {
-
-// Every form of the global allocation functions goes through malloc and free, so that
-// all of them agree (the sanitizers check that they pair up).
-void* CountedMalloc(std::size_t size, std::size_t alignment) {
-    if (g_counting.load(std::memory_order_relaxed)) {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (size == 0) {
-        size = 1;
-    }
-    if (alignment <= alignof(std::max_align_t)) {
-        return std::malloc(size);
-    }
-    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-    return std::aligned_alloc(alignment, rounded);
-}
-
-void* CountedNew(std::size_t size, std::size_t alignment) {
-    if (void* memory = CountedMalloc(size, alignment)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedNew(size, 0); }
-void* operator new[](std::size_t size) { return CountedNew(size, 0); }
-void* operator new(std::size_t size, std::align_val_t align) { return CountedNew(size, static_cast<std::size_t>(align)); }
-void* operator new[](std::size_t size, std::align_val_t align) { return CountedNew(size, static_cast<std::size_t>(align)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size, 0); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size, 0); }
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    return CountedMalloc(size, static_cast<std::size_t>(align));
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    return CountedMalloc(size, static_cast<std::size_t>(align));
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
 
-class CountedAllocations {
-public:
-    CountedAllocations() {
-        g_allocations = 0;
-        g_counting = true;
-    }
-    ~CountedAllocations() { g_counting = false; }
-    [[nodiscard]] int Count() const { return g_allocations.load(); }
-};
+using CountedAllocations = testsupport::AllocationWindow;
 
 class TweenAllocation : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Get().Reset(); }
     void TearDown() override { Engine::Get().Reset(); }
 };
+
+// The counter itself must see allocations, or every "allocates nothing" check passes.
+TEST_F(TweenAllocation, TheCounterSeesAnAllocation) {
+    const CountedAllocations counted;
+    auto value = std::make_unique<int>(7);
+    EXPECT_EQ(*value, 7);
+    EXPECT_EQ(counted.Count(), 1);
+}
 
 TEST_F(TweenAllocation, SteppingRunningTweensAllocatesNothing) {
     for (int i = 0; i < 200; ++i) {

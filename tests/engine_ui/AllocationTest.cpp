@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/render/SoftwareRenderDevice.h"
@@ -18,35 +15,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine_ui/UITestSupport.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-
-void* CountedMalloc(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* CountedNew(std::size_t size) {
-    if (void* memory = CountedMalloc(size)) return memory;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-// Over-aligned forms are left to the library: nothing in the UI asks for them.
-void* operator new(std::size_t size) { return CountedNew(size); }
-void* operator new[](std::size_t size) { return CountedNew(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
+#include "tests/support/AllocationCounter.h"
 
 namespace engine::testing {
 namespace {
@@ -89,11 +58,9 @@ TEST_F(UIAllocation, SteadyFramesOfLayoutRoutingAndDrawingAllocateNothing) {
         finger[0] = {1, ScreenOf(Vector2(0, offset)), PointerPhase::Held};
     };
     for (int i = 0; i < 60; ++i) frame(i);  // buffers grow, the drag begins
-    g_allocations = 0;
-    g_counting = true;
+    const testsupport::AllocationWindow counted;
     for (int i = 60; i < 180; ++i) frame(i);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(counted.Count(), 0);
     EXPECT_TRUE(scroll->IsDragging());
 }
 
