@@ -161,7 +161,9 @@ bool Transform::IsChildOf(const Transform* parent) const {
 
 void Transform::SetLocalPosition(Vector3 position) {
     m_localPosition = position;
+    const bool frameDirty = m_frameDirty;
     MarkWorldDirty();
+    if (m_parent == nullptr) m_frameDirty = frameDirty;
     OnTransformChanged();
 }
 
@@ -179,13 +181,22 @@ void Transform::SetLocalScale(Vector3 scale) {
 
 void Transform::MarkWorldDirty() {
     m_worldDirty = true;
+    m_frameDirty = true;
     for (Transform* child : m_children) {
-        if (!child->m_worldDirty) child->MarkWorldDirty();
+        if (!child->m_worldDirty || !child->m_frameDirty) child->MarkWorldDirty();
     }
 }
 
 void Transform::UpdateWorld() const {
     if (!m_worldDirty) return;
+    if (!m_frameDirty && m_parent == nullptr) {
+        // The same values a full rebuild writes: a root's translation column is its position.
+        m_localToWorld.m[12] = m_localPosition.x;
+        m_localToWorld.m[13] = m_localPosition.y;
+        m_localToWorld.m[14] = m_localPosition.z;
+        m_worldDirty = false;
+        return;
+    }
     const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     if (m_parent != nullptr) {
         m_parent->UpdateWorld();
@@ -196,6 +207,7 @@ void Transform::UpdateWorld() const {
         m_worldRotation = m_localRotation;
     }
     m_worldDirty = false;
+    m_frameDirty = false;
 }
 
 // --- world values ------------------------------------------------------------

@@ -117,6 +117,9 @@ private:
     mutable Matrix4x4 m_localToWorld = Matrix4x4::Identity();
     mutable Quaternion m_worldRotation;
     mutable bool m_worldDirty = true;
+    // The cached rotation and scale part of the world values is stale too. Only a root
+    // that was merely moved keeps it: its world matrix then needs just a new translation.
+    mutable bool m_frameDirty = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // slash-path lookup and sibling order, pinned with known values.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -173,6 +175,70 @@ TEST_F(TransformChildren, SiblingOrderCanBeRearranged) {
     EXPECT_EQ(order(), "bca");
     b->SetParent(nullptr);
     EXPECT_EQ(order(), "ca");
+}
+
+// The cached world matrix must hold exactly what a rebuild from the local values gives,
+// whatever mix of moves, turns, scaling and reparenting came before, reads in between.
+class TransformCache : public EngineTest {
+protected:
+    static Matrix4x4 Rebuilt(const Transform* t) {
+        const Matrix4x4 local = Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
+        return t->GetParent() ? Rebuilt(t->GetParent()) * local : local;
+    }
+    static void ExpectExact(const Transform* t) {
+        const Matrix4x4& cached = t->GetLocalToWorldMatrix();
+        const Matrix4x4 rebuilt = Rebuilt(t);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(cached.m[i], rebuilt.m[i]) << "element " << i;
+    }
+};
+
+TEST_F(TransformCache, WorldMatrixMatchesARebuildAfterEveryChange) {
+    struct Row {
+        const char* name;
+        std::function<void(Transform& root, Transform& child)> change;
+    };
+    const Row rows[] = {
+        {"root moved", [](Transform& r, Transform&) { r.SetPosition({4, -1, 2}); }},
+        {"root turned", [](Transform& r, Transform&) { r.SetRotation(Quaternion::AngleAxis(30, Vector3::Up())); }},
+        {"root moved after turning", [](Transform& r, Transform&) { r.SetLocalPosition({-3, 0.5f, 7}); }},
+        {"root scaled", [](Transform& r, Transform&) { r.SetLocalScale({2, -1, 0.5f}); }},
+        {"root moved twice unread",
+         [](Transform& r, Transform&) {
+             r.SetLocalPosition({1, 1, 1});
+             r.SetLocalScale({3, 3, 3});
+             r.SetLocalPosition({2, 2, 2});
+         }},
+        {"child moved", [](Transform&, Transform& c) { c.SetLocalPosition({0, 1, 0}); }},
+        {"child unparented then moved",
+         [](Transform&, Transform& c) {
+             c.SetParent(nullptr);
+             c.SetLocalPosition({5, 5, 5});
+         }},
+        {"moved root parented",
+         [](Transform& r, Transform& c) {
+             c.SetLocalPosition({-2, 0, 1});
+             c.SetParent(&r, false);
+         }},
+        {"parent moved after child moved",
+         [](Transform& r, Transform& c) {
+             c.SetLocalPosition({1, 0, 0});
+             r.SetLocalPosition({0, 0, -4});
+         }},
+        {"parent turned while child moved unread",
+         [](Transform& r, Transform& c) {
+             c.SetLocalPosition({0, 0, 3});
+             r.Rotate(Vector3::Up(), 45);
+         }},
+    };
+    Transform* root = GameObject::Create("root")->GetTransform();
+    Transform* child = GameObject::Create("child")->GetTransform();
+    child->SetParent(root, false);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change(*root, *child);
+        ExpectExact(child);
+        ExpectExact(root);
+    }
 }
 
 }  // namespace
