@@ -109,9 +109,10 @@ void Report(benchmark::State& state, const MenuScreen& screen, long long allocat
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
-// Budget: layout and routing of a 300-element screen cost at most 50 microseconds per frame
-// (release, one core), with no heap allocation once the screen is up.
-void BM_UIFrameDragOverList(benchmark::State& state) {
+// A finger pressed on the list and dragged past the threshold (buffers grown), then one
+// timed frame per iteration; `beforeFrame(frameNumber)` runs before each frame's routing.
+template <typename BeforeFrame>
+void RunDragFrames(benchmark::State& state, BeforeFrame&& beforeFrame) {
     Engine::Get().Reset();
     Screen::SetResolution(1080, 1920);
     MenuScreen screen = BuildMenu(static_cast<int>(state.range(0)));
@@ -119,17 +120,26 @@ void BM_UIFrameDragOverList(benchmark::State& state) {
     Finger finger;
     finger.Press();
     ui.ProcessPointers(finger.samples);
-    for (int i = 0; i < 30; ++i) {  // past the drag threshold, buffers grown
+    int frame = 0;
+    for (; frame < 30; ++frame) {
         finger.Step();
+        beforeFrame(screen, frame);
         ui.ProcessPointers(finger.samples);
     }
     const long long before = testsupport::AllocationCount();
     for (auto _ : state) {
         finger.Step();
+        beforeFrame(screen, ++frame);
         ui.ProcessPointers(finger.samples);
     }
     Report(state, screen, testsupport::AllocationCount() - before);
     Engine::Get().Reset();
+}
+
+// Budget: layout and routing of a 300-element screen cost at most 50 microseconds per frame
+// (release, one core), with no heap allocation once the screen is up.
+void BM_UIFrameDragOverList(benchmark::State& state) {
+    RunDragFrames(state, [](MenuScreen&, int) {});
 }
 BENCHMARK(BM_UIFrameDragOverList)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -137,27 +147,7 @@ BENCHMARK(BM_UIFrameDragOverList)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrose
 // cell is placed again: the worst a frame of layout costs on this screen.
 // Budget: at most 50 microseconds per frame for 300 elements (release, one core).
 void BM_UIFrameDragWithRelayout(benchmark::State& state) {
-    Engine::Get().Reset();
-    Screen::SetResolution(1080, 1920);
-    MenuScreen screen = BuildMenu(static_cast<int>(state.range(0)));
-    UISystem& ui = UISystem::Get();
-    Finger finger;
-    finger.Press();
-    ui.ProcessPointers(finger.samples);
-    for (int i = 0; i < 30; ++i) {
-        finger.Step();
-        screen.grid->spacing.x = static_cast<float>(20 + i % 2);
-        ui.ProcessPointers(finger.samples);
-    }
-    const long long before = testsupport::AllocationCount();
-    int frame = 0;
-    for (auto _ : state) {
-        finger.Step();
-        screen.grid->spacing.x = static_cast<float>(20 + (++frame % 2));
-        ui.ProcessPointers(finger.samples);
-    }
-    Report(state, screen, testsupport::AllocationCount() - before);
-    Engine::Get().Reset();
+    RunDragFrames(state, [](MenuScreen& screen, int frame) { screen.grid->spacing.x = static_cast<float>(20 + frame % 2); });
 }
 BENCHMARK(BM_UIFrameDragWithRelayout)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
