@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "model/RoleManager.h"
 
-void Player::Awake() { s_instance = this; }
+void Player::Awake() {
+    s_instance = this;
+}
 
 void Player::ShowSelf(bool isShow) {
     engine::GameObject* self = GetGameObject();
@@ -12,8 +14,11 @@ void Player::ShowSelf(bool isShow) {
 }
 
 void Player::Reset() {
-    RoleInfo = RoleManager::PlayerRoleInfo ? std::shared_ptr<::RoleInfo>(RoleManager::PlayerRoleInfo->Clone()) : nullptr;
+    RoleInfo = RoleManager::PlayerRoleInfo ? std::shared_ptr<::RoleInfo>(RoleManager::PlayerRoleInfo->Clone())
+                                           : nullptr;
     ShowSelf(false);
 }
 
-int32_t Player::BattleHp() const { return RoleInfo && RoleInfo->RoleAttributes ? RoleInfo->RoleAttributes->Hp : 0; }
+int32_t Player::BattleHp() const {
+    return RoleInfo && RoleInfo->RoleAttributes ? RoleInfo->RoleAttributes->Hp : 0;
+}

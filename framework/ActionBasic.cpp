@@ -89,21 +89,29 @@ void ActionBasic::ActionParallel::OnForceEnd() {
     for (const auto& action : list) action->ForceEnd();
 }
 
-float ActionBasic::ActionWait::Clock() const { return ignoreTime ? Time::RealtimeSinceStartup() : Time::GetTime(); }
+float ActionBasic::ActionWait::Clock() const {
+    return ignoreTime ? Time::RealtimeSinceStartup() : Time::GetTime();
+}
 
-void ActionBasic::ActionWait::OnInit() { startTime = Clock(); }
+void ActionBasic::ActionWait::OnInit() {
+    startTime = Clock();
+}
 
 void ActionBasic::ActionWait::OnUpdate() {
     if (Clock() - startTime >= waitTime) End();
 }
 
-void ActionBasic::ActionWaitIgnoreTime::OnInit() { startTime = Time::RealtimeSinceStartup(); }
+void ActionBasic::ActionWaitIgnoreTime::OnInit() {
+    startTime = Time::RealtimeSinceStartup();
+}
 
 void ActionBasic::ActionWaitIgnoreTime::OnUpdate() {
     if (Time::RealtimeSinceStartup() - startTime >= waitTime) End();
 }
 
-void ActionBasic::ActionShowMaskUI::OnInit() { End(); }
+void ActionBasic::ActionShowMaskUI::OnInit() {
+    End();
+}
 
 // ---- ActionBasic -----------------------------------------------------------------------
 

@@ -35,13 +35,13 @@ public:
         void Update();
 
         std::string name;
-        engine::Handle<engine::Component> m_Entity;  // the owning entity, when any
-        std::function<bool()> ConditionBase;          // start condition
+        engine::Handle<engine::Component> m_Entity;           // the owning entity, when any
+        std::function<bool()> ConditionBase;                  // start condition
         std::function<bool(const std::any&)> ConditionBase1;  // start condition on ConditionBase1Data
         std::any ConditionBase1Data;
         std::function<bool()> ConditionUpdate;    // true ends the action
         std::function<bool()> ConditionContinue;  // false skips this frame's step
-        int mEndFrame = -1;  // frame of the last end
+        int mEndFrame = -1;                       // frame of the last end
         bool mIsEnd = false;
         bool isInit = false;
 

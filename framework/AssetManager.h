@@ -10,6 +10,7 @@ struct AssetManager {
     static constexpr std::string_view Bullet = "Prefabs/Bullet/";  // bullet templates
     static constexpr std::string_view Effect = "Prefabs/Effect/";  // effect templates
     static constexpr std::string_view Stone = "Prefabs/Stone/";
-    static constexpr std::string_view MapPrefab = "Prefabs/Map/Theme";  // floor chunks: theme and chunk ids follow
+    static constexpr std::string_view MapPrefab =
+        "Prefabs/Map/Theme";  // floor chunks: theme and chunk ids follow
     static constexpr std::string_view Enemy = "Prefabs/Enemy/";
 };

@@ -17,8 +17,8 @@ public:
     using CompleteCallback = std::function<void(engine::Text*)>;
 
     // Stores the values, stops a count still running on this driver and starts afresh.
-    void Init(engine::Text* text, double startValue, double endValue, float seconds, CompleteCallback complete,
-              std::string format);
+    void Init(engine::Text* text, double startValue, double endValue, float seconds,
+              CompleteCallback complete, std::string format);
 
     engine::Handle<engine::Text> tx;
     double start = 0.0;

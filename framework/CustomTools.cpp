@@ -62,7 +62,8 @@ struct Step {
     const char* suffix;
 };
 constexpr Step kLadder[] = {
-    {1e21, 1e18, "E"}, {1e18, 1e15, "Q"}, {1e15, 1e12, "T"}, {1e12, 1e9, "B"}, {1e9, 1e6, "M"}, {1e3, 1e3, "K"},
+    {1e21, 1e18, "E"}, {1e18, 1e15, "Q"}, {1e15, 1e12, "T"},
+    {1e12, 1e9, "B"},  {1e9, 1e6, "M"},   {1e3, 1e3, "K"},
 };
 
 int HexDigit(char c) {
@@ -86,7 +87,8 @@ void CustomTools::ShowChange(Text* text, double start, double end, float seconds
     const int key = text->GetInstanceId();
     ChangeValueProcess* process = nullptr;
     if (auto it = TxDic.find(key); it != TxDic.end()) {
-        if (GameObject* driver = it->second.driver.Get()) process = driver->GetComponent<ChangeValueProcess>();
+        if (GameObject* driver = it->second.driver.Get())
+            process = driver->GetComponent<ChangeValueProcess>();
     }
     if (process == nullptr) {
         GameObject* driver = GameObject::Create("ChangeValueProcess");
@@ -94,16 +96,19 @@ void CustomTools::ShowChange(Text* text, double start, double end, float seconds
         TxDic.insert_or_assign(key, Driver{text, driver});
     }
     const Handle<GameObject> driver(process->GetGameObject());
-    process->Init(text, start, end, seconds,
-                  [key, driver](Text*) {
-                      auto it = TxDic.find(key);
-                      if (it != TxDic.end() && it->second.driver == driver) TxDic.erase(it);
-                      if (GameObject* object = driver.Get()) Object::Destroy(object);
-                  },
-                  std::move(format));
+    process->Init(
+        text, start, end, seconds,
+        [key, driver](Text*) {
+            auto it = TxDic.find(key);
+            if (it != TxDic.end() && it->second.driver == driver) TxDic.erase(it);
+            if (GameObject* object = driver.Get()) Object::Destroy(object);
+        },
+        std::move(format));
 }
 
-float CustomTools::DeltaTime() { return std::min(Time::DeltaTime(), kMaxDeltaSeconds); }
+float CustomTools::DeltaTime() {
+    return std::min(Time::DeltaTime(), kMaxDeltaSeconds);
+}
 
 Color CustomTools::HexToColor(std::string_view text) {
     if (text.size() == 7) {

@@ -21,7 +21,8 @@ void DebugPanel::Bind(const Handle<Toggle>& toggle, bool* flag) {
 
 void DebugPanel::OnDestroy() {
     for (int i = 0; i < m_bound; ++i) {
-        if (Toggle* live = m_bindings[i].toggle.Get()) live->onValueChanged.RemoveListener(m_bindings[i].listener);
+        if (Toggle* live = m_bindings[i].toggle.Get())
+            live->onValueChanged.RemoveListener(m_bindings[i].listener);
     }
     m_bound = 0;
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-EventManager::EventManager() { m_eventDic[EVENTTYPE::Common]; }
+EventManager::EventManager() {
+    m_eventDic[EVENTTYPE::Common];
+}
 
 void EventManager::AddListener(std::string_view name, const EVENT& listener) {
     AddListener_TYPE(EVENTTYPE::Common, name, listener);

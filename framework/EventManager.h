@@ -30,8 +30,7 @@ public:
     class EVENT {
     public:
         template <class T, class Method>
-            requires std::is_member_function_pointer_v<Method> &&
-                     std::is_invocable_v<Method, T*, const std::any&>
+        requires std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, T*, const std::any&>
         EVENT(T* target, Method method)
             : m_target(const_cast<void*>(static_cast<const void*>(target))),
               m_methodType(&typeid(Method)),
@@ -48,8 +47,7 @@ public:
 
         void operator()(const std::any& data) const { m_call(*this, data); }
         friend bool operator==(const EVENT& a, const EVENT& b) {
-            return a.m_target == b.m_target && *a.m_methodType == *b.m_methodType &&
-                   a.m_method == b.m_method;
+            return a.m_target == b.m_target && *a.m_methodType == *b.m_methodType && a.m_method == b.m_method;
         }
 
     private:

@@ -5,8 +5,8 @@
 #include <string_view>
 
 struct EventNames {
-    static constexpr std::string_view OnChangeGold = "OnChangeGold";                  // int change
-    static constexpr std::string_view OnRefreshGameState = "OnRefreshGameState";      // GameState
+    static constexpr std::string_view OnChangeGold = "OnChangeGold";              // int change
+    static constexpr std::string_view OnRefreshGameState = "OnRefreshGameState";  // GameState
     static constexpr std::string_view OnRefreshStrengthValue = "OnRefreshStrengthValue";
     static constexpr std::string_view OnChangeCurrentTheme = "OnChangeCurrentTheme";
     static constexpr std::string_view OnVideoCallBack = "OnVideoCallBack";            // VideoCallBack

@@ -25,11 +25,15 @@ void FPSDisplay::Awake() {
     m_rect = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height * 2 / 100));
 }
 
-void FPSDisplay::Update() { deltaTime += (Time::UnscaledDeltaTime() - deltaTime) * kSmoothing; }
+void FPSDisplay::Update() {
+    deltaTime += (Time::UnscaledDeltaTime() - deltaTime) * kSmoothing;
+}
 
 std::string FPSDisplay::Label() const {
     const double fps = deltaTime > 0.0f ? 1.0 / static_cast<double>(deltaTime) : 0.0;
     return fmt::format("({} fps)", std::llround(fps));
 }
 
-void FPSDisplay::OnGUI() { Gui::Label(m_rect, Label(), m_style); }
+void FPSDisplay::OnGUI() {
+    Gui::Label(m_rect, Label(), m_style);
+}

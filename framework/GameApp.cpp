@@ -36,9 +36,13 @@ void RunHook(const std::function<void()>& hook, std::string_view what) {
 
 }  // namespace
 
-void GameApp::SetHooks(GameAppHooks hooks) { StoredHooks() = std::move(hooks); }
+void GameApp::SetHooks(GameAppHooks hooks) {
+    StoredHooks() = std::move(hooks);
+}
 
-const GameAppHooks& GameApp::Hooks() { return StoredHooks(); }
+const GameAppHooks& GameApp::Hooks() {
+    return StoredHooks();
+}
 
 Vector2 GameApp::FitResolution(Vector2 design, int width, int height) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);

@@ -30,10 +30,10 @@ public:
     static constexpr std::string_view VersioneInScript = "1.0.2";     // saved-data version of this build
     static constexpr std::string_view kGameCtrlType = "GameCtrl";     // registered type of the controller
 
-    engine::Handle<engine::GameObject> moveJoy;        // the move joystick's object; hidden at wake-up
-    engine::Handle<engine::Camera> uiCamera;           // camera of the view root
-    engine::Handle<engine::Camera> ui3dModelCamera;    // camera of the hero model on the equipment page
-    engine::Handle<engine::GameObject> Canvas;         // the view root
+    engine::Handle<engine::GameObject> moveJoy;      // the move joystick's object; hidden at wake-up
+    engine::Handle<engine::Camera> uiCamera;         // camera of the view root
+    engine::Handle<engine::Camera> ui3dModelCamera;  // camera of the hero model on the equipment page
+    engine::Handle<engine::GameObject> Canvas;       // the view root
 
     // The design resolution fitted to the screen; 1080 x 1920 until a wake-up fits it.
     static inline engine::Vector2 referenceResolution{1080.0f, 1920.0f};

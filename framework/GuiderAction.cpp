@@ -3,4 +3,6 @@
 
 #include "engine/core/GameObject.h"
 
-void GuiderAction::SetState(bool state) { GetGameObject()->SetActive(state); }
+void GuiderAction::SetState(bool state) {
+    GetGameObject()->SetActive(state);
+}

@@ -7,7 +7,9 @@
 
 using namespace engine;
 
-void ImageProcess::Awake() { Image(); }
+void ImageProcess::Awake() {
+    Image();
+}
 
 UIImage* ImageProcess::Image() {
     if (!image) image = GetComponent<UIImage>();

@@ -20,10 +20,10 @@
 class LocalUmbrixObjctPool : public engine::Behaviour {
 public:
     struct Cache {
-        engine::Handle<engine::GameObject> copyItem;                     // the template that is copied
-        std::vector<engine::Handle<engine::GameObject>> collection;      // copies handed out
-        std::deque<engine::Handle<engine::GameObject>> cache;            // idle copies, oldest first
-        engine::Handle<engine::Transform> rootParent;                    // where idle copies wait
+        engine::Handle<engine::GameObject> copyItem;                 // the template that is copied
+        std::vector<engine::Handle<engine::GameObject>> collection;  // copies handed out
+        std::deque<engine::Handle<engine::GameObject>> cache;        // idle copies, oldest first
+        engine::Handle<engine::Transform> rootParent;                // where idle copies wait
 
         // The oldest idle copy, or a new copy of the template when none is idle (with no
         // parent: the caller places it); renamed when objectName is not empty; active.

@@ -12,7 +12,6 @@
 
 using namespace engine;
 
-
 void LoginView::SetTitle() {
     if (Text* title = lblTitle.Get()) title->SetText(I18n::T(1));
 }

@@ -12,7 +12,9 @@ LoginView* LoginViewMediator::View() const {
     return view != nullptr ? view->Get() : nullptr;
 }
 
-std::vector<std::string> LoginViewMediator::ListNotificationInterests() const { return {AppFacade::LOGIN_SCENE}; }
+std::vector<std::string> LoginViewMediator::ListNotificationInterests() const {
+    return {AppFacade::LOGIN_SCENE};
+}
 
 void LoginViewMediator::HandleNotification(const engine::Notification& notification) {
     if (notification.GetName() != AppFacade::LOGIN_SCENE) return;

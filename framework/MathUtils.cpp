@@ -19,9 +19,13 @@ float DeltaAngle(float current, float target) {
 
 }  // namespace
 
-float MathUtils::Sin(float angle) { return std::sin(angle * Mathf::PI / 180.0f); }
+float MathUtils::Sin(float angle) {
+    return std::sin(angle * Mathf::PI / 180.0f);
+}
 
-float MathUtils::Cos(float angle) { return std::cos(angle * Mathf::PI / 180.0f); }
+float MathUtils::Cos(float angle) {
+    return std::cos(angle * Mathf::PI / 180.0f);
+}
 
 float MathUtils::MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);

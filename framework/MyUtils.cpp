@@ -79,7 +79,8 @@ int MyUtils::GetIdRandomInWeight(std::string_view text, int checkNum) {
     std::vector<int> ids;
     std::vector<int> weights;
     int64_t total = 0;
-    for (size_t i = 0; i + static_cast<size_t>(checkNum) <= parts.size(); i += static_cast<size_t>(checkNum)) {
+    for (size_t i = 0; i + static_cast<size_t>(checkNum) <= parts.size();
+         i += static_cast<size_t>(checkNum)) {
         int id = 0;
         int weight = 0;
         if (!ParseInt(parts[i], id) || !ParseInt(parts[i + 1], weight)) {
@@ -136,11 +137,17 @@ float MyUtils::getAngle(float x, float y) {
     return std::trunc(angle * 100.0f) / 100.0f;
 }
 
-float MyUtils::getAngle(const Vector2& direction) { return getAngle(direction.x, direction.y); }
+float MyUtils::getAngle(const Vector2& direction) {
+    return getAngle(direction.x, direction.y);
+}
 
-float MyUtils::getAngle(const Vector3& direction) { return getAngle(direction.x, direction.z); }
+float MyUtils::getAngle(const Vector3& direction) {
+    return getAngle(direction.x, direction.z);
+}
 
-float MyUtils::GetFloat2(float f) { return std::trunc(f * 100.0f) / 100.0f; }
+float MyUtils::GetFloat2(float f) {
+    return std::trunc(f * 100.0f) / 100.0f;
+}
 
 void MyUtils::SetChildSibling(Transform* child, Transform* parent) {
     if (child == nullptr) return;

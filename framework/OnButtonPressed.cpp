@@ -11,4 +11,6 @@ void OnButtonPressed::OnPointerUp(engine::PointerEventData& eventData) {
     if (upAction) upAction();
 }
 
-void OnButtonPressed::OnPointerExit(engine::PointerEventData& eventData) { (void)eventData; }
+void OnButtonPressed::OnPointerExit(engine::PointerEventData& eventData) {
+    (void)eventData;
+}

@@ -27,8 +27,8 @@ public:
     engine::GameObject* GetPool(const std::string& path, const engine::Vector3& position,
                                 engine::Transform* parent = nullptr);
     // GetPool(folder + name, ...), joined without a separator.
-    engine::GameObject* GetPool(std::string_view folder, std::string_view name, const engine::Vector3& position,
-                                engine::Transform* parent = nullptr);
+    engine::GameObject* GetPool(std::string_view folder, std::string_view name,
+                                const engine::Vector3& position, engine::Transform* parent = nullptr);
 
     // Hands an object back: deactivates it and makes it idle for reuse. An object the pool
     // did not make is only deactivated; one handed back twice is idle once.

@@ -34,7 +34,9 @@ public:
     static bool Declare(std::string mediatorType) {
         Marks().emplace_back(
             std::move(mediatorType),
-            [](const engine::Component& component) { return dynamic_cast<const View*>(&component) != nullptr; },
+            [](const engine::Component& component) {
+                return dynamic_cast<const View*>(&component) != nullptr;
+            },
             [](engine::Component& target) -> std::shared_ptr<engine::Mediator> {
                 return std::make_shared<MediatorClass>(dynamic_cast<View*>(&target));
             });
@@ -48,5 +50,6 @@ private:
     MediatorFactory m_create;
 };
 
-#define REGISTER_ATTRIBUTE(View, MediatorClass) \
-    inline const bool kRegisterAttribute_##View = RegisterAttribute::Declare<View, MediatorClass>(#MediatorClass)
+#define REGISTER_ATTRIBUTE(View, MediatorClass)   \
+    inline const bool kRegisterAttribute_##View = \
+        RegisterAttribute::Declare<View, MediatorClass>(#MediatorClass)

@@ -3,7 +3,8 @@
 
 using namespace engine;
 
-std::shared_ptr<Sprite> ResourceManager::GetSpriteByName(std::string_view pathAndName, std::string_view defaultImg) {
+std::shared_ptr<Sprite> ResourceManager::GetSpriteByName(std::string_view pathAndName,
+                                                         std::string_view defaultImg) {
     if (std::shared_ptr<Sprite> sprite = LoadRes<Sprite>(pathAndName)) return sprite;
     return LoadRes<Sprite>(defaultImg);
 }

@@ -26,5 +26,6 @@ public:
     }
 
     // The sprite at pathAndName, else the one at defaultImg; null when both are missing.
-    std::shared_ptr<engine::Sprite> GetSpriteByName(std::string_view pathAndName, std::string_view defaultImg);
+    std::shared_ptr<engine::Sprite> GetSpriteByName(std::string_view pathAndName,
+                                                    std::string_view defaultImg);
 };

@@ -37,9 +37,10 @@ public:
             T* component = singleton->AddComponent<T>();
             s_instance = component;
             engine::Object::DontDestroyOnLoad(singleton);
-            engine::Log::Info("[Singleton] An instance of {} is needed in the scene, so '{}' was created to "
-                              "survive scene loads.",
-                              typeName, singleton->GetName());
+            engine::Log::Info(
+                "[Singleton] An instance of {} is needed in the scene, so '{}' was created to "
+                "survive scene loads.",
+                typeName, singleton->GetName());
         } else {
             engine::Log::Info("[Singleton] Using instance already created: {}", s_instance->GetName());
         }

@@ -3,4 +3,6 @@
 
 #include "framework/AppFacade.h"
 
-void StartCommand::InitializeMacroCommand() { SendNotification(AppFacade::LOGIN_SCENE); }
+void StartCommand::InitializeMacroCommand() {
+    SendNotification(AppFacade::LOGIN_SCENE);
+}

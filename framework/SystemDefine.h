@@ -1,7 +1,6 @@
 // Folder names of an earlier resource layout, kept on a scene component; no loader reads them.
 #pragma once
 
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 

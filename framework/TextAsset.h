@@ -10,7 +10,8 @@
 
 class TextAsset {
 public:
-    TextAsset(std::string name, std::vector<uint8_t> bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
+    TextAsset(std::string name, std::vector<uint8_t> bytes)
+        : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
 
     // The file at the resource path; null after a log line when there is none.
     [[nodiscard]] static std::shared_ptr<const TextAsset> Load(std::string_view path);

@@ -13,9 +13,9 @@ using namespace engine;
 
 namespace Timer {
 
-Timer::Timer(float durationSeconds, CompleteCallback onComplete, CompleteWithTimerCallback onCompleteWithTimer,
-             UpdateCallback onUpdate, CancelCallback onCancel, bool looped, bool useRealTime,
-             Component* autoDestroyOwner, bool doCompleteWhenCanceled)
+Timer::Timer(float durationSeconds, CompleteCallback onComplete,
+             CompleteWithTimerCallback onCompleteWithTimer, UpdateCallback onUpdate, CancelCallback onCancel,
+             bool looped, bool useRealTime, Component* autoDestroyOwner, bool doCompleteWhenCanceled)
     : duration(durationSeconds),
       isLooped(looped),
       usesRealTime(useRealTime),
@@ -31,17 +31,17 @@ Timer::Timer(float durationSeconds, CompleteCallback onComplete, CompleteWithTim
 }
 
 Timer::Ptr Timer::Register(float duration, CompleteCallback onComplete, UpdateCallback onUpdate,
-                           CancelCallback onCancel, bool isLooped, bool useRealTime, Component* autoDestroyOwner,
-                           bool doCompleteWhenCanceled) {
-    return Add(Ptr(new Timer(duration, std::move(onComplete), {}, std::move(onUpdate), std::move(onCancel), isLooped,
-                             useRealTime, autoDestroyOwner, doCompleteWhenCanceled)));
+                           CancelCallback onCancel, bool isLooped, bool useRealTime,
+                           Component* autoDestroyOwner, bool doCompleteWhenCanceled) {
+    return Add(Ptr(new Timer(duration, std::move(onComplete), {}, std::move(onUpdate), std::move(onCancel),
+                             isLooped, useRealTime, autoDestroyOwner, doCompleteWhenCanceled)));
 }
 
 Timer::Ptr Timer::Register(float duration, CompleteWithTimerCallback onComplete, UpdateCallback onUpdate,
-                           CancelCallback onCancel, bool isLooped, bool useRealTime, Component* autoDestroyOwner,
-                           bool doCompleteWhenCanceled) {
-    return Add(Ptr(new Timer(duration, {}, std::move(onComplete), std::move(onUpdate), std::move(onCancel), isLooped,
-                             useRealTime, autoDestroyOwner, doCompleteWhenCanceled)));
+                           CancelCallback onCancel, bool isLooped, bool useRealTime,
+                           Component* autoDestroyOwner, bool doCompleteWhenCanceled) {
+    return Add(Ptr(new Timer(duration, {}, std::move(onComplete), std::move(onUpdate), std::move(onCancel),
+                             isLooped, useRealTime, autoDestroyOwner, doCompleteWhenCanceled)));
 }
 
 Timer::Ptr Timer::Add(Ptr timer) {
@@ -101,12 +101,24 @@ float Timer::GetTimeElapsed() const {
     return GetWorldTime() - _startTime;
 }
 
-float Timer::GetTimeRemaining() const { return duration - GetTimeElapsed(); }
-float Timer::GetRatioComplete() const { return GetTimeElapsed() / duration; }
-float Timer::GetRatioRemaining() const { return GetTimeRemaining() / duration; }
-float Timer::GetFireTime() const { return _startTime + duration; }
-float Timer::GetTimeDelta() const { return GetWorldTime() - _lastUpdateTime; }
-float Timer::GetWorldTime() const { return usesRealTime ? Time::RealtimeSinceStartup() : Time::GetTime(); }
+float Timer::GetTimeRemaining() const {
+    return duration - GetTimeElapsed();
+}
+float Timer::GetRatioComplete() const {
+    return GetTimeElapsed() / duration;
+}
+float Timer::GetRatioRemaining() const {
+    return GetTimeRemaining() / duration;
+}
+float Timer::GetFireTime() const {
+    return _startTime + duration;
+}
+float Timer::GetTimeDelta() const {
+    return GetWorldTime() - _lastUpdateTime;
+}
+float Timer::GetWorldTime() const {
+    return usesRealTime ? Time::RealtimeSinceStartup() : Time::GetTime();
+}
 
 void Timer::Update() {
     if (isDone()) return;

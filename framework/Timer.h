@@ -53,13 +53,15 @@ public:
     [[nodiscard]] float GetTimeRemaining() const;  // duration - elapsed
     [[nodiscard]] float GetRatioComplete() const;  // elapsed / duration
     [[nodiscard]] float GetRatioRemaining() const;
-    [[nodiscard]] float GetFireTime() const;       // world time of completion
-    [[nodiscard]] float GetTimeDelta() const;      // world time since the last update
+    [[nodiscard]] float GetFireTime() const;   // world time of completion
+    [[nodiscard]] float GetTimeDelta() const;  // world time since the last update
     [[nodiscard]] float GetWorldTime() const;
 
     [[nodiscard]] bool isPaused() const { return _timeElapsedBeforePause.has_value(); }
     [[nodiscard]] bool isCancelled() const { return _timeElapsedBeforeCancel.has_value(); }
-    [[nodiscard]] bool isOwnerDestroyed() const { return _hasAutoDestroyOwner && !_autoDestroyOwner.IsValid(); }
+    [[nodiscard]] bool isOwnerDestroyed() const {
+        return _hasAutoDestroyOwner && !_autoDestroyOwner.IsValid();
+    }
     // Completed (and not looped), cancelled, or its owner destroyed.
     [[nodiscard]] bool isDone() const { return isCompleted || isCancelled() || isOwnerDestroyed(); }
 
@@ -83,7 +85,7 @@ private:
     CompleteWithTimerCallback _onCompleteWithTimer;
     UpdateCallback _onUpdate;
     CancelCallback _onCancel;
-    float _startTime = 0.0f;       // world time of the (re)start, moved on while paused
+    float _startTime = 0.0f;  // world time of the (re)start, moved on while paused
     float _lastUpdateTime = 0.0f;
     std::optional<float> _timeElapsedBeforeCancel;
     std::optional<float> _timeElapsedBeforePause;

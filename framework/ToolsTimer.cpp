@@ -39,9 +39,13 @@ void Timer::reStartTimer() {
     offsetTime = 0.0f;
 }
 
-float Timer::GetLeftTime() const { return std::clamp(timeTarget - now, 0.0f, std::max(timeTarget, 0.0f)); }
+float Timer::GetLeftTime() const {
+    return std::clamp(timeTarget - now, 0.0f, std::max(timeTarget, 0.0f));
+}
 
-void Timer::changeTargetTime(float delta) { timeTarget += delta; }
+void Timer::changeTargetTime(float delta) {
+    timeTarget += delta;
+}
 
 void Timer::pauseTimer() {
     if (isEnd) {
@@ -106,6 +110,8 @@ void Timer::OnApplicationPause(bool paused) {
     }
 }
 
-float Timer::Time_() const { return isIgnoreTimeScale ? Time::RealtimeSinceStartup() : Time::GetTime(); }
+float Timer::Time_() const {
+    return isIgnoreTimeScale ? Time::RealtimeSinceStartup() : Time::GetTime();
+}
 
 }  // namespace Tools

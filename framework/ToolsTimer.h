@@ -35,19 +35,19 @@ public:
     // Ends the countdown without completing; the object goes when isDestory is set.
     void destory();
 
-    bool isLog = true;                 // warn on misuse
+    bool isLog = true;  // warn on misuse
     UpdateEvent updateEvent;
     CompleteEvent onCompleted;
-    float timeTarget = 0.0f;           // seconds
-    float timeStart = 0.0f;            // clock at the (re)start
-    float timeNow = 0.0f;              // clock minus the time spent paused, last frame
-    float offsetTime = 0.0f;           // seconds spent paused since the (re)start
-    float now = 0.0f;                  // running seconds, last frame
-    bool isTimer = false;              // running
+    float timeTarget = 0.0f;  // seconds
+    float timeStart = 0.0f;   // clock at the (re)start
+    float timeNow = 0.0f;     // clock minus the time spent paused, last frame
+    float offsetTime = 0.0f;  // seconds spent paused since the (re)start
+    float now = 0.0f;         // running seconds, last frame
+    bool isTimer = false;     // running
     bool isEnd = false;
-    bool isDestory = true;             // destroy the object when the countdown ends
-    bool isIgnoreTimeScale = true;     // real time (true) or game time (false)
-    bool isRepeate = false;            // restart instead of ending
+    bool isDestory = true;          // destroy the object when the countdown ends
+    bool isIgnoreTimeScale = true;  // real time (true) or game time (false)
+    bool isRepeate = false;         // restart instead of ending
 
 protected:
     void Update() override;
@@ -65,12 +65,13 @@ private:
 
 // Registered as "Tools.Timer" (the registration macro cannot name a namespaced type).
 inline const bool kEngineComponentRegistered_ToolsTimer =
-    engine::TypeRegistry::RegisterComponent<Timer, engine::Behaviour>("Tools.Timer", [](engine::TypeBuilder<Timer>& builder) {
-        builder.Field("isLog", &Timer::isLog);
-        builder.Field("timeTarget", &Timer::timeTarget);
-        builder.Field("isDestory", &Timer::isDestory);
-        builder.Field("isIgnoreTimeScale", &Timer::isIgnoreTimeScale);
-        builder.Field("isRepeate", &Timer::isRepeate);
-    });
+    engine::TypeRegistry::RegisterComponent<Timer, engine::Behaviour>(
+        "Tools.Timer", [](engine::TypeBuilder<Timer>& builder) {
+            builder.Field("isLog", &Timer::isLog);
+            builder.Field("timeTarget", &Timer::timeTarget);
+            builder.Field("isDestory", &Timer::isDestory);
+            builder.Field("isIgnoreTimeScale", &Timer::isIgnoreTimeScale);
+            builder.Field("isRepeate", &Timer::isRepeate);
+        });
 
 }  // namespace Tools

@@ -3,6 +3,10 @@
 
 #include "framework/GameApp.h"
 
-engine::Vector2 UIAdapter::ReferenceResolution() { return GameApp::referenceResolution; }
+engine::Vector2 UIAdapter::ReferenceResolution() {
+    return GameApp::referenceResolution;
+}
 
-void UIAdapter::Start() { Adapter(); }
+void UIAdapter::Start() {
+    Adapter();
+}

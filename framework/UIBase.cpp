@@ -7,7 +7,9 @@
 
 using namespace engine;
 
-bool UIBase::IsOpened() const { return GetGameObject()->IsActiveSelf(); }
+bool UIBase::IsOpened() const {
+    return GetGameObject()->IsActiveSelf();
+}
 
 void UIBase::ToDisplay() {
     if (isDisplay) return;
@@ -26,14 +28,18 @@ void UIBase::ToHide() {
     GetGameObject()->SetActive(false);
 }
 
-void UIBase::OnDestory() { OnUnregisterEvent(); }
+void UIBase::OnDestory() {
+    OnUnregisterEvent();
+}
 
 void UIBase::OnDisplay() {
     videoStateList.clear();
     PlayTween();
 }
 
-void UIBase::PlayTween() { PlayTween(GetTransform()); }
+void UIBase::PlayTween() {
+    PlayTween(GetTransform());
+}
 
 void UIBase::SetBtnFunc(Button* button, std::function<void(const std::any&)> action, std::any argument) {
     if (button == nullptr) return;
@@ -59,4 +65,6 @@ void UIBase::RemoveListener(std::string_view name, const EventManager::EVENT& li
     EventManager::Instance().RemoveListener(name, listener);
 }
 
-void UIBase::SendEvent(std::string_view name, const std::any& data) { EventManager::Instance().InvokeEvent(name, data); }
+void UIBase::SendEvent(std::string_view name, const std::any& data) {
+    EventManager::Instance().InvokeEvent(name, data);
+}

@@ -32,7 +32,8 @@ public:
 
     // For a present button: its click listeners are replaced by one that calls the action
     // (with the argument in the first form). No action: the click does nothing.
-    static void SetBtnFunc(engine::Button* button, std::function<void(const std::any&)> action, std::any argument);
+    static void SetBtnFunc(engine::Button* button, std::function<void(const std::any&)> action,
+                           std::any argument);
     static void SetBtnFunc(engine::Button* button, std::function<void()> action);
 
     // Forward to the event bus.
@@ -43,7 +44,7 @@ public:
     // PlayTween with the view's own transform.
     void PlayTween();
 
-    int displayTimes = 0;             // how often the view was displayed
+    int displayTimes = 0;  // how often the view was displayed
     std::string UILayer;
     std::vector<int> videoStateList;  // emptied at every display
     bool isDisplay = false;           // between a display and the next hide

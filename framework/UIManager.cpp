@@ -32,7 +32,9 @@ UIBase* UIManager::Cached(std::string_view name) const {
     return it == cacheOfUI.end() ? nullptr : it->second.Get();
 }
 
-bool UIManager::IsCached(std::string_view name) const { return Cached(name) != nullptr; }
+bool UIManager::IsCached(std::string_view name) const {
+    return Cached(name) != nullptr;
+}
 
 UIBase* UIManager::LoadNewUI(std::string_view name) {
     std::string path(kFolder);
@@ -56,7 +58,8 @@ UIBase* UIManager::LoadNewUI(std::string_view name) {
     if (GameObject* parent = GetRoot()) {
         transform->SetParent(parent->GetTransform(), false);
     } else {
-        Log::Warning("[UIManager] no view root \"{}\" in the scene; \"{}\" stays a scene root", kRootName, name);
+        Log::Warning("[UIManager] no view root \"{}\" in the scene; \"{}\" stays a scene root", kRootName,
+                     name);
     }
     transform->SetLocalScale(Vector3::One());
     transform->SetLocalPosition(Vector3::Zero());
@@ -65,7 +68,9 @@ UIBase* UIManager::LoadNewUI(std::string_view name) {
     return view;
 }
 
-UIBase* UIManager::OpenUI(UITYPE type) { return OpenUI(ToString(type)); }
+UIBase* UIManager::OpenUI(UITYPE type) {
+    return OpenUI(ToString(type));
+}
 
 UIBase* UIManager::OpenUI(std::string_view name) {
     UIBase* view = Cached(name);
@@ -77,7 +82,9 @@ UIBase* UIManager::OpenUI(std::string_view name) {
     return view;
 }
 
-UIBase* UIManager::CloseUI(UITYPE type) { return CloseUI(ToString(type)); }
+UIBase* UIManager::CloseUI(UITYPE type) {
+    return CloseUI(ToString(type));
+}
 
 UIBase* UIManager::CloseUI(std::string_view name) {
     UIBase* view = Cached(name);
@@ -124,7 +131,8 @@ void UIManager::CreateMoneyAnimation() {
     const GameObject* prototype = ResourceManager::Instance().LoadRes<GameObject>(kMoneyAnimation);
     if (prototype == nullptr) return;
     GameObject* parent = GetRoot();
-    GameObject* animation = Object::Instantiate(prototype, parent != nullptr ? parent->GetTransform() : nullptr);
+    GameObject* animation =
+        Object::Instantiate(prototype, parent != nullptr ? parent->GetTransform() : nullptr);
     animation->GetTransform()->SetLocalPosition(Vector3::Zero());
     animation->GetTransform()->SetLocalScale(Vector3::One());
     Object::Destroy(animation, kMoneyAnimationSeconds);

@@ -9,7 +9,8 @@ class UITools {
 public:
     // The parent's own path lookup of `name`; failing that, each child in order is searched
     // the same way (recursively) and the first hit wins. Null when nothing matches.
-    [[nodiscard]] static engine::Transform* FindPointedChild(std::string_view name, engine::Transform* parent);
+    [[nodiscard]] static engine::Transform* FindPointedChild(std::string_view name,
+                                                             engine::Transform* parent);
     // The T on that transform; null when no transform matches.
     template <class T>
     [[nodiscard]] static T* FindPointedChild(std::string_view name, engine::Transform* parent) {

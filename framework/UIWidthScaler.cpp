@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 
-void UIWidthScaler::SetWidthScaleSource(WidthScaleSource source) { s_source = std::move(source); }
+void UIWidthScaler::SetWidthScaleSource(WidthScaleSource source) {
+    s_source = std::move(source);
+}
 
 void UIWidthScaler::Start() {
     const float scale = s_source ? s_source() : 1.0f;

@@ -71,14 +71,18 @@ void Updater::RemoveUpdate(std::string_view name, const FrameCallback& callback)
     }
 }
 
-void Updater::AddLateUpdate(const Callback& callback) { GetUpdater()->onLateUpdate.Add(callback); }
+void Updater::AddLateUpdate(const Callback& callback) {
+    GetUpdater()->onLateUpdate.Add(callback);
+}
 
 void Updater::RemoveLateUpdate(const Callback& callback) {
     if (!bCreate) return;
     if (Updater* self = updater.Get()) self->onLateUpdate.Remove(callback);
 }
 
-void Updater::AddFixedUpdate(const Callback& callback) { GetUpdater()->onFixedUpdate.Add(callback); }
+void Updater::AddFixedUpdate(const Callback& callback) {
+    GetUpdater()->onFixedUpdate.Add(callback);
+}
 
 void Updater::RemoveFixedUpdate(const Callback& callback) {
     if (!bCreate) return;
@@ -98,14 +102,26 @@ void Updater::RemoveUpdateUI(const FrameCallback& callback) {
     }
 }
 
-float Updater::delta() { return Time::DeltaTime(); }
-float Updater::deltaIgnoreTime() { return Time::UnscaledDeltaTime(); }
-float Updater::AliveTime() { return Time::GetTime(); }
-float Updater::unscaleAliveTime() { return Time::UnscaledTime(); }
+float Updater::delta() {
+    return Time::DeltaTime();
+}
+float Updater::deltaIgnoreTime() {
+    return Time::UnscaledDeltaTime();
+}
+float Updater::AliveTime() {
+    return Time::GetTime();
+}
+float Updater::unscaleAliveTime() {
+    return Time::UnscaledTime();
+}
 
-void Updater::SetPauseQuery(PauseQuery query) { s_pauseQuery = std::move(query); }
+void Updater::SetPauseQuery(PauseQuery query) {
+    s_pauseQuery = std::move(query);
+}
 
-bool Updater::IsPaused() { return s_pauseQuery && s_pauseQuery(); }
+bool Updater::IsPaused() {
+    return s_pauseQuery && s_pauseQuery();
+}
 
 void Updater::Update() {
     if (!onUpdateIgnoreTime.Empty()) onUpdateIgnoreTime.Call(Time::UnscaledDeltaTime());

@@ -21,5 +21,6 @@ public:
     // The recursive step: adds or replaces `object`, then visits its children in order.
     static void collectAllGameObject(ObjectMap& map, engine::GameObject* object);
     // Every material of every renderer in the object's active tree, renderer by renderer.
-    [[nodiscard]] static std::vector<engine::Material*> GetMaterialsByTargetEffect(engine::GameObject* object);
+    [[nodiscard]] static std::vector<engine::Material*> GetMaterialsByTargetEffect(
+        engine::GameObject* object);
 };

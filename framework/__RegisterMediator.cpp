@@ -7,15 +7,21 @@
 
 using namespace engine;
 
-void __RegisterMediator::Awake() { RegistTarget(); }
+void __RegisterMediator::Awake() {
+    RegistTarget();
+}
 
-void __RegisterMediator::OnEnable() { RegistTarget(); }
+void __RegisterMediator::OnEnable() {
+    RegistTarget();
+}
 
 void __RegisterMediator::OnDisable() {
     if (IsDestroyOnDisable) Unregister();
 }
 
-void __RegisterMediator::OnDestroy() { Unregister(); }
+void __RegisterMediator::OnDestroy() {
+    Unregister();
+}
 
 void __RegisterMediator::RegistTarget() {
     if (m_target) return;

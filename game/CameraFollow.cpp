@@ -19,7 +19,8 @@ void CameraFollow::Start() {
     EventManager& events = EventManager::Instance();
     events.AddListener(EventConfig::EVENT_START_CAMERA, {this, &CameraFollow::EventStartCamera});
     events.AddListener(EventConfig::EVENT_STOP_CAMERA, {this, &CameraFollow::EventStopCamera});
-    events.AddListener(EventConfig::EVENT_STOP_CAMERA_BY_DISTANCE, {this, &CameraFollow::EventStopCameraDistance});
+    events.AddListener(EventConfig::EVENT_STOP_CAMERA_BY_DISTANCE,
+                       {this, &CameraFollow::EventStopCameraDistance});
     events.AddListener(EventConfig::EVENT_CAMERA_RESET, {this, &CameraFollow::OnCameraReset});
     m_listening = true;
     _lastMapSpeed = MapSpeed;
@@ -30,12 +31,15 @@ void CameraFollow::OnDestroy() {
     EventManager& events = EventManager::Instance();
     events.RemoveListener(EventConfig::EVENT_START_CAMERA, {this, &CameraFollow::EventStartCamera});
     events.RemoveListener(EventConfig::EVENT_STOP_CAMERA, {this, &CameraFollow::EventStopCamera});
-    events.RemoveListener(EventConfig::EVENT_STOP_CAMERA_BY_DISTANCE, {this, &CameraFollow::EventStopCameraDistance});
+    events.RemoveListener(EventConfig::EVENT_STOP_CAMERA_BY_DISTANCE,
+                          {this, &CameraFollow::EventStopCameraDistance});
     events.RemoveListener(EventConfig::EVENT_CAMERA_RESET, {this, &CameraFollow::OnCameraReset});
     m_listening = false;
 }
 
-void CameraFollow::CameraFixedUpdate() { MapMove(); }
+void CameraFollow::CameraFixedUpdate() {
+    MapMove();
+}
 
 void CameraFollow::MapMove() {
     if (stop) return;
@@ -65,9 +69,13 @@ void CameraFollow::Reset() {
     MapSpeed = _lastMapSpeed;
 }
 
-void CameraFollow::EventStartCamera(const std::any&) { stop = false; }
+void CameraFollow::EventStartCamera(const std::any&) {
+    stop = false;
+}
 
-void CameraFollow::EventStopCamera(const std::any&) { stop = true; }
+void CameraFollow::EventStopCamera(const std::any&) {
+    stop = true;
+}
 
 void CameraFollow::EventStopCameraDistance(const std::any& data) {
     const float* distance = std::any_cast<float>(&data);
@@ -75,11 +83,13 @@ void CameraFollow::EventStopCameraDistance(const std::any& data) {
     const Vector3 position = rig->GetPosition();
     const Vector3 local = rig->GetLocalPosition();
     Log::Info("[tq] EventStopCameraDistance {};{};pos=({}, {}, {});localpos=({}, {}, {})",
-              distance != nullptr ? fmt::format("{}", *distance) : std::string("null"), GetGameObject()->GetName(),
-              position.x, position.y, position.z, local.x, local.y, local.z);
+              distance != nullptr ? fmt::format("{}", *distance) : std::string("null"),
+              GetGameObject()->GetName(), position.x, position.y, position.z, local.x, local.y, local.z);
     if (distance == nullptr) return;
     EndDistance = *distance + moveDistance;
     MapSpeed = MapSpeedAtferJiubao;
 }
 
-void CameraFollow::OnCameraReset(const std::any&) { Reset(); }
+void CameraFollow::OnCameraReset(const std::any&) {
+    Reset();
+}

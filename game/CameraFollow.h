@@ -13,9 +13,9 @@ class CameraFollow : public engine::Behaviour {
 public:
     static constexpr float kSpeedAfterStopDistance = 5.0f;
 
-    float MapSpeed = 2.8f;       // units per second of scroll
-    bool stop = false;           // while set the rig does not move
-    float EndDistance = -1.0f;   // moveDistance at which the rig stops by itself; <= 0: none
+    float MapSpeed = 2.8f;      // units per second of scroll
+    bool stop = false;          // while set the rig does not move
+    float EndDistance = -1.0f;  // moveDistance at which the rig stops by itself; <= 0: none
     float MapSpeedAtferJiubao = kSpeedAfterStopDistance;
     float _lastMapSpeed = 0.0f;  // the start speed, restored by every reset
     float moveDistance = 0.0f;   // total distance moved since the rig started; never reset

@@ -3,4 +3,6 @@
 
 #include "engine/core/Object.h"
 
-void Game::Awake() { engine::Object::DontDestroyOnLoad(GetGameObject()); }
+void Game::Awake() {
+    engine::Object::DontDestroyOnLoad(GetGameObject());
+}

@@ -77,20 +77,30 @@ void GameCtrl::SetIsPause(bool paused) {
     Time::SetTimeScale(paused ? 0.0f : 1.0f);
 }
 
-int GameCtrl::currentMaxTheme() { return PlayerData::GetInt(kMaxThemeKey, 1); }
+int GameCtrl::currentMaxTheme() {
+    return PlayerData::GetInt(kMaxThemeKey, 1);
+}
 
-void GameCtrl::SetcurrentMaxTheme(int theme) { PlayerData::SetInt(kMaxThemeKey, theme); }
+void GameCtrl::SetcurrentMaxTheme(int theme) {
+    PlayerData::SetInt(kMaxThemeKey, theme);
+}
 
 int GameCtrl::maxTheme() {
     const auto* catalogue = DataManager::Instance().GetDataModule<MapLevelDataModule>();
     return catalogue != nullptr ? static_cast<int>(catalogue->themeDic.Size()) : 0;
 }
 
-int GameCtrl::StrengthValue() { return PlayerData::GetInt(kStrengthKey, GameConfig::StrengthMax); }
+int GameCtrl::StrengthValue() {
+    return PlayerData::GetInt(kStrengthKey, GameConfig::StrengthMax);
+}
 
-void GameCtrl::SetStrengthValue(int value) { PlayerData::SetInt(kStrengthKey, value); }
+void GameCtrl::SetStrengthValue(int value) {
+    PlayerData::SetInt(kStrengthKey, value);
+}
 
-MapDataModule* GameCtrl::mdata() const { return DataManager::Instance().GetDataModule<MapDataModule>(); }
+MapDataModule* GameCtrl::mdata() const {
+    return DataManager::Instance().GetDataModule<MapDataModule>();
+}
 
 void GameCtrl::Awake() {
     SingletonMono<GameCtrl>::Awake();
@@ -101,16 +111,21 @@ void GameCtrl::Awake() {
 }
 
 void GameCtrl::OnEnable() {
-    EventManager::Instance().AddListener(EventNames::OnRefreshGameState, {this, &GameCtrl::OnRefresGameState});
+    EventManager::Instance().AddListener(EventNames::OnRefreshGameState,
+                                         {this, &GameCtrl::OnRefresGameState});
 }
 
 void GameCtrl::OnDisable() {
-    EventManager::Instance().RemoveListener(EventNames::OnRefreshGameState, {this, &GameCtrl::OnRefresGameState});
+    EventManager::Instance().RemoveListener(EventNames::OnRefreshGameState,
+                                            {this, &GameCtrl::OnRefresGameState});
 }
 
 void GameCtrl::Start() {
-    if (GameObject* music = GameObject::Find(kMusicSourceName)) audioSource = music->GetComponent<AudioSource>();
-    if (!audioSource) Log::Warning("GameCtrl: no AudioSource on an object \"{}\"; the game plays no music", kMusicSourceName);
+    if (GameObject* music = GameObject::Find(kMusicSourceName))
+        audioSource = music->GetComponent<AudioSource>();
+    if (!audioSource)
+        Log::Warning("GameCtrl: no AudioSource on an object \"{}\"; the game plays no music",
+                     kMusicSourceName);
     EventManager::Instance().InvokeEvent(EventNames::OnRefreshGameState, GameState::Loading);
     cameraFollow.clear();
     for (CameraFollow* rig : Object::FindObjectsOfType<CameraFollow>()) cameraFollow.emplace_back(rig);
@@ -122,7 +137,8 @@ void GameCtrl::Start() {
 void GameCtrl::OnDestroy() {
     // The bus holds listeners by address: both go with the controller.
     if (m_listeningToRun) {
-        EventManager::Instance().RemoveListener(EventConfig::EVENT_GAME_PLAYERDEAD, {this, &GameCtrl::OnPlayerDead});
+        EventManager::Instance().RemoveListener(EventConfig::EVENT_GAME_PLAYERDEAD,
+                                                {this, &GameCtrl::OnPlayerDead});
         EventManager::Instance().RemoveListener(EventConfig::EVENT_Audio, {this, &GameCtrl::OnAudioSetup});
         m_listeningToRun = false;
     }
@@ -149,8 +165,8 @@ void GameCtrl::FixedUpdate() {
 void GameCtrl::OnRefresGameState(const std::any& data) {
     const GameState* state = std::any_cast<GameState>(&data);
     if (state == nullptr) {
-        Log::Error("GameCtrl: \"{}\" carried a {} where a GameState belongs; ignored", EventNames::OnRefreshGameState,
-                   data.has_value() ? data.type().name() : "missing payload");
+        Log::Error("GameCtrl: \"{}\" carried a {} where a GameState belongs; ignored",
+                   EventNames::OnRefreshGameState, data.has_value() ? data.type().name() : "missing payload");
         return;
     }
     SwithType(*state);
@@ -275,7 +291,9 @@ void GameCtrl::ClearGame() {
     MapManager::Instance()->MapId = 1;
 }
 
-void GameCtrl::CloneEndEffect() { MyUtils::CloneEffect(kEndEffect, kEndEffectPosition, nullptr, kEndEffectSeconds); }
+void GameCtrl::CloneEndEffect() {
+    MyUtils::CloneEffect(kEndEffect, kEndEffectPosition, nullptr, kEndEffectSeconds);
+}
 
 void GameCtrl::OnAudioSetup(const std::any& data) {
     const bool* on = std::any_cast<bool>(&data);
@@ -288,7 +306,9 @@ void GameCtrl::OnAudioSetup(const std::any& data) {
     }
 }
 
-void GameCtrl::OnPlayerDead(const std::any&) { OnAudioSetup(false); }
+void GameCtrl::OnPlayerDead(const std::any&) {
+    OnAudioSetup(false);
+}
 
 void GameCtrl::StrengthCountDown() {
     if (gState == GameState::Loading || StrengthValue() >= GameConfig::StrengthMax) return;

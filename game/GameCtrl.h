@@ -37,7 +37,7 @@ public:
     double startGold = 0.0;  // the player role's gold when the current run started
     double getGold = 0.0;    // gold earned by the last run
     std::vector<engine::Handle<CameraFollow>> cameraFollow;  // every rig found at start
-    std::vector<int64_t> GetNewEquipInBattle;  // uuids of items gained in the current run, in order
+    std::vector<int64_t> GetNewEquipInBattle;         // uuids of items gained in the current run, in order
     engine::Handle<engine::AudioSource> audioSource;  // the background music's source
     float StrengthRecoveryTime = 0.0f;
     float StrengthTimer = 0.0f;  // seconds gathered towards the next stamina point
@@ -51,7 +51,7 @@ public:
     static inline float HeightScale = 1.0f;
     static inline float WidthScaleAll = 1.0f;  // read by the width scaler of the views
 
-    static inline int curBoosId = 1;       // boss of the chosen chapter
+    static inline int curBoosId = 1;  // boss of the chosen chapter
     static inline int curNoticeId = 1;
     static inline bool isInitComplete = false;  // the floor was built since the last return to the menu
 

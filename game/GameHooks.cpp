@@ -7,4 +7,6 @@ GameHooks& GameHooks::Current() {
     return hooks;
 }
 
-void GameHooks::Clear() { Current() = GameHooks{}; }
+void GameHooks::Clear() {
+    Current() = GameHooks{};
+}

@@ -13,14 +13,14 @@ struct GameHooks {
     std::function<void()> PlayerUpdate;       // per-frame step: death sequence, or move, aim, fire, pickups
     std::function<void()> PlayerFixedUpdate;  // called later in the same frame step
     std::function<void(bool isShow)> PlayerShowSelf;
-    std::function<void()> PlayerReset;        // fresh battle copy of the player role; hidden
+    std::function<void()> PlayerReset;  // fresh battle copy of the player role; hidden
     std::function<void()> RevivePlayer;
     std::function<int32_t()> PlayerBattleHp;  // hit points of the hero's battle copy
 
     // The player controller.
     std::function<void()> PlayerCtrlUpdate;
-    std::function<void()> ObtainPlayerCtrl;   // finds it, or creates it on a new unnamed object
-    std::function<void()> PlayerCtrlInit;     // dresses and starts the hero
+    std::function<void()> ObtainPlayerCtrl;  // finds it, or creates it on a new unnamed object
+    std::function<void()> PlayerCtrlInit;    // dresses and starts the hero
     std::function<void(bool isClear)> PlayerCtrlEndGame;
     std::function<void()> PlayerCtrlClearAll;
 

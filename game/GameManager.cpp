@@ -24,13 +24,21 @@ void GameManager::Init() {
     levelProcess = 0.0f;
 }
 
-void GameManager::EndGame() { PlayerData::SetInt(kFailTimesKey, GetFailTimes()); }
+void GameManager::EndGame() {
+    PlayerData::SetInt(kFailTimesKey, GetFailTimes());
+}
 
-int GameManager::GetFailTimes() const { return PlayerData::GetInt(kFailTimesKey, 0); }
+int GameManager::GetFailTimes() const {
+    return PlayerData::GetInt(kFailTimesKey, 0);
+}
 
-double GameManager::MaxScore() const { return PlayerData::GetDouble(kMaxScoreKey, 0.0); }
+double GameManager::MaxScore() const {
+    return PlayerData::GetDouble(kMaxScoreKey, 0.0);
+}
 
-void GameManager::SetMaxScore(double score) { PlayerData::SetDouble(kMaxScoreKey, score); }
+void GameManager::SetMaxScore(double score) {
+    PlayerData::SetDouble(kMaxScoreKey, score);
+}
 
 void GameManager::CheckMaxScore() {
     if (_score > MaxScore()) SetMaxScore(_score);
@@ -40,7 +48,9 @@ void GameManager::DoConsume(CurrencyType type, double num, bool isAdd) {
     if (type == CurrencyType::Score && !(num == 0.0 && isAdd)) SetMaxScore(num);
 }
 
-void GameManager::SetQuitGame() { PlayerData::SetString(PlayerData::key_OfflineTime, std::to_string(NowTicks())); }
+void GameManager::SetQuitGame() {
+    PlayerData::SetString(PlayerData::key_OfflineTime, std::to_string(NowTicks()));
+}
 
 std::string GameManager::GetQuitGameTime() const {
     return PlayerData::GetString(PlayerData::key_OfflineTime, std::to_string(NowTicks()));

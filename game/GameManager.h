@@ -14,10 +14,10 @@ public:
     static constexpr std::string_view kMaxScoreKey = "MaxScore";
     static constexpr std::string_view kFailTimesKey = "FailTimes";
 
-    int curLevel = 0;          // the stone game's level at run start
-    int nextLevel = 0;         // curLevel + 1
-    float levelProcess = 0.0f; // 1 once the level's monsters and boss are cleared
-    int GameTimes = 0;         // runs started in this process
+    int curLevel = 0;           // the stone game's level at run start
+    int nextLevel = 0;          // curLevel + 1
+    float levelProcess = 0.0f;  // 1 once the level's monsters and boss are cleared
+    int GameTimes = 0;          // runs started in this process
 
     // Per-run reset: score 0, levels from the stone game's store, progress 0.
     void Init();

@@ -30,7 +30,8 @@ std::vector<std::string_view> SplitBy(std::string_view text, char separator) {
     size_t start = 0;
     while (true) {
         const size_t next = text.find(separator, start);
-        parts.push_back(text.substr(start, next == std::string_view::npos ? std::string_view::npos : next - start));
+        parts.push_back(
+            text.substr(start, next == std::string_view::npos ? std::string_view::npos : next - start));
         if (next == std::string_view::npos) break;
         start = next + 1;
     }
@@ -42,7 +43,8 @@ std::vector<std::string_view> SplitBy(std::string_view text, char separator) {
 LevelData::LevelData(const LocalModels::Bean::Z_Map_mapData& row)
     : _themeId(row.ThemeId), _levelId(row.LevelNum), _boosId(row.BossId) {
     const std::vector<std::string_view> typeParts = SplitBy(row.LevelType, ';');
-    _levelType = ParsePart(typeParts[0], row.ID, "LevelType") == 1 ? LevelType::OrdinaryLevel : LevelType::BossLevel;
+    _levelType =
+        ParsePart(typeParts[0], row.ID, "LevelType") == 1 ? LevelType::OrdinaryLevel : LevelType::BossLevel;
     _bossLevelId = typeParts.size() > 1 ? ParsePart(typeParts[1], row.ID, "LevelType") : 0;
 
     const std::vector<std::string_view> chunks = SplitBy(row.LevelPrefabId, ',');

@@ -14,9 +14,9 @@ public:
     int _levelId = 0;  // the level number within the chapter
     int _boosId = 0;
     LevelType _levelType = LevelType::OrdinaryLevel;
-    int _bossLevelId = 0;                // second ";" part of the level type, else 0
-    std::vector<int> _levelPrefabIdList; // floor chunk ids but the last
-    int _endPrefabId = 0;                // the last chunk id: the end chunk
+    int _bossLevelId = 0;                 // second ";" part of the level type, else 0
+    std::vector<int> _levelPrefabIdList;  // floor chunk ids but the last
+    int _endPrefabId = 0;                 // the last chunk id: the end chunk
 
     // Shuffles the chunk list in place.
     void PrefabListRandom();

@@ -9,7 +9,8 @@ using namespace engine;
 
 void MapLevelDataModule::Init() {
     themeDic.Clear();
-    const auto& rows = DataManager::Instance().localDataManager.GetZ_Map_mapDataModelInstance().GetAllElements();
+    const auto& rows =
+        DataManager::Instance().localDataManager.GetZ_Map_mapDataModelInstance().GetAllElements();
     for (const auto& row : rows) {
         ThemeData* theme = themeDic.Find(row->ThemeId);
         if (theme == nullptr) theme = &themeDic.Set(row->ThemeId, ThemeData(*row));
@@ -32,7 +33,8 @@ const NoticeData* MapLevelDataModule::CurrentChapter() const {
     if (chapters == nullptr) return nullptr;
     const NoticeData* chapter = chapters->Find(GameCtrl::curBoosId);
     if (chapter == nullptr) {
-        Log::Error("MapLevelDataModule: theme {} has no chapter of boss {}", GameCtrl::CurrentTheme(), GameCtrl::curBoosId);
+        Log::Error("MapLevelDataModule: theme {} has no chapter of boss {}", GameCtrl::CurrentTheme(),
+                   GameCtrl::curBoosId);
     }
     return chapter;
 }
@@ -48,7 +50,8 @@ const LevelData* MapLevelDataModule::getLevelDataByThemeAndLevelId(int _curLevel
     if (chapter == nullptr) return nullptr;
     const auto found = chapter->levelDic.find(_curLevelID);
     if (found == chapter->levelDic.end()) {
-        Log::Error("MapLevelDataModule: chapter of boss {} has no level {}", GameCtrl::curBoosId, _curLevelID);
+        Log::Error("MapLevelDataModule: chapter of boss {} has no level {}", GameCtrl::curBoosId,
+                   _curLevelID);
         return nullptr;
     }
     return &found->second;

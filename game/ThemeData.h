@@ -17,6 +17,6 @@ public:
 
     int themeid = 0;
     std::string themename;
-    int preThemeNum = 0;  // the highest unlocked theme must be at least this to unlock it
+    int preThemeNum = 0;                    // the highest unlocked theme must be at least this to unlock it
     OrderedMap<int, NoticeData> noticeDic;  // by boss id, in order of first row
 };

@@ -50,8 +50,9 @@ void EquipInfoVO::SetConfigId(int32_t configId) {
     ItemVO::SetConfigId(configId);
     auto& tables = ModelTables::Tables();
     CfgData = tables.GetEquipment_EquipConfigModelInstance().GetElementById(configId);
-    BasicCfgData =
-        CfgData != nullptr ? tables.GetEquipment_EquipBasicModelInstance().GetElementById(CfgData->basicID) : nullptr;
+    BasicCfgData = CfgData != nullptr
+                       ? tables.GetEquipment_EquipBasicModelInstance().GetElementById(CfgData->basicID)
+                       : nullptr;
 }
 
 void EquipInfoVO::InitProps(const std::string& strProp) {
@@ -81,15 +82,22 @@ void EquipInfoVO::SetLv(int32_t lv) {
     }
 }
 
-void EquipInfoVO::SetIsNew(bool isNew) { IsNew = isNew; }
+void EquipInfoVO::SetIsNew(bool isNew) {
+    IsNew = isNew;
+}
 
 std::string EquipInfoVO::GetQualityLang() const {
     switch (CfgData != nullptr ? CfgData->quality : 0) {
-        case 1: return "Common";
-        case 2: return "Great";
-        case 3: return "Rare";
-        case 4: return "Epic";
-        default: return "";
+        case 1:
+            return "Common";
+        case 2:
+            return "Great";
+        case 3:
+            return "Rare";
+        case 4:
+            return "Epic";
+        default:
+            return "";
     }
 }
 

@@ -36,7 +36,7 @@ public:
 
     int32_t Lv = 1;
     OrderedMap<int32_t, EquipPropInfoVo> EquipPropVoDict;  // by property id, in initProps order
-    bool IsNew = false;  // not looked at yet
+    bool IsNew = false;                                    // not looked at yet
     const LocalModels::Bean::Equipment_EquipConfig* CfgData = nullptr;
     const LocalModels::Bean::Equipment_EquipBasic* BasicCfgData = nullptr;
 };

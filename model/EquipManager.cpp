@@ -27,7 +27,8 @@ namespace {
 bool HasRows(int32_t configId) {
     auto& tables = ModelTables::Tables();
     const auto* config = tables.GetEquipment_EquipConfigModelInstance().GetElementById(configId);
-    return config != nullptr && tables.GetEquipment_EquipBasicModelInstance().GetElementById(config->basicID) != nullptr;
+    return config != nullptr &&
+           tables.GetEquipment_EquipBasicModelInstance().GetElementById(config->basicID) != nullptr;
 }
 
 void SaveThroughRole(std::string_view key, std::string text) {
@@ -38,7 +39,9 @@ void SaveThroughRole(std::string_view key, std::string text) {
     RoleManager::PlayerRoleInfo->SavePlayerValue(key, std::move(text));
 }
 
-int QualityOf(const EquipInfoVO& item) { return item.CfgData != nullptr ? item.CfgData->quality : 0; }
+int QualityOf(const EquipInfoVO& item) {
+    return item.CfgData != nullptr ? item.CfgData->quality : 0;
+}
 
 }  // namespace
 
@@ -49,14 +52,16 @@ void EquipManager::InitData() {
 
 void EquipManager::InitEquipStore() {
     EquipStoreDict.Clear();
-    const std::string saved =
-        RoleManager::PlayerRoleInfo ? RoleManager::PlayerRoleInfo->GetPlayerValue<std::string>(KEY_EQUIPLIST) : "";
+    const std::string saved = RoleManager::PlayerRoleInfo
+                                  ? RoleManager::PlayerRoleInfo->GetPlayerValue<std::string>(KEY_EQUIPLIST)
+                                  : "";
     for (const std::vector<std::string>& group : MyUtils::SpliteSemicoloComma2(saved)) {
         const auto id = group.size() >= 3 ? ModelText::ParseInt64(group[0]) : std::nullopt;
         const auto configId = group.size() >= 3 ? ModelText::ParseInt(group[1]) : std::nullopt;
         const auto lv = group.size() >= 3 ? ModelText::ParseInt(group[2]) : std::nullopt;
         if (!id || !configId || !lv) {
-            Log::Error("EquipManager: saved equipment group \"{}\" is malformed; skipped", fmt::join(group, ","));
+            Log::Error("EquipManager: saved equipment group \"{}\" is malformed; skipped",
+                       fmt::join(group, ","));
             continue;
         }
         if (EquipStoreDict.Contains(*id)) {
@@ -64,7 +69,8 @@ void EquipManager::InitEquipStore() {
             continue;
         }
         if (!HasRows(*configId)) {
-            Log::Error("EquipManager: saved equipment uuid={} has no configuration row {}; skipped", *id, *configId);
+            Log::Error("EquipManager: saved equipment uuid={} has no configuration row {}; skipped", *id,
+                       *configId);
             continue;
         }
         auto item = std::make_shared<EquipInfoVO>(*id, *configId, *lv);
@@ -76,8 +82,9 @@ void EquipManager::InitEquipStore() {
 void EquipManager::InitPlayerEquip() {
     PlayerEquipsDict.Clear();
     PlayerEquipPropsValue.clear();
-    const std::string saved =
-        RoleManager::PlayerRoleInfo ? RoleManager::PlayerRoleInfo->GetPlayerValue<std::string>(KEY_PLAYERLIST) : "";
+    const std::string saved = RoleManager::PlayerRoleInfo
+                                  ? RoleManager::PlayerRoleInfo->GetPlayerValue<std::string>(KEY_PLAYERLIST)
+                                  : "";
     for (const std::string& part : ModelText::SplitKeepEmpty(saved, ';')) {
         if (part.empty()) continue;
         const auto id = ModelText::ParseInt64(part);
@@ -89,7 +96,9 @@ void EquipManager::InitPlayerEquip() {
     }
 }
 
-std::shared_ptr<EquipInfoVO> EquipManager::AddEquip(int32_t configId) { return AddEquip(MyUtils::CreateUUId(), configId); }
+std::shared_ptr<EquipInfoVO> EquipManager::AddEquip(int32_t configId) {
+    return AddEquip(MyUtils::CreateUUId(), configId);
+}
 
 std::shared_ptr<EquipInfoVO> EquipManager::AddEquip(int64_t id, int32_t configId) {
     if (EquipStoreDict.Contains(id)) {
@@ -151,7 +160,8 @@ void EquipManager::PutOffEquip(int64_t id) {
     SavePlayerEquipData();
     ApplyProp(*item, false);
     EventManager::Instance().InvokeEvent(EventConfig::E_EQUIP_PLAYER_PUTOFF, std::any(slot));
-    if (slot == EQUIP_TYPE::WEAPON && RoleManager::PlayerRoleInfo) RoleManager::PlayerRoleInfo->SetWeaponInfoId({});
+    if (slot == EQUIP_TYPE::WEAPON && RoleManager::PlayerRoleInfo)
+        RoleManager::PlayerRoleInfo->SetWeaponInfoId({});
 }
 
 void EquipManager::UpgradeEquip(int64_t id) {
@@ -165,7 +175,8 @@ void EquipManager::UpgradeEquip(int64_t id) {
         EventManager::Instance().InvokeEvent(EventConfig::E_EQUIP_ERROR, "E_EQUIP_UPGRADE");
         return;
     }
-    RoleManager::PlayerRoleInfo->AddGold(ModelText::Saturate(-static_cast<int64_t>(GetUpgradeCostByLv(item->Lv))));
+    RoleManager::PlayerRoleInfo->AddGold(
+        ModelText::Saturate(-static_cast<int64_t>(GetUpgradeCostByLv(item->Lv))));
     if (IsWorn(*item)) {
         ApplyProp(*item, false);
         item->SetLv(item->Lv + 1);
@@ -175,12 +186,15 @@ void EquipManager::UpgradeEquip(int64_t id) {
     }
     EventManager::Instance().InvokeEvent(EventConfig::E_EQUIP_UPGRADE, std::any(item));
     SavePlayerData();
-    if (const auto& logClick = ModelHooks::LogClick()) logClick("EquipmentLevel", "position_x", std::any(item->Lv));
+    if (const auto& logClick = ModelHooks::LogClick())
+        logClick("EquipmentLevel", "position_x", std::any(item->Lv));
 }
 
 bool EquipManager::CanUpgrade(const std::shared_ptr<EquipInfoVO>& vo) const {
-    if (!vo || vo->CfgData == nullptr || vo->Lv >= vo->CfgData->maxLv || !RoleManager::PlayerRoleInfo) return false;
-    const auto* cost = ModelTables::Tables().GetEquipment_EquipUpgradeCostModelInstance().GetElementById(vo->Lv);
+    if (!vo || vo->CfgData == nullptr || vo->Lv >= vo->CfgData->maxLv || !RoleManager::PlayerRoleInfo)
+        return false;
+    const auto* cost =
+        ModelTables::Tables().GetEquipment_EquipUpgradeCostModelInstance().GetElementById(vo->Lv);
     return cost != nullptr && RoleManager::PlayerRoleInfo->Gold >= cost->index;
 }
 
@@ -203,7 +217,9 @@ std::shared_ptr<EquipInfoVO> EquipManager::GetPlayerEquip(int32_t type) const {
     return GetPlayerEquip(static_cast<EQUIP_TYPE>(type));
 }
 
-bool EquipManager::IsPlayerEquipByType(EQUIP_TYPE type) const { return GetPlayerEquip(type) != nullptr; }
+bool EquipManager::IsPlayerEquipByType(EQUIP_TYPE type) const {
+    return GetPlayerEquip(type) != nullptr;
+}
 
 std::vector<std::shared_ptr<EquipInfoVO>> EquipManager::GetAllEquipByQualityLv() const {
     std::vector<std::shared_ptr<EquipInfoVO>> items;
@@ -260,7 +276,9 @@ bool EquipManager::GetMainUIShowNew() const {
                        [this](const auto& entry) { return entry.second && CanUpgrade(entry.second); });
 }
 
-void EquipManager::SavePlayerData() { EventManager::Instance().InvokeEvent(EventConfig::E_PLAYER_SAVE_DATA, "equip"); }
+void EquipManager::SavePlayerData() {
+    EventManager::Instance().InvokeEvent(EventConfig::E_PLAYER_SAVE_DATA, "equip");
+}
 
 void EquipManager::SaveData() {
     SaveEquipStoreData();
@@ -291,10 +309,12 @@ void EquipManager::ApplyProp(const EquipInfoVO& equipInfoVO, bool isPutOn) {
         const std::string propIdText = std::to_string(propId);
         const auto* name = names.GetElementById(propIdText);
         if (name != nullptr && name->Type == 1 && role && role->RoleAttributes) {
-            role->RoleAttributes->ApplyChangeAttributeByNameId(propIdText, std::to_string(prop.Value), isPutOn);
+            role->RoleAttributes->ApplyChangeAttributeByNameId(propIdText, std::to_string(prop.Value),
+                                                               isPutOn);
         }
         int32_t& sum = PlayerEquipPropsValue[propId];
-        sum = ModelText::SaturatingAdd(sum, isPutOn ? static_cast<int64_t>(prop.Value) : -static_cast<int64_t>(prop.Value));
+        sum = ModelText::SaturatingAdd(
+            sum, isPutOn ? static_cast<int64_t>(prop.Value) : -static_cast<int64_t>(prop.Value));
     }
 }
 

@@ -9,4 +9,6 @@ void EquipPropInfoVo::Update(int32_t id, int32_t initValue) {
     Value = initValue;
 }
 
-void EquipPropInfoVo::AddValueFromInit(int32_t add) { Value = ModelText::SaturatingAdd(InitValue, add); }
+void EquipPropInfoVo::AddValueFromInit(int32_t add) {
+    Value = ModelText::SaturatingAdd(InitValue, add);
+}

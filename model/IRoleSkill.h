@@ -22,8 +22,8 @@ public:
     // weapon change to weaponInfo and the opposing-weapon change to every weapon of
     // enemyWeaponInfos (any of them may be null: that part is skipped), then starts the
     // skill's behaviours when isApplySkillBehavior is set.
-    virtual void Apply(RoleAttributes* roleAttributes, WeaponInfo* weaponInfo, const WeaponInfoList* enemyWeaponInfos,
-                       bool isApplySkillBehavior) = 0;
+    virtual void Apply(RoleAttributes* roleAttributes, WeaponInfo* weaponInfo,
+                       const WeaponInfoList* enemyWeaponInfos, bool isApplySkillBehavior) = 0;
     // Stops every running behaviour of the skill (a monster's death).
     virtual void AllSkillStop() = 0;
 

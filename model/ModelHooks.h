@@ -4,9 +4,10 @@
 //
 //   game/   ModelHooks::MonsterBloodRation() = [] { return MapManager::Instance().MonsterBloodRation; };
 //   combat/ ModelHooks::HeroObject()         = [] { return Player::Instance()->GetGameObject(); };
-//           ModelHooks::CreatePlayerSkill()  = [](auto& id, auto& role) { return SkillInfo::Create(id, role); };
-//           ModelHooks::CreateEnemySkill()   = [](auto& id, auto& role, auto* self, auto* target) { ... };
-//   services/ ModelHooks::LogClick()         = [](auto name, auto key, auto& value) { SDKManager::LogClick(...); };
+//           ModelHooks::CreatePlayerSkill()  = [](auto& id, auto& role) { return SkillInfo::Create(id, role);
+//           }; ModelHooks::CreateEnemySkill()   = [](auto& id, auto& role, auto* self, auto* target) { ... };
+//   services/ ModelHooks::LogClick()         = [](auto name, auto key, auto& value) {
+//   SDKManager::LogClick(...); };
 #pragma once
 
 #include <any>
@@ -32,15 +33,16 @@ struct ModelHooks {
     using HeroObjectHook = std::function<engine::GameObject*()>;
     // A new SkillInfo of that skill id for the role (the hero's skills and the skills a
     // role applies in full). Unset: no skill is made, after an error log line.
-    using PlayerSkillFactory =
-        std::function<std::shared_ptr<IRoleSkill>(const std::string& skillId, const std::shared_ptr<RoleInfo>& role)>;
+    using PlayerSkillFactory = std::function<std::shared_ptr<IRoleSkill>(
+        const std::string& skillId, const std::shared_ptr<RoleInfo>& role)>;
     // A new EnemySkillInfo of that skill id for a monster's role, with its own actor and the
     // actor it fights (valid for the call only). Unset: no skill is made, after an error log line.
     using EnemySkillFactory = std::function<std::shared_ptr<IRoleSkill>(
-        const std::string& skillId, const std::shared_ptr<RoleInfo>& role, BaseAbillityContainer* selfAbillityContainer,
-        BaseAbillityContainer* targetAbillityContainer)>;
+        const std::string& skillId, const std::shared_ptr<RoleInfo>& role,
+        BaseAbillityContainer* selfAbillityContainer, BaseAbillityContainer* targetAbillityContainer)>;
     // The maker SDK's click log (name, parameter key, boxed value); fire and forget. Unset: nothing.
-    using LogClickHook = std::function<void(std::string_view clickName, std::string_view key, const std::any& value)>;
+    using LogClickHook =
+        std::function<void(std::string_view clickName, std::string_view key, const std::any& value)>;
 
     static MonsterBloodRationHook& MonsterBloodRation();
     static HeroObjectHook& HeroObject();

@@ -10,7 +10,8 @@
 class MonsterWeaponInfo final : public WeaponInfo {
 public:
     // A weapon of roleId changed to weaponId, then InitWeaponInfo.
-    [[nodiscard]] static std::shared_ptr<MonsterWeaponInfo> Create(std::string_view roleId, std::string_view weaponId);
+    [[nodiscard]] static std::shared_ptr<MonsterWeaponInfo> Create(std::string_view roleId,
+                                                                   std::string_view weaponId);
 
     [[nodiscard]] std::shared_ptr<WeaponInfo> Clone(DeepCloneContext& context) const override;
 

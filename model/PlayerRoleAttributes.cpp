@@ -5,7 +5,9 @@
 
 #include "framework/save/CryptoPrefs.h"
 
-PlayerRoleAttributes::PlayerRoleAttributes(std::string_view roleId) : RoleAttributes(roleId) { InitAttribute(); }
+PlayerRoleAttributes::PlayerRoleAttributes(std::string_view roleId) : RoleAttributes(roleId) {
+    InitAttribute();
+}
 
 void PlayerRoleAttributes::SavePlayerAttribute() const {
     CryptoPrefs::SetInt(RoleId + "Player_Hp", Hp);

@@ -38,7 +38,8 @@ std::shared_ptr<PlayerRoleInfo> PlayerRoleInfo::Create(std::string_view id) {
 }
 
 PlayerRoleInfo::~PlayerRoleInfo() {
-    if (m_listensForSaves) EventManager::Instance().RemoveListener(EventConfig::E_PLAYER_SAVE_DATA, SaveListener(this));
+    if (m_listensForSaves)
+        EventManager::Instance().RemoveListener(EventConfig::E_PLAYER_SAVE_DATA, SaveListener(this));
 }
 
 void PlayerRoleInfo::InitData() {
@@ -67,13 +68,17 @@ void PlayerRoleInfo::AddGold(int32_t value) {
     EventManager::Instance().InvokeEvent(EventNames::OnChangeGold, std::any(value));
 }
 
-void PlayerRoleInfo::SavePlayerGold() const { CryptoPrefs::SetInt(Id + "Gold", Gold); }
+void PlayerRoleInfo::SavePlayerGold() const {
+    CryptoPrefs::SetInt(Id + "Gold", Gold);
+}
 
 void PlayerRoleInfo::SavePlayerValue(std::string_view key, const CryptoPrefs::Value& value) const {
     CryptoPrefs::SetValue(Id + std::string(key), value);
 }
 
-void PlayerRoleInfo::OnSavePlayerData(const std::any& /*data*/) { SavePlayerInfo(); }
+void PlayerRoleInfo::OnSavePlayerData(const std::any& /*data*/) {
+    SavePlayerInfo();
+}
 
 void PlayerRoleInfo::SavePlayerInfo() {
     // One commit for the whole burst: a full save is about twenty writes.

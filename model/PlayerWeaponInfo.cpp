@@ -3,7 +3,8 @@
 
 #include "framework/save/CryptoPrefs.h"
 
-std::shared_ptr<PlayerWeaponInfo> PlayerWeaponInfo::Create(std::string_view roleId, std::string_view weaponId) {
+std::shared_ptr<PlayerWeaponInfo> PlayerWeaponInfo::Create(std::string_view roleId,
+                                                           std::string_view weaponId) {
     return Build<PlayerWeaponInfo>(roleId, weaponId);
 }
 

@@ -10,7 +10,8 @@
 class PlayerWeaponInfo final : public WeaponInfo {
 public:
     // A weapon of roleId changed to weaponId (paths, flight type and the seven numbers).
-    [[nodiscard]] static std::shared_ptr<PlayerWeaponInfo> Create(std::string_view roleId, std::string_view weaponId);
+    [[nodiscard]] static std::shared_ptr<PlayerWeaponInfo> Create(std::string_view roleId,
+                                                                  std::string_view weaponId);
 
     // The base change, then InitWeaponInfo.
     void ChangeWeaponId(std::string_view weaponId) override;

@@ -14,8 +14,8 @@ constexpr std::string_view kResultRewardID = "ResultRewardID";
 }  // namespace
 
 void ResultRewardDataModule::Init() {
-    ResultRewardDataCount =
-        static_cast<int32_t>(ModelTables::Tables().GetResult_Reward_DataModelInstance().GetAllElements().size());
+    ResultRewardDataCount = static_cast<int32_t>(
+        ModelTables::Tables().GetResult_Reward_DataModelInstance().GetAllElements().size());
 }
 
 const LocalModels::Bean::Result_Reward_Data* ResultRewardDataModule::GetResultReward() {
@@ -24,6 +24,10 @@ const LocalModels::Bean::Result_Reward_Data* ResultRewardDataModule::GetResultRe
     return ModelTables::Tables().GetResult_Reward_DataModelInstance().GetElementById(ResultRewardID());
 }
 
-int32_t ResultRewardDataModule::ResultRewardID() { return std::max(1, PlayerData::GetInt(kResultRewardID, 1)); }
+int32_t ResultRewardDataModule::ResultRewardID() {
+    return std::max(1, PlayerData::GetInt(kResultRewardID, 1));
+}
 
-void ResultRewardDataModule::SetResultRewardID(int32_t id) { PlayerData::SetInt(kResultRewardID, id); }
+void ResultRewardDataModule::SetResultRewardID(int32_t id) {
+    PlayerData::SetInt(kResultRewardID, id);
+}

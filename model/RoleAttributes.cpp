@@ -33,8 +33,12 @@ const std::unordered_map<std::string_view, StatAdders>& StatTable() {
     return table;
 }
 
-int32_t AddAtLeastZero(int32_t stat, int32_t v) { return std::max(0, SaturatingAdd(stat, v)); }
-float AddAtLeastZero(float stat, float v) { return std::max(0.0f, stat + v); }
+int32_t AddAtLeastZero(int32_t stat, int32_t v) {
+    return std::max(0, SaturatingAdd(stat, v));
+}
+float AddAtLeastZero(float stat, float v) {
+    return std::max(0.0f, stat + v);
+}
 
 }  // namespace
 
@@ -46,7 +50,8 @@ RoleAttributes::RoleAttributes(std::string_view roleId) : RoleId(roleId) {
 
 void RoleAttributes::InitAttribute() {
     if (_initAttributeId.empty()) return;
-    const auto* row = ModelTables::Tables().GetAttribute_AttributeDataModelInstance().GetElementById(_initAttributeId);
+    const auto* row =
+        ModelTables::Tables().GetAttribute_AttributeDataModelInstance().GetElementById(_initAttributeId);
     if (row == nullptr) return;
     Hp = row->Hp;
     MaxHp = row->MaxHp;
@@ -60,19 +65,39 @@ void RoleAttributes::InitAttribute() {
     MoveSpeed = row->MoveSpeed;
 }
 
-void RoleAttributes::AddHp(int32_t v) { Hp = std::min(AddAtLeastZero(Hp, v), MaxHp); }
-void RoleAttributes::AddMaxHp(int32_t v) { MaxHp = AddAtLeastZero(MaxHp, v); }
-void RoleAttributes::AddDefense(int32_t v) { Defense = AddAtLeastZero(Defense, v); }
-void RoleAttributes::AddAttack(int32_t v) { Attack = AddAtLeastZero(Attack, v); }
-void RoleAttributes::AddLifeCount(int32_t v) { LifeCount = AddAtLeastZero(LifeCount, v); }
-void RoleAttributes::AddAttackSpeed(float v) { AttackSpeed = AddAtLeastZero(AttackSpeed, v); }
-void RoleAttributes::AddAttackDistance(float v) { AttackDistance = AddAtLeastZero(AttackDistance, v); }
-void RoleAttributes::AddCritRate(float v) { CritRate = AddAtLeastZero(CritRate, v); }
-void RoleAttributes::AddKillRate(float v) { KillRate = AddAtLeastZero(KillRate, v); }
-void RoleAttributes::AddMoveSpeed(float v) { MoveSpeed = AddAtLeastZero(MoveSpeed, v); }
+void RoleAttributes::AddHp(int32_t v) {
+    Hp = std::min(AddAtLeastZero(Hp, v), MaxHp);
+}
+void RoleAttributes::AddMaxHp(int32_t v) {
+    MaxHp = AddAtLeastZero(MaxHp, v);
+}
+void RoleAttributes::AddDefense(int32_t v) {
+    Defense = AddAtLeastZero(Defense, v);
+}
+void RoleAttributes::AddAttack(int32_t v) {
+    Attack = AddAtLeastZero(Attack, v);
+}
+void RoleAttributes::AddLifeCount(int32_t v) {
+    LifeCount = AddAtLeastZero(LifeCount, v);
+}
+void RoleAttributes::AddAttackSpeed(float v) {
+    AttackSpeed = AddAtLeastZero(AttackSpeed, v);
+}
+void RoleAttributes::AddAttackDistance(float v) {
+    AttackDistance = AddAtLeastZero(AttackDistance, v);
+}
+void RoleAttributes::AddCritRate(float v) {
+    CritRate = AddAtLeastZero(CritRate, v);
+}
+void RoleAttributes::AddKillRate(float v) {
+    KillRate = AddAtLeastZero(KillRate, v);
+}
+void RoleAttributes::AddMoveSpeed(float v) {
+    MoveSpeed = AddAtLeastZero(MoveSpeed, v);
+}
 
-void RoleAttributes::ApplyChangeAttribute(std::string_view changeAttributeName, std::string_view changeAttributeValue,
-                                          bool isAdd) {
+void RoleAttributes::ApplyChangeAttribute(std::string_view changeAttributeName,
+                                          std::string_view changeAttributeValue, bool isAdd) {
     if (changeAttributeName.empty()) return;
     const auto found = StatTable().find(changeAttributeName);
     if (found == StatTable().end()) return;
@@ -91,8 +116,8 @@ void RoleAttributes::ApplyChangeAttribute(std::string_view changeAttributeName, 
     (this->*adders.addReal)(isAdd ? *parsed : -*parsed);
 }
 
-void RoleAttributes::ApplyChangeAttributeByNameId(std::string_view nameId, std::string_view changeAttributeValue,
-                                                  bool isAdd) {
+void RoleAttributes::ApplyChangeAttributeByNameId(std::string_view nameId,
+                                                  std::string_view changeAttributeValue, bool isAdd) {
     const auto* row = ModelTables::Tables().GetAttribute_AttributeNameModelInstance().GetElementById(nameId);
     if (row == nullptr) return;
     ApplyChangeAttribute(row->NameId, changeAttributeValue, isAdd);

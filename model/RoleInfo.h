@@ -52,10 +52,10 @@ public:
     // This object's part of a deep copy (see DeepCloneContext).
     [[nodiscard]] virtual std::shared_ptr<RoleInfo> Clone(DeepCloneContext& context) const = 0;
 
-    std::string Id;                         // the Role_RoleData row; the hero's is "1"
-    int32_t RoleType = 0;                   // a ROLEINFO_TYPE value
+    std::string Id;        // the Role_RoleData row; the hero's is "1"
+    int32_t RoleType = 0;  // a ROLEINFO_TYPE value
     std::string InitAttributeId;
-    std::vector<std::string> InitSkillIds;  // split at every ",", empty entries kept
+    std::vector<std::string> InitSkillIds;                   // split at every ",", empty entries kept
     std::vector<std::shared_ptr<IRoleSkill>> skillInfoList;  // in the order applied
     std::shared_ptr<WeaponInfoList> enemyWeaponInfos;        // the opposing side's weapons; not owned
     std::string PrefabPath;

@@ -6,7 +6,9 @@
 
 std::shared_ptr<PlayerRoleInfo> RoleManager::PlayerRoleInfo;
 
-void RoleManager::InitPlayerRoleInfo() { CreatePlayerRoleInfo(); }
+void RoleManager::InitPlayerRoleInfo() {
+    CreatePlayerRoleInfo();
+}
 
 void RoleManager::CreatePlayerRoleInfo() {
     engine::PrefsBatch batch;

@@ -16,8 +16,8 @@ ShopBoxData::ShopBoxData(const LocalModels::Bean::ShoppingMall_BoxData& row) : i
         const auto equipId = ModelText::ParseInt(parts[i]);
         const auto weight = ModelText::ParseInt(parts[i + 1]);
         if (!equipId || !weight) {
-            Log::Error("[tq] ShopBoxData {}: entry \"{},{}\" is not two whole numbers; left out", id, parts[i],
-                       parts[i + 1]);
+            Log::Error("[tq] ShopBoxData {}: entry \"{},{}\" is not two whole numbers; left out", id,
+                       parts[i], parts[i + 1]);
             continue;
         }
         weightTotal += *weight;

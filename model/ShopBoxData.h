@@ -18,8 +18,8 @@ public:
     [[nodiscard]] int32_t GetEquipIdByRandom() const;
 
     int32_t id = 0;
-    int32_t BoxId = 0;                  // the box type the table belongs to
-    std::vector<int32_t> equipIdList;   // equipment configuration ids, in cell order
-    std::vector<int64_t> weightList;    // running sums of the weights, one per id
+    int32_t BoxId = 0;                 // the box type the table belongs to
+    std::vector<int32_t> equipIdList;  // equipment configuration ids, in cell order
+    std::vector<int64_t> weightList;   // running sums of the weights, one per id
     int64_t weightTotal = 0;
 };

@@ -16,8 +16,10 @@ constexpr std::string_view kShopBox2Index = "ShopBox2Index";
 
 std::string BoxTypeName(ShopBoxType type) {
     switch (type) {
-        case ShopBoxType::box1: return "box1";
-        case ShopBoxType::box2: return "box2";
+        case ShopBoxType::box1:
+            return "box1";
+        case ShopBoxType::box2:
+            return "box2";
     }
     return std::to_string(static_cast<int32_t>(type));
 }
@@ -53,7 +55,8 @@ int32_t ShopBoxDataModule::GetEuipidByOpenBox(ShopBoxType boxtype) {
     return equipId;
 }
 
-int32_t ShopBoxDataModule::OpenBoxGetEquipId(const std::vector<ShopBoxData>& boxDataList, int32_t boxDataIndex) const {
+int32_t ShopBoxDataModule::OpenBoxGetEquipId(const std::vector<ShopBoxData>& boxDataList,
+                                             int32_t boxDataIndex) const {
     if (boxDataIndex < 0 || boxDataIndex >= static_cast<int32_t>(boxDataList.size())) {
         Log::Error("[tq] OpenBoxGetEquipId err!! index={} of {} tables", boxDataIndex, boxDataList.size());
         return 0;
@@ -61,7 +64,15 @@ int32_t ShopBoxDataModule::OpenBoxGetEquipId(const std::vector<ShopBoxData>& box
     return boxDataList[static_cast<size_t>(boxDataIndex)].GetEquipIdByRandom();
 }
 
-int32_t ShopBoxDataModule::ShopBox1Index() const { return PlayerData::GetInt(kShopBox1Index, 0); }
-void ShopBoxDataModule::SetShopBox1Index(int32_t index) { PlayerData::SetInt(kShopBox1Index, index); }
-int32_t ShopBoxDataModule::ShopBox2Index() const { return PlayerData::GetInt(kShopBox2Index, 0); }
-void ShopBoxDataModule::SetShopBox2Index(int32_t index) { PlayerData::SetInt(kShopBox2Index, index); }
+int32_t ShopBoxDataModule::ShopBox1Index() const {
+    return PlayerData::GetInt(kShopBox1Index, 0);
+}
+void ShopBoxDataModule::SetShopBox1Index(int32_t index) {
+    PlayerData::SetInt(kShopBox1Index, index);
+}
+int32_t ShopBoxDataModule::ShopBox2Index() const {
+    return PlayerData::GetInt(kShopBox2Index, 0);
+}
+void ShopBoxDataModule::SetShopBox2Index(int32_t index) {
+    PlayerData::SetInt(kShopBox2Index, index);
+}

@@ -22,7 +22,8 @@ public:
     // A stored position outside the box's tables reads as 0.
     int32_t GetEuipidByOpenBox(ShopBoxType boxtype);
     // The draw of the table at that position; 0 (logged) outside the list.
-    [[nodiscard]] int32_t OpenBoxGetEquipId(const std::vector<ShopBoxData>& boxDataList, int32_t boxDataIndex) const;
+    [[nodiscard]] int32_t OpenBoxGetEquipId(const std::vector<ShopBoxData>& boxDataList,
+                                            int32_t boxDataIndex) const;
 
     // The plain preferences "ShopBox1Index" and "ShopBox2Index" (default 0).
     [[nodiscard]] int32_t ShopBox1Index() const;

@@ -39,17 +39,27 @@ void WeaponInfo::InitWeaponInfo() {
     AnglePerShotPort = row->AnglePerShotPort;
 }
 
-void WeaponInfo::AddBulletSpeed(float v) { BulletSpeed += v; }
+void WeaponInfo::AddBulletSpeed(float v) {
+    BulletSpeed += v;
+}
 void WeaponInfo::AddBulletCountPreColumn(int32_t v) {
     BulletCountPreColumn = ModelText::SaturatingAdd(BulletCountPreColumn, v);
 }
-void WeaponInfo::AddShotMutBulletInterval(float v) { ShotMutBulletInterval += v; }
+void WeaponInfo::AddShotMutBulletInterval(float v) {
+    ShotMutBulletInterval += v;
+}
 void WeaponInfo::AddColumnCountPerShotPort(int32_t v) {
     ColumnCountPerShotPort = ModelText::SaturatingAdd(ColumnCountPerShotPort, v);
 }
-void WeaponInfo::AddColumnDistance(float v) { ColumnDistance += v; }
-void WeaponInfo::AddShotPortCount(int32_t v) { ShotPortCount = ModelText::SaturatingAdd(ShotPortCount, v); }
-void WeaponInfo::AddAnglePerShotPort(float v) { AnglePerShotPort += v; }
+void WeaponInfo::AddColumnDistance(float v) {
+    ColumnDistance += v;
+}
+void WeaponInfo::AddShotPortCount(int32_t v) {
+    ShotPortCount = ModelText::SaturatingAdd(ShotPortCount, v);
+}
+void WeaponInfo::AddAnglePerShotPort(float v) {
+    AnglePerShotPort += v;
+}
 
 void WeaponInfo::SetShotPortTransforms(GameObject* roleObject) {
     Transform* fighter = roleObject != nullptr ? roleObject->GetTransform() : nullptr;
@@ -63,8 +73,10 @@ void WeaponInfo::SetShotPortTransforms(GameObject* roleObject) {
 }
 
 Transform* WeaponInfo::GetShotPortTransform() {
-    if (ShorPortTransformsIndex >= 0 && ShorPortTransformsIndex < static_cast<int32_t>(_shotPortTransforms.size())) {
-        if (Transform* muzzle = _shotPortTransforms[static_cast<size_t>(ShorPortTransformsIndex)].Get()) return muzzle;
+    if (ShorPortTransformsIndex >= 0 &&
+        ShorPortTransformsIndex < static_cast<int32_t>(_shotPortTransforms.size())) {
+        if (Transform* muzzle = _shotPortTransforms[static_cast<size_t>(ShorPortTransformsIndex)].Get())
+            return muzzle;
     }
     Transform* fighter = _battleObjectTransform.Get();
     if (fighter == nullptr) {
@@ -85,7 +97,9 @@ Transform* WeaponInfo::GetShotPortTransform() {
     return fighter;
 }
 
-void WeaponInfo::SetShorPortTransformsIndex(int32_t index) { ShorPortTransformsIndex = index; }
+void WeaponInfo::SetShorPortTransformsIndex(int32_t index) {
+    ShorPortTransformsIndex = index;
+}
 
 void WeaponInfo::SetBattleTargetTransform(Transform* target) {
     BattleTargetTransform = target;

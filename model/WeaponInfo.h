@@ -59,7 +59,7 @@ public:
 
     std::string WeaponId;
     std::string PrefabPath;
-    std::string BulletPath;  // resource path and pool key of the bullet template
+    std::string BulletPath;                        // resource path and pool key of the bullet template
     std::vector<std::string> WeaponRelativePaths;  // child paths of the weapon objects on the fighter
     float BulletSpeed = 0.0f;
     ::BulletPathType BulletPathType = ::BulletPathType::Line;
@@ -72,8 +72,8 @@ public:
     std::string ShotPortRelativePath;    // child path of the muzzle under each weapon object
     std::string RoleId;                  // the owning role
     engine::Handle<engine::Transform> BattleTargetTransform;  // current aim target, not owned
-    engine::Vector3 BattleTargetTransformLastPos;  // the target's position when it was set
-    int32_t ShorPortTransformsIndex = 0;           // the muzzle that fires next
+    engine::Vector3 BattleTargetTransformLastPos;             // the target's position when it was set
+    int32_t ShorPortTransformsIndex = 0;                      // the muzzle that fires next
 
 protected:
     // Stores RoleId only; the Create of each form finishes the construction.

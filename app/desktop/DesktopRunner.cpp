@@ -45,8 +45,9 @@ bool DesktopRunner::Open() {
         Log::Error("Desktop: no display to open a window on ({})", SDL_GetError());
         return false;
     }
-    m_window = SDL_CreateWindow("Volley Knight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.windowWidth,
-                                m_options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m_window = SDL_CreateWindow("Volley Knight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_options.windowWidth, m_options.windowHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window == nullptr) {
         Log::Error("Desktop: cannot open the window ({})", SDL_GetError());
         return false;
@@ -98,7 +99,9 @@ void DesktopRunner::Run(const std::function<void()>& startGame) {
 }
 
 void DesktopRunner::HandleEvent(const SDL_Event& event) {
-    const auto screenY = [this](int y) { return InputFeed::FlipY(static_cast<float>(y), static_cast<float>(m_options.designHeight)); };
+    const auto screenY = [this](int y) {
+        return InputFeed::FlipY(static_cast<float>(y), static_cast<float>(m_options.designHeight));
+    };
     switch (event.type) {
         case SDL_QUIT:
             Application::Quit();
@@ -158,7 +161,8 @@ void DesktopRunner::HandleEvent(const SDL_Event& event) {
 }
 
 void DesktopRunner::WaitForNextFrame() {
-    const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : m_options.defaultFrameRate;
+    const int rate =
+        Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : m_options.defaultFrameRate;
     const unsigned long long frequency = SDL_GetPerformanceFrequency();
     m_nextFrame += frequency / static_cast<unsigned long long>(std::max(rate, 1));
     const unsigned long long now = SDL_GetPerformanceCounter();

@@ -16,9 +16,9 @@ class SdlRenderDevice;
 }
 
 struct DesktopOptions {
-    int windowWidth = 540;      // pixels of the window at start
+    int windowWidth = 540;  // pixels of the window at start
     int windowHeight = 960;
-    int designWidth = 1080;     // the screen the game sees, whatever the window's size
+    int designWidth = 1080;  // the screen the game sees, whatever the window's size
     int designHeight = 1920;
     int defaultFrameRate = 60;  // when the game asks for no particular rate
 };

@@ -18,12 +18,14 @@ namespace {
 int RunHeadlessInstead(int argc, char** argv) {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
-    const std::filesystem::path headless = self.parent_path().parent_path() / "headless" / "volley_knight_headless";
+    const std::filesystem::path headless =
+        self.parent_path().parent_path() / "headless" / "volley_knight_headless";
     if (ec || !std::filesystem::exists(headless)) {
         std::fprintf(stderr, "No display found, and no headless runner at %s.\n", headless.string().c_str());
         return 1;
     }
-    std::fprintf(stderr, "No display found: running the headless runner (%s) instead.\n", headless.string().c_str());
+    std::fprintf(stderr, "No display found: running the headless runner (%s) instead.\n",
+                 headless.string().c_str());
     std::vector<std::string> arguments = {headless.string()};
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     std::vector<char*> pointers;

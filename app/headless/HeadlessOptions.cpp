@@ -47,7 +47,8 @@ const char* HeadlessUsage() {
            "                              [--screenshot-every N] [--screenshot-at F,F,...] [--out DIR]\n";
 }
 
-std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
+                                                    std::string& error) {
     HeadlessOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -7,18 +7,18 @@
 #include <vector>
 
 struct HeadlessOptions {
-    int frames = 600;                  // frames to run unless the game quits first
-    uint64_t seed = 1;                 // seeds every random draw
-    int screenWidth = 1080;            // simulated screen, pixels
+    int frames = 600;        // frames to run unless the game quits first
+    uint64_t seed = 1;       // seeds every random draw
+    int screenWidth = 1080;  // simulated screen, pixels
     int screenHeight = 1920;
-    std::string prefsFolder;           // empty: the player's own preference folder
-    std::string startScene;            // empty: build index 0
-    std::string stopAtScene;           // stop after the first frame this scene is active in
-    int screenshotEvery = 0;           // > 0: a screenshot every N frames
-    std::vector<int> screenshotAt;     // frame numbers (1 = the first frame) to take screenshots at
+    std::string prefsFolder;        // empty: the player's own preference folder
+    std::string startScene;         // empty: build index 0
+    std::string stopAtScene;        // stop after the first frame this scene is active in
+    int screenshotEvery = 0;        // > 0: a screenshot every N frames
+    std::vector<int> screenshotAt;  // frame numbers (1 = the first frame) to take screenshots at
     std::string screenshotFolder = "screenshots";  // where screenshots go (--out)
-    bool forceLog = false;             // keep the engine log on even where the game turns it off
-    bool quiet = false;                // no log on stderr (the summary still prints)
+    bool forceLog = false;                         // keep the engine log on even where the game turns it off
+    bool quiet = false;                            // no log on stderr (the summary still prints)
 };
 
 // True when a screenshot is due after frame `frame` (counted from 1).

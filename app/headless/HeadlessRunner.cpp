@@ -48,8 +48,9 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     RenderPipeline::Install();
     if (SceneDocuments::Install()) {
         const auto& buildList = SceneManager::BuildList();
-        const std::string first =
-            !options.startScene.empty() ? options.startScene : (buildList.empty() ? std::string() : buildList.front());
+        const std::string first = !options.startScene.empty()
+                                      ? options.startScene
+                                      : (buildList.empty() ? std::string() : buildList.front());
         // A scene outside the build list (the empty benchmark scene) loads by name too.
         if (!first.empty()) SceneManager::LoadScene(first);
         summary.started = !first.empty() && SceneManager::GetActiveScene().GetName() == first;
@@ -66,7 +67,9 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
                                   fmt::format("frame_{:06d}.png", summary.frames);
                 if (Screenshot::Save(file)) summary.screenshots.push_back(file.string());
             }
-            if (!options.stopAtScene.empty() && SceneManager::GetActiveScene().GetName() == options.stopAtScene) break;
+            if (!options.stopAtScene.empty() &&
+                SceneManager::GetActiveScene().GetName() == options.stopAtScene)
+                break;
         }
     }
     summary.simulatedSeconds = Time::UnscaledTime();
@@ -76,7 +79,6 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     }
     if (!options.prefsFolder.empty()) Prefs::Save();
     summary.logErrors = Log::ErrorCount() - errorsAtStart;
-    summary.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return summary;
 }

@@ -18,7 +18,7 @@ struct HeadlessSummary {
     std::string activeScene;
     std::string gameState;  // the run controller's state at the end ("Loading", ...); empty without one
     std::vector<std::string> screenshots;  // files written, in order
-    bool started = false;  // false when the build list or the first scene could not load
+    bool started = false;                  // false when the build list or the first scene could not load
 
     [[nodiscard]] nlohmann::json ToJson() const;
 };

@@ -23,7 +23,9 @@ public:
     float range = 7.0f;
 
 protected:
-    TaskStatus OnTick() override { return distance.Get() <= range ? TaskStatus::Success : TaskStatus::Failure; }
+    TaskStatus OnTick() override {
+        return distance.Get() <= range ? TaskStatus::Success : TaskStatus::Failure;
+    }
 };
 ENGINE_TASK(InRange, TASK_FIELD(distance), TASK_FIELD(range));
 

@@ -34,8 +34,9 @@ void BM_UpdateDispatch(benchmark::State& state) {
     for (auto _ : state) Engine::Get().Tick();
     state.SetItemsProcessed(state.iterations() * count);
     // Shown in seconds with an SI prefix: "3.4n" is 3.4 ns per call.
-    state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Engine::Get().Reset();
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(1000)->Arg(10000);

@@ -36,7 +36,8 @@ Camera* BuildBattle(int actors) {
     floor->facing = RendererFacing::Plane;
     for (int i = 0; i < actors; ++i) {
         GameObject* actor = GameObject::Create("actor");
-        actor->GetTransform()->SetPosition(Vector3(static_cast<float>(i % 9) - 4.0f, 0.5f, static_cast<float>(i % 23)));
+        actor->GetTransform()->SetPosition(
+            Vector3(static_cast<float>(i % 9) - 4.0f, 0.5f, static_cast<float>(i % 23)));
         auto* shape = actor->AddComponent<ShapeRenderer>();
         shape->color = Color(0.9f, 0.2f, 0.2f, 1);
         shape->outlineWidth = 0.05f;

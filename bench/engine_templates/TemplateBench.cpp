@@ -82,8 +82,8 @@ void BM_HeadlessProcessToFirstFrameOfEmptyScene(benchmark::State& state) {
     fs::create_directories(prefs);
     const std::string prefsArg = prefs.string();
     for (auto _ : state) {
-        if (!bench::RunToCompletion({HEADLESS_RUNNER_PATH, "--frames", "1", "--scene", "Boot", "--quiet", "--prefs",
-                                     prefsArg.c_str()})) {
+        if (!bench::RunToCompletion({HEADLESS_RUNNER_PATH, "--frames", "1", "--scene", "Boot", "--quiet",
+                                     "--prefs", prefsArg.c_str()})) {
             state.SkipWithError("the headless runner did not start or failed");
             break;
         }

@@ -19,7 +19,8 @@ void BM_StepRunningMoveTweens(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         Transform& transform = *GameObject::Create("Mover")->GetTransform();
         // Default ease; endless yoyo loops keep every tween running for the whole measurement.
-        Tweens::MoveLocal(transform, Vector3(static_cast<float>(i), 2.0f, 1.0f), 0.5f).SetLoops(-1, LoopType::Yoyo);
+        Tweens::MoveLocal(transform, Vector3(static_cast<float>(i), 2.0f, 1.0f), 0.5f)
+            .SetLoops(-1, LoopType::Yoyo);
     }
     TweenManager& manager = TweenManager::Get();
     manager.Step(1.0f / 60.0f, 1.0f / 60.0f);  // past the start: values are captured
@@ -38,11 +39,16 @@ void BM_StepMixedTweens(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         Transform& transform = *GameObject::Create("Mixed")->GetTransform();
         switch (i % 3) {
-            case 0: Tweens::Jump(transform, Vector3(1, 0, 1), 2.5f, 1, 0.5f).SetLoops(-1); break;
-            case 1: Tweens::Scale(transform, 1.5f, 0.2f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo); break;
+            case 0:
+                Tweens::Jump(transform, Vector3(1, 0, 1), 2.5f, 1, 0.5f).SetLoops(-1);
+                break;
+            case 1:
+                Tweens::Scale(transform, 1.5f, 0.2f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+                break;
             default: {
                 Sequence sequence = Tweens::CreateSequence();
-                sequence.Append(Tweens::MoveLocalX(transform, 10.0f, 0.2f)).Append(Tweens::MoveLocalX(transform, 0.0f, 0.2f));
+                sequence.Append(Tweens::MoveLocalX(transform, 10.0f, 0.2f))
+                    .Append(Tweens::MoveLocalX(transform, 0.0f, 0.2f));
                 sequence.SetLoops(-1);
                 break;
             }

@@ -32,7 +32,8 @@ RectTransform* MakeRect(Transform* parent, const std::string& name, Vector2 posi
     return rect;
 }
 
-Text* MakeText(Transform* parent, const std::string& name, Vector2 position, Vector2 size, const std::string& value) {
+Text* MakeText(Transform* parent, const std::string& name, Vector2 position, Vector2 size,
+               const std::string& value) {
     auto* text = MakeRect(parent, name, position, size)->GetGameObject()->AddComponent<Text>();
     text->SetFontSize(32);
     text->SetText(value);
@@ -55,12 +56,15 @@ MenuScreen BuildMenu(int elements) {
     root->AddComponent<CanvasScaler>();
     root->AddComponent<Canvas>();
     Transform* canvas = root->GetTransform();
-    UIImage* background = MakeRect(canvas, "Background", Vector2(), Vector2(1080, 1920))->GetGameObject()->AddComponent<UIImage>();
+    UIImage* background = MakeRect(canvas, "Background", Vector2(), Vector2(1080, 1920))
+                              ->GetGameObject()
+                              ->AddComponent<UIImage>();
     background->raycastTarget = true;
     screen.gold = MakeText(canvas, "GoldText", Vector2(-300, 900), Vector2(300, 60), "12,000");
     MakeText(canvas, "StrengthText", Vector2(300, 900), Vector2(300, 60), "30/30");
     for (int i = 0; i < 3; ++i) {
-        auto* button = MakeRect(canvas, "Button_" + std::to_string(i), Vector2(-360.0f + 360.0f * i, -880), Vector2(340, 120))
+        auto* button = MakeRect(canvas, "Button_" + std::to_string(i), Vector2(-360.0f + 360.0f * i, -880),
+                                Vector2(340, 120))
                            ->GetGameObject()
                            ->AddComponent<Button>();
         button->GetGameObject()->AddComponent<UIImage>();
@@ -80,11 +84,16 @@ MenuScreen BuildMenu(int elements) {
     screen.scroll->horizontal = false;
     int made = 12;  // background, two texts, three tabs of two, view
     for (int i = 0; made + 3 <= elements; ++i, made += 3) {
-        auto* cell = MakeRect(content, "EquipItemUI", Vector2(), Vector2(180, 220))->GetGameObject()->AddComponent<Button>();
+        auto* cell = MakeRect(content, "EquipItemUI", Vector2(), Vector2(180, 220))
+                         ->GetGameObject()
+                         ->AddComponent<Button>();
         cell->GetGameObject()->AddComponent<UIImage>();
-        MakeRect(cell->GetTransform(), "ImgIcon", Vector2(0, 20), Vector2(140, 140))->GetGameObject()->AddComponent<UIImage>()
+        MakeRect(cell->GetTransform(), "ImgIcon", Vector2(0, 20), Vector2(140, 140))
+            ->GetGameObject()
+            ->AddComponent<UIImage>()
             ->raycastTarget = false;
-        MakeText(cell->GetTransform(), "TxtLv", Vector2(0, -80), Vector2(160, 40), "Lv." + std::to_string(i % 30 + 1));
+        MakeText(cell->GetTransform(), "TxtLv", Vector2(0, -80), Vector2(160, 40),
+                 "Lv." + std::to_string(i % 30 + 1));
     }
     screen.elements = made;
     UISystem::Get().UpdateCanvases();
@@ -147,7 +156,9 @@ BENCHMARK(BM_UIFrameDragOverList)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrose
 // cell is placed again: the worst a frame of layout costs on this screen.
 // Budget: at most 50 microseconds per frame for 300 elements (release, one core).
 void BM_UIFrameDragWithRelayout(benchmark::State& state) {
-    RunDragFrames(state, [](MenuScreen& screen, int frame) { screen.grid->spacing.x = static_cast<float>(20 + frame % 2); });
+    RunDragFrames(state, [](MenuScreen& screen, int frame) {
+        screen.grid->spacing.x = static_cast<float>(20 + frame % 2);
+    });
 }
 BENCHMARK(BM_UIFrameDragWithRelayout)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -20,14 +20,16 @@ struct Counter {
 void BM_EventRaise_Listeners(benchmark::State& state) {
     EventManager bus;
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
-    for (Counter& counter : counters) bus.AddListener("OnChangeGold", EventManager::EVENT(&counter, &Counter::OnEvent));
+    for (Counter& counter : counters)
+        bus.AddListener("OnChangeGold", EventManager::EVENT(&counter, &Counter::OnEvent));
     const std::any payload = 5;
     const long long allocationsBefore = testsupport::AllocationCount();
     for (auto _ : state) {
         bus.InvokeEvent("OnChangeGold", payload);
     }
     state.counters["allocs_per_raise"] =
-        static_cast<double>(testsupport::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::AllocationCount() - allocationsBefore) /
+        static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(counters.front().calls);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -21,7 +21,8 @@ namespace {
 // A content folder with one bullet template, for the length of a benchmark.
 class BulletContent {
 public:
-    BulletContent() : m_root(std::filesystem::temp_directory_path() / ("fw-bench-" + std::to_string(::getpid()))) {
+    BulletContent()
+        : m_root(std::filesystem::temp_directory_path() / ("fw-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(m_root / "Prefabs/Bullet");
         std::ofstream(m_root / "Prefabs/Bullet/Line.json") << R"({"name": "Line"})";
         engine::ContentPaths::SetRoots({m_root});
@@ -56,7 +57,8 @@ void BM_PoolSpawnDespawn_InFlight(benchmark::State& state) {
         pool->AddPool(bullet);
     }
     state.counters["allocs_per_cycle"] =
-        static_cast<double>(testsupport::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::AllocationCount() - allocationsBefore) /
+        static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
     engine::Log::SetStderrEnabled(true);
 }

@@ -32,7 +32,8 @@ void BM_UpdaterFrame_Callbacks(benchmark::State& state) {
         engine::Engine::Get().Tick();
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(testsupport::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::AllocationCount() - allocationsBefore) /
+        static_cast<double>(state.iterations());
     if (!steps.empty()) benchmark::DoNotOptimize(steps.front().sum);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Updater::SetPauseQuery({});

@@ -13,12 +13,13 @@ namespace {
 
 // Budget: headless process start to the first frame of the "Game" scene at most 150 ms.
 void BM_HeadlessProcessToFirstFrameOfGameScene(benchmark::State& state) {
-    const auto prefs = std::filesystem::temp_directory_path() / ("vk-bench-flow-" + std::to_string(::getpid()));
+    const auto prefs =
+        std::filesystem::temp_directory_path() / ("vk-bench-flow-" + std::to_string(::getpid()));
     std::filesystem::create_directories(prefs);
     const std::string prefsArg = prefs.string();
     for (auto _ : state) {
-        if (!bench::RunToCompletion({HEADLESS_RUNNER_PATH, "--frames", "1000", "--stop-at-scene", "Game", "--quiet",
-                                     "--prefs", prefsArg.c_str()})) {
+        if (!bench::RunToCompletion({HEADLESS_RUNNER_PATH, "--frames", "1000", "--stop-at-scene", "Game",
+                                     "--quiet", "--prefs", prefsArg.c_str()})) {
             state.SkipWithError("the headless runner did not start or failed");
             break;
         }

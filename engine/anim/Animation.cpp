@@ -68,7 +68,9 @@ bool Animation::Play(std::string_view clipName) {
     return true;
 }
 
-void Animation::Stop() { m_playing = -1; }
+void Animation::Stop() {
+    m_playing = -1;
+}
 
 bool Animation::IsPlaying(std::string_view clipName) const {
     return m_playing >= 0 && m_clips[static_cast<size_t>(m_playing)]->name == clipName;
@@ -78,7 +80,9 @@ const AnimationClip* Animation::GetPlayingClip() const {
     return m_playing >= 0 ? m_clips[static_cast<size_t>(m_playing)].get() : nullptr;
 }
 
-void Animation::Awake() { LoadClips(); }
+void Animation::Awake() {
+    LoadClips();
+}
 
 void Animation::OnEnable() {
     JoinAnimationSystem();
@@ -107,7 +111,8 @@ void Animation::StepAnimation(float deltaSeconds) {
     detail::CollectClipEvents(*playing, m_playing, m_time, time, m_fresh, m_passed);
     m_time = time;
     m_fresh = false;
-    const double sampleTime = playing->loop && length > 0.0 ? time - std::floor(time / length) * length : time;
+    const double sampleTime =
+        playing->loop && length > 0.0 ? time - std::floor(time / length) * length : time;
     playing->Sample(*GetGameObject(), static_cast<float>(sampleTime));
     // Stopped before the events run, so an end event may start the next clip.
     if (ended) m_playing = -1;

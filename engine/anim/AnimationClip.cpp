@@ -18,8 +18,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<std::string_view, 9> kPropertyNames = {
-    "localPosition.x", "localPosition.y", "localPosition.z",    //
-    "localScale.x",    "localScale.y",    "localScale.z",       //
+    "localPosition.x",    "localPosition.y",    "localPosition.z",  //
+    "localScale.x",       "localScale.y",       "localScale.z",     //
     "localEulerAngles.x", "localEulerAngles.y", "localEulerAngles.z",
 };
 
@@ -28,29 +28,31 @@ detail::JsonResourceCache<AnimationClip>& Cache() {
     return cache;
 }
 
-float Blend(float current, float target, float weight) { return current + (target - current) * weight; }
+float Blend(float current, float target, float weight) {
+    return current + (target - current) * weight;
+}
 
 void ApplyTrack(Transform& transform, ClipProperty property, float value, float weight) {
     const int axis = static_cast<int>(property) % 3;
     switch (static_cast<int>(property) / 3) {
-    case 0: {
-        Vector3 position = transform.GetLocalPosition();
-        position[axis] = Blend(position[axis], value, weight);
-        transform.SetLocalPosition(position);
-        break;
-    }
-    case 1: {
-        Vector3 scale = transform.GetLocalScale();
-        scale[axis] = Blend(scale[axis], value, weight);
-        transform.SetLocalScale(scale);
-        break;
-    }
-    default: {
-        Vector3 euler = transform.GetLocalEulerAngles();
-        euler[axis] = Blend(euler[axis], value, weight);
-        transform.SetLocalEulerAngles(euler);
-        break;
-    }
+        case 0: {
+            Vector3 position = transform.GetLocalPosition();
+            position[axis] = Blend(position[axis], value, weight);
+            transform.SetLocalPosition(position);
+            break;
+        }
+        case 1: {
+            Vector3 scale = transform.GetLocalScale();
+            scale[axis] = Blend(scale[axis], value, weight);
+            transform.SetLocalScale(scale);
+            break;
+        }
+        default: {
+            Vector3 euler = transform.GetLocalEulerAngles();
+            euler[axis] = Blend(euler[axis], value, weight);
+            transform.SetLocalEulerAngles(euler);
+            break;
+        }
     }
 }
 
@@ -103,7 +105,8 @@ std::optional<AnimationClip> AnimationClip::FromJson(const json& value, std::str
             const json& event = (*events)[i];
             const auto time = event.is_object() ? event.find("time") : event.end();
             const auto function = event.is_object() ? event.find("function") : event.end();
-            if (time == event.end() || !time->is_number() || function == event.end() || !function->is_string()) {
+            if (time == event.end() || !time->is_number() || function == event.end() ||
+                !function->is_string()) {
                 Log::Warning("Clip in {}: event {} needs a \"time\" and a \"function\"", context, i);
                 return std::nullopt;
             }
@@ -127,9 +130,10 @@ std::optional<AnimationClip> AnimationClip::FromJson(const json& value, std::str
                                           ? ClipPropertyFromName(property->get_ref<const std::string&>())
                                           : std::nullopt;
             if (!propertyName || curve == track.end()) {
-                Log::Warning("Clip in {}: track {} needs a known \"property\" (such as \"localPosition.x\") and a "
-                             "\"curve\"",
-                             context, i);
+                Log::Warning(
+                    "Clip in {}: track {} needs a known \"property\" (such as \"localPosition.x\") and a "
+                    "\"curve\"",
+                    context, i);
                 return std::nullopt;
             }
             auto parsedCurve = AnimationCurve::FromJson(*curve, context);
@@ -148,7 +152,9 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view resour
     return Cache().Load(resourcePath);
 }
 
-void AnimationClip::ClearCache() { Cache().Clear(); }
+void AnimationClip::ClearCache() {
+    Cache().Clear();
+}
 
 void AnimationClip::Sample(GameObject& target, float seconds, float weight) const {
     for (const ClipTrack& track : tracks) {

@@ -27,9 +27,15 @@ struct AnimationEvent {
 };
 
 enum class ClipProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    LocalEulerX, LocalEulerY, LocalEulerZ
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ
 };
 
 struct ClipTrack {
@@ -47,7 +53,8 @@ public:
     std::vector<ClipTrack> tracks;
 
     // Null after a log line naming `where` when the JSON is not a clip.
-    [[nodiscard]] static std::optional<AnimationClip> FromJson(const nlohmann::json& value, std::string_view where);
+    [[nodiscard]] static std::optional<AnimationClip> FromJson(const nlohmann::json& value,
+                                                               std::string_view where);
     // A clip file below content/ ("Animation/Info_Show" reads "Animation/Info_Show.json");
     // loaded once and shared. Null after a log line when missing or broken.
     [[nodiscard]] static std::shared_ptr<const AnimationClip> Load(std::string_view resourcePath);

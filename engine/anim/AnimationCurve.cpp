@@ -159,7 +159,8 @@ std::optional<AnimationCurve> AnimationCurve::FromJson(const json& value, std::s
     for (size_t i = 0; i < keys->size(); ++i) {
         const auto key = KeyFromJson((*keys)[i]);
         if (!key) {
-            Log::Warning("Curve in {}: key {} needs [time, value] or [time, value, inTangent, outTangent]", where, i);
+            Log::Warning("Curve in {}: key {} needs [time, value] or [time, value, inTangent, outTangent]",
+                         where, i);
             return std::nullopt;
         }
         parsed.push_back(*key);

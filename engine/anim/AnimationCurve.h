@@ -31,9 +31,11 @@ public:
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
     // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
-    [[nodiscard]] static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    [[nodiscard]] static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd,
+                                               float valueEnd);
     // Flat tangents at both ends: slow in, slow out.
-    [[nodiscard]] static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    [[nodiscard]] static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
+                                                  float valueEnd);
     [[nodiscard]] static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     // 0 for a curve without keys, the key's value for a single key.
@@ -51,7 +53,8 @@ public:
     WrapMode postWrapMode = WrapMode::Clamp;  // after the last key
 
     // Null after a log line naming `where` when the JSON is not a curve.
-    [[nodiscard]] static std::optional<AnimationCurve> FromJson(const nlohmann::json& value, std::string_view where);
+    [[nodiscard]] static std::optional<AnimationCurve> FromJson(const nlohmann::json& value,
+                                                                std::string_view where);
 
 private:
     [[nodiscard]] float EvaluateInside(float time) const;

@@ -23,7 +23,9 @@ AnimationSystem& AnimationSystem::Get() {
     return *s_current;
 }
 
-void AnimationSystem::OnUpdate() { Step(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void AnimationSystem::OnUpdate() {
+    Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+}
 
 void AnimationSystem::Step(float scaledDeltaSeconds, float unscaledDeltaSeconds) {
     m_stepping = true;
@@ -37,7 +39,9 @@ void AnimationSystem::Step(float scaledDeltaSeconds, float unscaledDeltaSeconds)
     std::erase(m_components, nullptr);
 }
 
-void AnimationSystem::Join(detail::AnimationBehaviour& component) { m_components.push_back(&component); }
+void AnimationSystem::Join(detail::AnimationBehaviour& component) {
+    m_components.push_back(&component);
+}
 
 void AnimationSystem::Leave(const detail::AnimationBehaviour& component) {
     const auto found = std::find(m_components.begin(), m_components.end(), &component);

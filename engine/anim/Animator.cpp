@@ -20,7 +20,9 @@ AnimatorPlayback& Animator::Playback() {
     return m_playback;
 }
 
-const std::shared_ptr<const AnimatorController>& Animator::GetController() { return Playback().GetController(); }
+const std::shared_ptr<const AnimatorController>& Animator::GetController() {
+    return Playback().GetController();
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> animatorController) {
     // The path follows the controller, so that a later read does not load the old one back.

@@ -74,8 +74,8 @@ private:
     void ApplyTracks();
 
     AnimatorPlayback m_playback;
-    std::string m_loadedPath;        // the `controller` path m_playback was set from
-    bool m_wasDisabled = false;      // re-enabling starts over
+    std::string m_loadedPath;                  // the `controller` path m_playback was set from
+    bool m_wasDisabled = false;                // re-enabling starts over
     std::vector<FiredAnimationEvent> m_fired;  // reused between steps
 };
 

@@ -59,15 +59,15 @@ std::optional<AnimatorConditionMode> ConditionMode(const std::string& text) {
 
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
-    case AnimatorConditionMode::If:
-    case AnimatorConditionMode::IfNot:
-        return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-    case AnimatorConditionMode::Greater:
-    case AnimatorConditionMode::Less:
-        return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
-    case AnimatorConditionMode::Equals:
-    case AnimatorConditionMode::NotEqual:
-        return type == AnimatorParameterType::Int;
+        case AnimatorConditionMode::If:
+        case AnimatorConditionMode::IfNot:
+            return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+        case AnimatorConditionMode::Greater:
+        case AnimatorConditionMode::Less:
+            return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
+        case AnimatorConditionMode::Equals:
+        case AnimatorConditionMode::NotEqual:
+            return type == AnimatorParameterType::Int;
     }
     return false;
 }
@@ -93,13 +93,16 @@ bool ReadParameters(const json& document, AnimatorController& controller) {
         std::string type;
         if (!entry.is_object() || !Optional(entry, "name", parameter.name, controller.name) ||
             !Optional(entry, "type", type, controller.name) || parameter.name.empty()) {
-            Log::Error("Animator controller {}: parameter {} needs a \"name\" and a \"type\"", controller.name, i);
+            Log::Error("Animator controller {}: parameter {} needs a \"name\" and a \"type\"",
+                       controller.name, i);
             return false;
         }
         const auto parsed = ParameterType(type);
         if (!parsed) {
-            Log::Error("Animator controller {}: parameter '{}' has the unknown type '{}' (int, float, bool, trigger)",
-                       controller.name, parameter.name, type);
+            Log::Error(
+                "Animator controller {}: parameter '{}' has the unknown type '{}' (int, float, bool, "
+                "trigger)",
+                controller.name, parameter.name, type);
             return false;
         }
         parameter.type = *parsed;
@@ -115,7 +118,8 @@ bool ReadParameters(const json& document, AnimatorController& controller) {
             }
         }
         if (controller.FindParameter(parameter.name) >= 0) {
-            Log::Error("Animator controller {}: parameter '{}' is declared twice", controller.name, parameter.name);
+            Log::Error("Animator controller {}: parameter '{}' is declared twice", controller.name,
+                       parameter.name);
             return false;
         }
         controller.parameters.push_back(std::move(parameter));
@@ -145,7 +149,8 @@ bool ReadStates(const json& document, AnimatorController& controller) {
     for (size_t i = 0; i < list->size(); ++i) {
         const json& entry = (*list)[i];
         AnimatorState state;
-        if (!entry.is_object() || !Optional(entry, "name", state.name, controller.name) || state.name.empty()) {
+        if (!entry.is_object() || !Optional(entry, "name", state.name, controller.name) ||
+            state.name.empty()) {
             Log::Error("Animator controller {}: state {} needs a \"name\"", controller.name, i);
             return false;
         }
@@ -154,7 +159,8 @@ bool ReadStates(const json& document, AnimatorController& controller) {
             return false;
         }
         std::string clipName = state.name;
-        if (!Optional(entry, "clip", clipName, controller.name) || !Optional(entry, "speed", state.speed, controller.name)) {
+        if (!Optional(entry, "clip", clipName, controller.name) ||
+            !Optional(entry, "speed", state.speed, controller.name)) {
             return false;
         }
         int clipIndex = -1;
@@ -166,9 +172,10 @@ bool ReadStates(const json& document, AnimatorController& controller) {
         }
         if (clipIndex < 0) {
             if (!entry.contains("length")) {
-                Log::Error("Animator controller {}: state '{}' plays the clip '{}', which is neither listed under "
-                           "\"clips\" nor given a \"length\"",
-                           controller.name, state.name, clipName);
+                Log::Error(
+                    "Animator controller {}: state '{}' plays the clip '{}', which is neither listed under "
+                    "\"clips\" nor given a \"length\"",
+                    controller.name, state.name, clipName);
                 return false;
             }
             AnimationClip clip;
@@ -178,7 +185,8 @@ bool ReadStates(const json& document, AnimatorController& controller) {
                 return false;
             }
             if (clip.length < 0.0f) {
-                Log::Error("Animator controller {}: state '{}' has a negative length", controller.name, state.name);
+                Log::Error("Animator controller {}: state '{}' has a negative length", controller.name,
+                           state.name);
                 return false;
             }
             controller.clips.push_back(std::move(clip));
@@ -191,7 +199,8 @@ bool ReadStates(const json& document, AnimatorController& controller) {
     if (!Optional(document, "defaultState", defaultState, controller.name)) return false;
     controller.defaultState = controller.FindState(defaultState);
     if (controller.defaultState < 0) {
-        Log::Error("Animator controller {}: the default state '{}' does not exist", controller.name, defaultState);
+        Log::Error("Animator controller {}: the default state '{}' does not exist", controller.name,
+                   defaultState);
         return false;
     }
     return true;
@@ -201,8 +210,8 @@ bool ReadCondition(const json& entry, AnimatorController& controller, AnimatorCo
                    const std::string& where) {
     std::string parameter;
     std::string mode;
-    if (!entry.is_object() || !Optional(entry, "parameter", parameter, where) || !Optional(entry, "mode", mode, where) ||
-        !Optional(entry, "threshold", condition.threshold, where)) {
+    if (!entry.is_object() || !Optional(entry, "parameter", parameter, where) ||
+        !Optional(entry, "mode", mode, where) || !Optional(entry, "threshold", condition.threshold, where)) {
         Log::Error("Animator controller {}: a condition needs \"parameter\" and \"mode\"", where);
         return false;
     }
@@ -214,7 +223,8 @@ bool ReadCondition(const json& entry, AnimatorController& controller, AnimatorCo
     const auto parsed = ConditionMode(mode);
     const AnimatorParameterType type = controller.parameters[static_cast<size_t>(condition.parameter)].type;
     if (!parsed || !ModeFits(*parsed, type)) {
-        Log::Error("Animator controller {}: the mode '{}' does not fit the parameter '{}'", where, mode, parameter);
+        Log::Error("Animator controller {}: the mode '{}' does not fit the parameter '{}'", where, mode,
+                   parameter);
         return false;
     }
     condition.mode = *parsed;
@@ -231,7 +241,8 @@ bool ReadTransitions(const json& document, AnimatorController& controller) {
         AnimatorTransition transition;
         std::string from;
         std::string to;
-        if (!entry.is_object() || !Optional(entry, "from", from, where) || !Optional(entry, "to", to, where) ||
+        if (!entry.is_object() || !Optional(entry, "from", from, where) ||
+            !Optional(entry, "to", to, where) ||
             !Optional(entry, "hasExitTime", transition.hasExitTime, where) ||
             !Optional(entry, "exitTime", transition.exitTime, where) ||
             !Optional(entry, "duration", transition.duration, where) ||
@@ -243,7 +254,8 @@ bool ReadTransitions(const json& document, AnimatorController& controller) {
         transition.from = from == "any" ? AnimatorTransition::kAnyState : controller.FindState(from);
         transition.to = controller.FindState(to);
         if ((from != "any" && transition.from < 0) || transition.to < 0) {
-            Log::Error("Animator controller {}: \"from\" '{}' or \"to\" '{}' is not a state", where, from, to);
+            Log::Error("Animator controller {}: \"from\" '{}' or \"to\" '{}' is not a state", where, from,
+                       to);
             return false;
         }
         if (transition.duration < 0.0f) {
@@ -299,7 +311,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     return Cache().Load(resourcePath);
 }
 
-void AnimatorController::ClearCache() { Cache().Clear(); }
+void AnimatorController::ClearCache() {
+    Cache().Clear();
+}
 
 int AnimatorController::FindState(std::string_view stateName) const {
     for (size_t i = 0; i < states.size(); ++i) {

@@ -54,9 +54,9 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;  // all must hold
     bool hasExitTime = false;
-    float exitTime = 1.0f;   // normalised time of the source state (each loop when below 1)
-    float duration = 0.0f;   // seconds of blending; 0 switches at once
-    float offset = 0.0f;     // normalised time the destination starts at
+    float exitTime = 1.0f;             // normalised time of the source state (each loop when below 1)
+    float duration = 0.0f;             // seconds of blending; 0 switches at once
+    float offset = 0.0f;               // normalised time the destination starts at
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 
@@ -71,7 +71,8 @@ public:
 
     // Null after a log line naming `name` when the document is not a valid controller
     // (unknown states or parameters, conditions that do not fit their parameter...).
-    [[nodiscard]] static std::optional<AnimatorController> FromJson(const nlohmann::json& document, std::string name);
+    [[nodiscard]] static std::optional<AnimatorController> FromJson(const nlohmann::json& document,
+                                                                    std::string name);
     [[nodiscard]] static std::optional<AnimatorController> Parse(std::string_view text, std::string name);
     // A controller resource ("Controller/Hero" reads content/Controller/Hero.json), loaded
     // once and shared by every animator using it. Null after a log line when missing or broken.

@@ -15,10 +15,14 @@ constexpr double kEpsilon = detail::kClipTimeTolerance;
 
 std::string_view TypeName(AnimatorParameterType type) {
     switch (type) {
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -34,26 +38,28 @@ void AnimatorPlayback::SetController(std::shared_ptr<const AnimatorController> c
         m_current = {};
         return;
     }
-    for (const AnimatorParameter& parameter : m_controller->parameters) m_values.push_back(parameter.defaultValue);
+    for (const AnimatorParameter& parameter : m_controller->parameters)
+        m_values.push_back(parameter.defaultValue);
     ++m_stateChanges;
     m_current = {.state = m_controller->defaultState, .time = 0.0, .fresh = true};
 }
 
-int AnimatorPlayback::ParameterIndex(std::string_view name, AnimatorParameterType type, const char* operation) const {
+int AnimatorPlayback::ParameterIndex(std::string_view name, AnimatorParameterType type,
+                                     const char* operation) const {
     if (m_controller == nullptr) {
         Log::Warning("Animator on '{}' has no controller: {} '{}' ignored", m_owner, operation, name);
         return -1;
     }
     const int index = m_controller->FindParameter(name);
     if (index < 0) {
-        Log::Warning("Animator on '{}': controller {} has no parameter '{}' ({})", m_owner, m_controller->name, name,
-                     operation);
+        Log::Warning("Animator on '{}': controller {} has no parameter '{}' ({})", m_owner,
+                     m_controller->name, name, operation);
         return -1;
     }
     const AnimatorParameterType actual = m_controller->parameters[static_cast<size_t>(index)].type;
     if (actual != type) {
-        Log::Warning("Animator on '{}': parameter '{}' is a {}, not a {} ({})", m_owner, name, TypeName(actual),
-                     TypeName(type), operation);
+        Log::Warning("Animator on '{}': parameter '{}' is a {}, not a {} ({})", m_owner, name,
+                     TypeName(actual), TypeName(type), operation);
         return -1;
     }
     return index;
@@ -218,16 +224,24 @@ bool AnimatorPlayback::ConditionsHold(const AnimatorTransition& transition, doub
         const float value = m_values[static_cast<size_t>(condition.parameter)];
         bool holds = false;
         switch (condition.mode) {
-        case AnimatorConditionMode::If: holds = value != 0.0f; break;
-        case AnimatorConditionMode::IfNot: holds = value == 0.0f; break;
-        case AnimatorConditionMode::Greater: holds = value > condition.threshold; break;
-        case AnimatorConditionMode::Less: holds = value < condition.threshold; break;
-        case AnimatorConditionMode::Equals:
-            holds = static_cast<int>(value) == static_cast<int>(condition.threshold);
-            break;
-        case AnimatorConditionMode::NotEqual:
-            holds = static_cast<int>(value) != static_cast<int>(condition.threshold);
-            break;
+            case AnimatorConditionMode::If:
+                holds = value != 0.0f;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = value == 0.0f;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = value > condition.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = value < condition.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = static_cast<int>(value) == static_cast<int>(condition.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = static_cast<int>(value) != static_cast<int>(condition.threshold);
+                break;
         }
         if (!holds) return false;
     }
@@ -253,7 +267,8 @@ void AnimatorPlayback::TryTransition(double previousNormalized) {
     }
     if (taken == nullptr) return;
     for (const AnimatorCondition& condition : taken->conditions) {
-        if (m_controller->parameters[static_cast<size_t>(condition.parameter)].type == AnimatorParameterType::Trigger) {
+        if (m_controller->parameters[static_cast<size_t>(condition.parameter)].type ==
+            AnimatorParameterType::Trigger) {
             m_values[static_cast<size_t>(condition.parameter)] = 0.0f;
         }
     }
@@ -282,7 +297,9 @@ AnimatorStateInfo AnimatorPlayback::Info(const Track& track) const {
     return info;
 }
 
-AnimatorStateInfo AnimatorPlayback::GetNextStateInfo() const { return Info(m_next); }
+AnimatorStateInfo AnimatorPlayback::GetNextStateInfo() const {
+    return Info(m_next);
+}
 
 float AnimatorPlayback::GetTransitionProgress() const {
     if (!IsInTransition() || m_transitionDuration <= 0.0) return 0.0f;

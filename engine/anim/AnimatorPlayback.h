@@ -18,8 +18,8 @@ namespace engine {
 
 // A view of a playing state; the texts belong to the controller.
 struct AnimatorStateInfo {
-    int state = -1;              // index into the controller's states, -1 without a controller
-    std::string_view name;       // the state's name
+    int state = -1;         // index into the controller's states, -1 without a controller
+    std::string_view name;  // the state's name
     std::string_view clipName;
     float normalizedTime = 0.0f;  // plays so far: grows past 1 on loops, held in [0, 1] otherwise
     float length = 0.0f;          // the clip's seconds
@@ -37,7 +37,9 @@ public:
     // Resets every parameter to its default and enters the default state at time 0;
     // null leaves the playback empty.
     void SetController(std::shared_ptr<const AnimatorController> controller);
-    [[nodiscard]] const std::shared_ptr<const AnimatorController>& GetController() const { return m_controller; }
+    [[nodiscard]] const std::shared_ptr<const AnimatorController>& GetController() const {
+        return m_controller;
+    }
     // Used in the log lines (the animated object's name).
     void SetOwnerName(std::string name) { m_owner = std::move(name); }
 
@@ -83,8 +85,8 @@ public:
 private:
     struct Track {
         int state = -1;
-        double time = 0.0;   // seconds, unwrapped on loops
-        bool fresh = true;   // not stepped since it started: an event at its start still fires
+        double time = 0.0;  // seconds, unwrapped on loops
+        bool fresh = true;  // not stepped since it started: an event at its start still fires
     };
 
     [[nodiscard]] AnimatorStateInfo Info(const Track& track) const;

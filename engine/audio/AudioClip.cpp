@@ -30,7 +30,9 @@ bool EndsWith(std::string_view text, std::string_view ending) {
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) { return Find(resourcePath, true); }
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    return Find(resourcePath, true);
+}
 
 std::shared_ptr<const AudioClip> AudioClip::TryLoad(std::string_view resourcePath) {
     return Find(resourcePath, false);
@@ -41,7 +43,8 @@ std::shared_ptr<const AudioClip> AudioClip::Find(std::string_view resourcePath, 
     const std::string key(resourcePath);
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
     if (resourcePath.empty() || !ContentPaths::IsSafe(resourcePath)) {
-        if (logMissing) Log::Warning("Audio clip '{}' refused: not a resource path below content/", resourcePath);
+        if (logMissing)
+            Log::Warning("Audio clip '{}' refused: not a resource path below content/", resourcePath);
         return nullptr;
     }
 
@@ -55,7 +58,8 @@ std::shared_ptr<const AudioClip> AudioClip::Find(std::string_view resourcePath, 
         }
     }
     if (path.empty()) {
-        if (logMissing) Log::Warning("Audio clip '{}' not found (looked for .wav and .ogg below content/)", resourcePath);
+        if (logMissing)
+            Log::Warning("Audio clip '{}' not found (looked for .wav and .ogg below content/)", resourcePath);
         return nullptr;
     }
     const auto bytes = ContentPaths::ReadBytes(path);
@@ -80,7 +84,8 @@ std::shared_ptr<const AudioClip> AudioClip::Find(std::string_view resourcePath, 
     return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int64_t samples, int channels, int frequency) {
+std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int64_t samples, int channels,
+                                                   int frequency) {
     auto clip = std::make_shared<AudioClip>();
     clip->m_name = std::move(name);
     clip->m_info.channels = channels;
@@ -90,7 +95,9 @@ std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int64_t sam
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+    Cache().clear();
+}
 
 double AudioClip::GetPreciseLength() const {
     return m_info.frequency > 0 ? static_cast<double>(m_info.samples) / m_info.frequency : 0.0;

@@ -21,8 +21,8 @@ public:
     // Null without a log line: for callers that try several places before giving up.
     [[nodiscard]] static std::shared_ptr<const AudioClip> TryLoad(std::string_view resourcePath);
     // A clip made in code (tests, generated tones): silent data of the given shape.
-    [[nodiscard]] static std::shared_ptr<const AudioClip> Create(std::string name, int64_t samples, int channels,
-                                                                 int frequency);
+    [[nodiscard]] static std::shared_ptr<const AudioClip> Create(std::string name, int64_t samples,
+                                                                 int channels, int frequency);
     // Forgets the loaded clips (tests that rewrite content).
     static void ClearCache();
 
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const std::filesystem::path& GetFile() const { return m_file; }
     [[nodiscard]] const AudioFileInfo& GetInfo() const { return m_info; }
     [[nodiscard]] float GetLength() const { return m_info.LengthSeconds(); }  // seconds
-    [[nodiscard]] double GetPreciseLength() const;                           // seconds
+    [[nodiscard]] double GetPreciseLength() const;                            // seconds
     [[nodiscard]] int64_t GetSamples() const { return m_info.samples; }
     [[nodiscard]] int GetFrequency() const { return m_info.frequency; }
     [[nodiscard]] int GetChannels() const { return m_info.channels; }

@@ -22,7 +22,8 @@ public:
     [[nodiscard]] virtual std::string_view Name() const = 0;
 
     // Starts (or restarts) `voice` with the clip at `offsetSeconds` into it.
-    virtual void Start(int voice, const AudioClip& clip, double offsetSeconds, const VoiceSettings& settings) = 0;
+    virtual void Start(int voice, const AudioClip& clip, double offsetSeconds,
+                       const VoiceSettings& settings) = 0;
     virtual void Stop(int voice) = 0;
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;

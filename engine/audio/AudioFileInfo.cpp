@@ -9,16 +9,22 @@ namespace engine {
 
 namespace {
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+uint16_t U16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 
-uint64_t U64(const uint8_t* p) { return static_cast<uint64_t>(U32(p)) | (static_cast<uint64_t>(U32(p + 4)) << 32); }
+uint32_t U32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 
-bool Tag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+uint64_t U64(const uint8_t* p) {
+    return static_cast<uint64_t>(U32(p)) | (static_cast<uint64_t>(U32(p + 4)) << 32);
+}
+
+bool Tag(const uint8_t* p, const char* tag) {
+    return std::memcmp(p, tag, 4) == 0;
+}
 
 constexpr uint16_t kPcm = 1;
 constexpr uint16_t kFloat = 3;
@@ -26,7 +32,8 @@ constexpr uint16_t kExtensible = 0xFFFE;
 
 }  // namespace
 
-std::optional<AudioFileInfo> ReadWavInfo(std::span<const uint8_t> bytes, std::string& reason, std::string& warning) {
+std::optional<AudioFileInfo> ReadWavInfo(std::span<const uint8_t> bytes, std::string& reason,
+                                         std::string& warning) {
     if (bytes.size() < 12 || !Tag(bytes.data(), "RIFF") || !Tag(bytes.data() + 8, "WAVE")) {
         reason = "not a RIFF/WAVE file";
         return std::nullopt;
@@ -65,9 +72,10 @@ std::optional<AudioFileInfo> ReadWavInfo(std::span<const uint8_t> bytes, std::st
                 reason = fmt::format("unsupported sample format {} with {} bits", format, info.bitsPerSample);
                 return std::nullopt;
             }
-            if (info.channels < 1 || info.frequency < 1 || blockAlign != info.channels * info.bitsPerSample / 8) {
-                reason = fmt::format("inconsistent format ({} channels, {} Hz, block of {} bytes)", info.channels,
-                                     info.frequency, blockAlign);
+            if (info.channels < 1 || info.frequency < 1 ||
+                blockAlign != info.channels * info.bitsPerSample / 8) {
+                reason = fmt::format("inconsistent format ({} channels, {} Hz, block of {} bytes)",
+                                     info.channels, info.frequency, blockAlign);
                 return std::nullopt;
             }
             haveFormat = true;
@@ -78,7 +86,8 @@ std::optional<AudioFileInfo> ReadWavInfo(std::span<const uint8_t> bytes, std::st
             }
             uint64_t dataBytes = size;
             if (dataBytes > available) {
-                warning = fmt::format("the data chunk claims {} bytes but the file holds {}", dataBytes, available);
+                warning =
+                    fmt::format("the data chunk claims {} bytes but the file holds {}", dataBytes, available);
                 dataBytes = available;
             }
             info.samples = static_cast<int64_t>(dataBytes / static_cast<uint64_t>(blockAlign));

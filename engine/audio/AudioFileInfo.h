@@ -27,7 +27,7 @@ struct AudioFileInfo {
 // RIFF/WAVE with integer PCM (8 to 32 bits) or float samples. A data chunk that claims more
 // than the file holds counts what is there; `warning` then says so.
 [[nodiscard]] std::optional<AudioFileInfo> ReadWavInfo(std::span<const uint8_t> bytes, std::string& reason,
-                                                        std::string& warning);
+                                                       std::string& warning);
 // Ogg Vorbis: the identification header gives channels and rate, the last page of the
 // first stream gives the length.
 [[nodiscard]] std::optional<AudioFileInfo> ReadOggInfo(std::span<const uint8_t> bytes, std::string& reason);

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-void AudioListener::SetVolume(float volume) { s_volume = std::clamp(volume, 0.0f, 1.0f); }
+void AudioListener::SetVolume(float volume) {
+    s_volume = std::clamp(volume, 0.0f, 1.0f);
+}
 
-AudioListener::~AudioListener() { Uncount(); }
+AudioListener::~AudioListener() {
+    Uncount();
+}
 
 void AudioListener::Uncount() {
     if (!m_counted) return;
@@ -26,6 +30,8 @@ void AudioListener::OnEnable() {
     }
 }
 
-void AudioListener::OnDisable() { Uncount(); }
+void AudioListener::OnDisable() {
+    Uncount();
+}
 
 }  // namespace engine

@@ -24,7 +24,9 @@ Groups& Table() {
 
 }  // namespace
 
-const std::shared_ptr<AudioMixerGroup>& AudioMixer::Master() { return Table().master; }
+const std::shared_ptr<AudioMixerGroup>& AudioMixer::Master() {
+    return Table().master;
+}
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::GetGroup(std::string_view name, std::string_view parentName) {
     if (name.empty()) return Master();

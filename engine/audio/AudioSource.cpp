@@ -22,13 +22,17 @@ constexpr float kMaxPitch = 3.0f;
 
 }  // namespace
 
-AudioSource::~AudioSource() { StopVoice(); }
+AudioSource::~AudioSource() {
+    StopVoice();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 std::shared_ptr<const AudioClip> AudioSource::GetClip() {
     if (clip.path != m_clipPath) {
@@ -47,7 +51,8 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> audioClip) {
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled()) {
-        Log::Warning("AudioSource on '{}' cannot play while it is disabled or its object inactive", GetName());
+        Log::Warning("AudioSource on '{}' cannot play while it is disabled or its object inactive",
+                     GetName());
         return;
     }
     const auto playing = GetClip();
@@ -121,13 +126,16 @@ VoiceSettings AudioSource::CurrentSettings() {
     }
     VoiceSettings settings;
     settings.volume =
-        mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * m_group->GetEffectiveVolume() * AudioListener::GetVolume();
+        mute ? 0.0f
+             : std::clamp(volume, 0.0f, 1.0f) * m_group->GetEffectiveVolume() * AudioListener::GetVolume();
     settings.pitch = std::clamp(pitch, 0.0f, kMaxPitch);
     settings.loop = loop;
     return settings;
 }
 
-float AudioSource::GetEffectiveVolume() { return CurrentSettings().volume; }
+float AudioSource::GetEffectiveVolume() {
+    return CurrentSettings().volume;
+}
 
 void AudioSource::PushSettingsIfChanged() {
     const VoiceSettings settings = CurrentSettings();

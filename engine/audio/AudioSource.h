@@ -47,12 +47,12 @@ public:
     // What the back end is given: volume, mute, the group chain and the listener together.
     [[nodiscard]] float GetEffectiveVolume();
 
-    ResourcePath clip;                 // "Sounds/effect_shoot": a .wav or .ogg below content/
+    ResourcePath clip;  // "Sounds/effect_shoot": a .wav or .ogg below content/
     bool loop = false;
     bool mute = false;
-    float volume = 1.0f;               // 0 to 1
-    float pitch = 1.0f;                // playback rate, 0 to 3; the desktop back end plays at 1
-    bool playOnAwake = false;          // play each time it becomes enabled
+    float volume = 1.0f;                // 0 to 1
+    float pitch = 1.0f;                 // playback rate, 0 to 3; the desktop back end plays at 1
+    bool playOnAwake = false;           // play each time it becomes enabled
     std::string outputAudioMixerGroup;  // group name; empty for the master
 
 protected:

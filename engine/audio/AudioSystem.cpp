@@ -42,16 +42,21 @@ AudioSystem& AudioSystem::Get() {
         std::unique_ptr<AudioDevice> device;
         if (const DeviceFactory& factory = Factory()) {
             device = factory();
-            if (device == nullptr) Log::Warning("Audio: the device factory made no device; sound stays silent");
+            if (device == nullptr)
+                Log::Warning("Audio: the device factory made no device; sound stays silent");
         }
         Engine::Get().AddSystem(std::make_shared<AudioSystem>(std::move(device)));
     }
     return *s_current;
 }
 
-void AudioSystem::SetDeviceFactory(DeviceFactory factory) { Factory() = std::move(factory); }
+void AudioSystem::SetDeviceFactory(DeviceFactory factory) {
+    Factory() = std::move(factory);
+}
 
-void AudioSystem::OnUpdate() { Step(Time::UnscaledDeltaTime()); }
+void AudioSystem::OnUpdate() {
+    Step(Time::UnscaledDeltaTime());
+}
 
 void AudioSystem::Step(double unscaledDeltaSeconds) {
     const int frame = Time::FrameCount();
@@ -88,8 +93,9 @@ void AudioSystem::Unregister(const AudioSource& source) {
 }
 
 int AudioSystem::PlayingCount() const {
-    return static_cast<int>(std::count_if(m_sources.begin(), m_sources.end(),
-                                          [](const AudioSource* source) { return source != nullptr && source->IsPlaying(); }));
+    return static_cast<int>(std::count_if(m_sources.begin(), m_sources.end(), [](const AudioSource* source) {
+        return source != nullptr && source->IsPlaying();
+    }));
 }
 
 }  // namespace engine

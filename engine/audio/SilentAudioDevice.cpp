@@ -6,8 +6,10 @@
 
 namespace engine {
 
-void SilentAudioDevice::Record(AudioCommandType type, int voice, std::string clipName, const VoiceSettings& settings) {
-    if (m_commands.size() >= kJournalLimit) m_commands.erase(m_commands.begin(), m_commands.begin() + kJournalLimit / 2);
+void SilentAudioDevice::Record(AudioCommandType type, int voice, std::string clipName,
+                               const VoiceSettings& settings) {
+    if (m_commands.size() >= kJournalLimit)
+        m_commands.erase(m_commands.begin(), m_commands.begin() + kJournalLimit / 2);
     m_commands.push_back({type, voice, std::move(clipName), settings, Time::FrameCount()});
 }
 
@@ -16,7 +18,8 @@ void SilentAudioDevice::ClearCommands() {
     m_starts.clear();
 }
 
-void SilentAudioDevice::Start(int voice, const AudioClip& clip, double offsetSeconds, const VoiceSettings& settings) {
+void SilentAudioDevice::Start(int voice, const AudioClip& clip, double offsetSeconds,
+                              const VoiceSettings& settings) {
     (void)offsetSeconds;
     m_voices[voice] = {settings, false};
     ++m_starts[clip.GetName()];

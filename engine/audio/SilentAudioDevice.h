@@ -15,7 +15,7 @@ enum class AudioCommandType { Start, Stop, Pause, Resume, Update };
 struct AudioCommand {
     AudioCommandType type = AudioCommandType::Start;
     int voice = 0;
-    std::string clipName;  // Start only
+    std::string clipName;    // Start only
     VoiceSettings settings;  // Start and Update
     int frame = 0;           // Time::FrameCount() when the command came
 };
@@ -26,7 +26,8 @@ public:
     static constexpr size_t kJournalLimit = 4096;
 
     [[nodiscard]] std::string_view Name() const override { return "silent"; }
-    void Start(int voice, const AudioClip& clip, double offsetSeconds, const VoiceSettings& settings) override;
+    void Start(int voice, const AudioClip& clip, double offsetSeconds,
+               const VoiceSettings& settings) override;
     void Stop(int voice) override;
     void Pause(int voice) override;
     void Resume(int voice) override;

@@ -78,8 +78,10 @@ private:
         }
         const std::string variableName = name->get<std::string>();
         VariableType variableType = VariableType::Float;
-        if (type == entry.end() || !type->is_string() || !ParseVariableType(type->get<std::string>(), variableType)) {
-            Report(fmt::format("variable '{}' has no known type (float, int, bool, vector, object)", variableName));
+        if (type == entry.end() || !type->is_string() ||
+            !ParseVariableType(type->get<std::string>(), variableType)) {
+            Report(fmt::format("variable '{}' has no known type (float, int, bool, vector, object)",
+                               variableName));
             return;
         }
         if (m_tree.FindVariable(variableName) != nullptr && m_seenVariables.contains(variableName)) {
@@ -105,13 +107,19 @@ private:
         return ok;
     }
 
-    bool AddVariable(const std::string& name, VariableType type, const nlohmann::json& value, std::string& problem) {
+    bool AddVariable(const std::string& name, VariableType type, const nlohmann::json& value,
+                     std::string& problem) {
         switch (type) {
-            case VariableType::Float: return AddTyped<float>(name, value, problem);
-            case VariableType::Int: return AddTyped<int>(name, value, problem);
-            case VariableType::Bool: return AddTyped<bool>(name, value, problem);
-            case VariableType::Vector: return AddTyped<Vector3>(name, value, problem);
-            case VariableType::Object: return AddTyped<Handle<GameObject>>(name, value, problem);
+            case VariableType::Float:
+                return AddTyped<float>(name, value, problem);
+            case VariableType::Int:
+                return AddTyped<int>(name, value, problem);
+            case VariableType::Bool:
+                return AddTyped<bool>(name, value, problem);
+            case VariableType::Vector:
+                return AddTyped<Vector3>(name, value, problem);
+            case VariableType::Object:
+                return AddTyped<Handle<GameObject>>(name, value, problem);
         }
         return false;
     }
@@ -148,13 +156,15 @@ private:
         if (auto children = node.find("children"); children != node.end()) {
             ReadChildren(*task, *children, path, where);
         }
-        if (auto* parent = dynamic_cast<ParentTask*>(task.get()); parent != nullptr && parent->GetChildCount() < parent->MinChildren()) {
+        if (auto* parent = dynamic_cast<ParentTask*>(task.get());
+            parent != nullptr && parent->GetChildCount() < parent->MinChildren()) {
             ReportStructure(fmt::format("{}: needs at least {} child", where, parent->MinChildren()));
         }
         return task;
     }
 
-    void ReadFields(const TaskTypeInfo& info, Task& task, const nlohmann::json& fields, const std::string& where) {
+    void ReadFields(const TaskTypeInfo& info, Task& task, const nlohmann::json& fields,
+                    const std::string& where) {
         if (!fields.is_object()) {
             Report(where + ": 'fields' is not an object");
             return;
@@ -172,7 +182,8 @@ private:
         }
     }
 
-    void ReadChildren(Task& task, const nlohmann::json& children, const std::string& path, const std::string& where) {
+    void ReadChildren(Task& task, const nlohmann::json& children, const std::string& path,
+                      const std::string& where) {
         if (!children.is_array()) {
             ReportStructure(where + ": 'children' is not a list");
             return;
@@ -185,7 +196,8 @@ private:
             return;
         }
         if (children.size() > parent->MaxChildren()) {
-            ReportStructure(fmt::format("{}: takes at most {} child, got {}", where, parent->MaxChildren(), children.size()));
+            ReportStructure(fmt::format("{}: takes at most {} child, got {}", where, parent->MaxChildren(),
+                                        children.size()));
             return;
         }
         for (std::size_t i = 0; i < children.size(); ++i) {

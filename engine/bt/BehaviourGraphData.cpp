@@ -9,7 +9,8 @@
 
 namespace engine {
 
-bool FieldTraits<BehaviourGraphData>::Load(BehaviourGraphData& out, const nlohmann::json& value, FieldLoadContext&) {
+bool FieldTraits<BehaviourGraphData>::Load(BehaviourGraphData& out, const nlohmann::json& value,
+                                           FieldLoadContext&) {
     if (value.is_null()) {
         out.json = nullptr;
         return true;

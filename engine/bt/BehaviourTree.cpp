@@ -41,7 +41,9 @@ void BehaviourTree::Collect(Task& task, ParentTask* parent) {
     }
 }
 
-GameObject* BehaviourTree::GetGameObject() const { return m_owner != nullptr ? m_owner->GetGameObject() : nullptr; }
+GameObject* BehaviourTree::GetGameObject() const {
+    return m_owner != nullptr ? m_owner->GetGameObject() : nullptr;
+}
 
 SharedVariable* BehaviourTree::FindVariable(std::string_view name) const {
     auto it = m_variables.find(name);
@@ -51,7 +53,8 @@ SharedVariable* BehaviourTree::FindVariable(std::string_view name) const {
 bool BehaviourTree::ReportTypeClash(std::string_view name, VariableType wanted) const {
     const SharedVariable* existing = FindVariable(name);
     if (existing == nullptr) {
-        Log::Warning("Behaviour tree '{}': no variable '{}' of type {}", m_name, name, VariableTypeName(wanted));
+        Log::Warning("Behaviour tree '{}': no variable '{}' of type {}", m_name, name,
+                     VariableTypeName(wanted));
     } else {
         Log::Warning("Behaviour tree '{}': variable '{}' is a {}, not a {}", m_name, name,
                      VariableTypeName(existing->GetType()), VariableTypeName(wanted));

@@ -9,9 +9,12 @@ TaskStatus Inverter::OnTick() {
         return TaskStatus::Failure;
     }
     switch (child->Execute()) {
-        case TaskStatus::Success: return TaskStatus::Failure;
-        case TaskStatus::Failure: return TaskStatus::Success;
-        case TaskStatus::Running: return TaskStatus::Running;
+        case TaskStatus::Success:
+            return TaskStatus::Failure;
+        case TaskStatus::Failure:
+            return TaskStatus::Success;
+        case TaskStatus::Running:
+            return TaskStatus::Running;
     }
     return TaskStatus::Failure;
 }

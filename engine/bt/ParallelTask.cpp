@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void ParallelTask::OnAwake() { m_finished.assign(GetChildCount(), 0); }
+void ParallelTask::OnAwake() {
+    m_finished.assign(GetChildCount(), 0);
+}
 
 void ParallelTask::OnStart() {
     m_finished.resize(GetChildCount());

@@ -19,6 +19,8 @@ void ParentTask::AbortChildren() {
     }
 }
 
-std::size_t Composite::MaxChildren() const { return std::numeric_limits<std::size_t>::max(); }
+std::size_t Composite::MaxChildren() const {
+    return std::numeric_limits<std::size_t>::max();
+}
 
 }  // namespace engine

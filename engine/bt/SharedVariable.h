@@ -74,7 +74,8 @@ class Shared {
 public:
     // Implicit, so that a task can write `SharedFloat speed = 2.0f;` and assign a fresh
     // own value with `speed = SharedFloat(3.0f);` (which stops sharing).
-    Shared(T value = T{}) : m_slot(std::make_shared<VariableSlot<T>>(std::string(), std::move(value))) {}  // NOLINT
+    Shared(T value = T{})
+        : m_slot(std::make_shared<VariableSlot<T>>(std::string(), std::move(value))) {}  // NOLINT
 
     [[nodiscard]] const T& Get() const { return m_slot->value; }
     void Set(T value) { m_slot->value = std::move(value); }

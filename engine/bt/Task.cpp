@@ -54,7 +54,9 @@ void Task::EndRun() {
     Guard("OnEnd", [this] { OnEnd(); });
 }
 
-GameObject* Task::GetGameObject() const { return m_tree != nullptr ? m_tree->GetGameObject() : nullptr; }
+GameObject* Task::GetGameObject() const {
+    return m_tree != nullptr ? m_tree->GetGameObject() : nullptr;
+}
 
 Transform* Task::GetTransform() const {
     GameObject* owner = GetGameObject();
@@ -76,7 +78,9 @@ void Task::StopCoroutine(CoroutineHandle routine) {
     }
 }
 
-float Task::DeltaTime() const { return m_tree != nullptr ? m_tree->GetDeltaTime() : 0.0f; }
+float Task::DeltaTime() const {
+    return m_tree != nullptr ? m_tree->GetDeltaTime() : 0.0f;
+}
 
 void Task::CallAwake() {
     if (m_awake) {
@@ -91,8 +95,8 @@ void Task::CallReset() {
 }
 
 void Task::ReportException(const char* hook, const char* what) const {
-    Log::Exception("Behaviour tree '{}': task '{}' threw in {}: {}", m_tree != nullptr ? m_tree->GetName() : "",
-                   m_name, hook, what);
+    Log::Exception("Behaviour tree '{}': task '{}' threw in {}: {}",
+                   m_tree != nullptr ? m_tree->GetName() : "", m_name, hook, what);
 }
 
 }  // namespace engine

@@ -119,7 +119,8 @@ bool ReadTaskField(Vector3& out, const nlohmann::json& value, BehaviourTree&, st
     return true;
 }
 
-bool ReadTaskField(Handle<GameObject>& out, const nlohmann::json& value, BehaviourTree& tree, std::string& problem) {
+bool ReadTaskField(Handle<GameObject>& out, const nlohmann::json& value, BehaviourTree& tree,
+                   std::string& problem) {
     if (value.is_null()) {
         out = nullptr;
         return true;
@@ -167,8 +168,8 @@ std::string DescribeMissingVariable(const BehaviourTree& tree, const std::string
     if (existing == nullptr) {
         return fmt::format("names no variable '{}' of the tree", name);
     }
-    return fmt::format("names variable '{}', a {}, where a {} is needed", name, VariableTypeName(existing->GetType()),
-                       VariableTypeName(wanted));
+    return fmt::format("names variable '{}', a {}, where a {} is needed", name,
+                       VariableTypeName(existing->GetType()), VariableTypeName(wanted));
 }
 
 }  // namespace engine

@@ -29,12 +29,13 @@ bool ReadTaskField(Vector3& out, const nlohmann::json& value, BehaviourTree& tre
 
 // null for none, "." for the tree's own object, or a child path below it ("sprite/body").
 // Resolved when the tree has an owner; without one (validation) only the form is checked.
-bool ReadTaskField(Handle<GameObject>& out, const nlohmann::json& value, BehaviourTree& tree, std::string& problem);
+bool ReadTaskField(Handle<GameObject>& out, const nlohmann::json& value, BehaviourTree& tree,
+                   std::string& problem);
 std::string DescribeMissingComponent(const GameObject& object);
 // A component of type T on the object named as above; a named object without one is a problem.
 template <typename T>
-    requires(std::is_base_of_v<Component, T>)
-bool ReadTaskField(Handle<T>& out, const nlohmann::json& value, BehaviourTree& tree, std::string& problem) {
+requires(std::is_base_of_v<Component, T>) bool ReadTaskField(Handle<T>& out, const nlohmann::json& value,
+                                                             BehaviourTree& tree, std::string& problem) {
     Handle<GameObject> object;
     if (!ReadTaskField(object, value, tree, problem)) {
         return false;
@@ -55,7 +56,7 @@ bool ReadTaskField(Handle<T>& out, const nlohmann::json& value, BehaviourTree& t
 
 // Enumerations are written as their integer value.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool ReadTaskField(E& out, const nlohmann::json& value, BehaviourTree& tree, std::string& problem) {
     int raw = 0;
     if (!ReadTaskField(raw, value, tree, problem)) {

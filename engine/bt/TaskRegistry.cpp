@@ -47,7 +47,8 @@ bool TaskRegistry::Register(TaskTypeInfo info) {
         return false;
     }
     if (m_types.contains(info.name)) {
-        Log::Warning("TaskRegistry: task type '{}' is already registered; the first registration stays", info.name);
+        Log::Warning("TaskRegistry: task type '{}' is already registered; the first registration stays",
+                     info.name);
         return false;
     }
     std::string name = info.name;

@@ -23,7 +23,8 @@ class BehaviourTree;
 
 using TaskFactory = std::function<std::unique_ptr<Task>()>;
 // Sets one field of a task from its graph value; false with the reason in `problem`.
-using TaskFieldSetter = std::function<bool(Task& task, const nlohmann::json& value, BehaviourTree& tree, std::string& problem)>;
+using TaskFieldSetter =
+    std::function<bool(Task& task, const nlohmann::json& value, BehaviourTree& tree, std::string& problem)>;
 
 struct TaskFieldInfo {
     std::string name;
@@ -41,7 +42,8 @@ struct TaskTypeInfo {
 // The setter of a task's data member, read with the matching ReadTaskField.
 template <typename Owner, typename Field>
 TaskFieldInfo MakeTaskField(std::string name, Field Owner::*member) {
-    return {std::move(name), [member](Task& task, const nlohmann::json& value, BehaviourTree& tree, std::string& problem) {
+    return {std::move(name),
+            [member](Task& task, const nlohmann::json& value, BehaviourTree& tree, std::string& problem) {
                 return ReadTaskField(static_cast<Owner&>(task).*member, value, tree, problem);
             }};
 }
@@ -55,8 +57,8 @@ public:
     bool Register(TaskTypeInfo info);
     template <typename T>
     bool Register(std::string name, std::vector<TaskFieldInfo> fields = {}) {
-        return Register(TaskTypeInfo{std::move(name), [] { return std::unique_ptr<Task>(std::make_unique<T>()); },
-                                     std::move(fields)});
+        return Register(TaskTypeInfo{
+            std::move(name), [] { return std::unique_ptr<Task>(std::make_unique<T>()); }, std::move(fields)});
     }
     [[nodiscard]] const TaskTypeInfo* Find(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> GetTypeNames() const;
@@ -69,10 +71,10 @@ private:
 }  // namespace engine
 
 // Registers `Type` under its own name with the listed fields.
-#define ENGINE_TASK(Type, ...)                                                        \
-    [[maybe_unused]] inline const bool kEngineTaskRegistered_##Type = [] {            \
-        using Self = Type;                                                            \
-        return ::engine::TaskRegistry::Get().Register<Self>(#Type, {__VA_ARGS__});    \
+#define ENGINE_TASK(Type, ...)                                                     \
+    [[maybe_unused]] inline const bool kEngineTaskRegistered_##Type = [] {         \
+        using Self = Type;                                                         \
+        return ::engine::TaskRegistry::Get().Register<Self>(#Type, {__VA_ARGS__}); \
     }()
 // One settable field of the task being registered, by member name.
 #define TASK_FIELD(name) ::engine::MakeTaskField(#name, &Self::name)

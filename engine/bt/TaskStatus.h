@@ -9,9 +9,12 @@ enum class TaskStatus { Failure = 1, Success = 2, Running = 3 };
 
 [[nodiscard]] constexpr std::string_view TaskStatusName(TaskStatus status) {
     switch (status) {
-        case TaskStatus::Failure: return "Failure";
-        case TaskStatus::Success: return "Success";
-        case TaskStatus::Running: return "Running";
+        case TaskStatus::Failure:
+            return "Failure";
+        case TaskStatus::Success:
+            return "Success";
+        case TaskStatus::Running:
+            return "Running";
     }
     return "?";
 }

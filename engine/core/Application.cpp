@@ -41,29 +41,53 @@ std::string DefaultDataFolder() {
 
 }  // namespace
 
-int Application::TargetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
 
 std::string Application::PersistentDataPath() {
     ApplicationState& state = State();
     if (state.persistentDataPath.empty()) state.persistentDataPath = DefaultDataFolder();
     std::error_code error;
     std::filesystem::create_directories(state.persistentDataPath, error);
-    if (error) Log::Error("Persistent data folder {} couldn't be created: {}", state.persistentDataPath, error.message());
+    if (error)
+        Log::Error("Persistent data folder {} couldn't be created: {}", state.persistentDataPath,
+                   error.message());
     return state.persistentDataPath;
 }
 
-void Application::SetPersistentDataPath(std::string folder) { State().persistentDataPath = std::move(folder); }
+void Application::SetPersistentDataPath(std::string folder) {
+    State().persistentDataPath = std::move(folder);
+}
 
-bool Application::IsDebugBuild() { return State().debugBuild; }
-void Application::SetDebugBuild(bool debugBuild) { State().debugBuild = debugBuild; }
+bool Application::IsDebugBuild() {
+    return State().debugBuild;
+}
+void Application::SetDebugBuild(bool debugBuild) {
+    State().debugBuild = debugBuild;
+}
 
-void Application::Quit() { detail::World::Current().RequestQuit(); }
-bool Application::IsQuitRequested() { return detail::World::Current().IsQuitRequested(); }
+void Application::Quit() {
+    detail::World::Current().RequestQuit();
+}
+bool Application::IsQuitRequested() {
+    return detail::World::Current().IsQuitRequested();
+}
 
-void Application::NotifyPause(bool paused) { detail::World::Current().NotifyPause(paused); }
-void Application::NotifyFocus(bool focused) { detail::World::Current().NotifyFocus(focused); }
-bool Application::IsPaused() { return detail::World::Current().IsPaused(); }
-bool Application::IsFocused() { return detail::World::Current().IsFocused(); }
+void Application::NotifyPause(bool paused) {
+    detail::World::Current().NotifyPause(paused);
+}
+void Application::NotifyFocus(bool focused) {
+    detail::World::Current().NotifyFocus(focused);
+}
+bool Application::IsPaused() {
+    return detail::World::Current().IsPaused();
+}
+bool Application::IsFocused() {
+    return detail::World::Current().IsFocused();
+}
 
 }  // namespace engine

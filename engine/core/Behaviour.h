@@ -32,7 +32,7 @@ namespace detail {
 class PhaseList;
 class RoutineScheduler;
 class DelayedCalls;
-}
+}  // namespace detail
 
 class PhysicsHookAccess;
 class Collider;
@@ -110,8 +110,8 @@ private:
     bool m_enabledState = false;  // between OnEnable and OnDisable
     bool m_started = false;
     bool m_startQueued = false;
-    bool m_wakePending = false;  // woken when the current activation batch ends
-    uint8_t m_hooks = 0xFF;      // phases whose hook may be overridden (see detail::Phase)
+    bool m_wakePending = false;             // woken when the current activation batch ends
+    uint8_t m_hooks = 0xFF;                 // phases whose hook may be overridden (see detail::Phase)
     int32_t m_phaseSlot[3] = {-1, -1, -1};  // index in each phase list, -2 pending, -1 none
     int32_t m_startSlot = -1;               // index in the Start queue, -1 none
     int m_routineCount = 0;

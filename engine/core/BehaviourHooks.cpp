@@ -32,7 +32,8 @@ void ForEachBehaviour(GameObject& receiver, std::string_view hook, Call&& call) 
     detail::Scratch<Handle<Behaviour>> behaviours;
     for (size_t i = 0; i < receiver.GetComponentCount(); ++i) {
         Component* component = receiver.GetComponentAt(i);
-        if (component != nullptr && IsBehaviour(*component)) behaviours->emplace_back(static_cast<Behaviour*>(component));
+        if (component != nullptr && IsBehaviour(*component))
+            behaviours->emplace_back(static_cast<Behaviour*>(component));
     }
     for (const auto& handle : *behaviours) {
         if (Behaviour* behaviour = handle.Get(); behaviour != nullptr && !behaviour->IsDestroyPending()) {
@@ -58,22 +59,28 @@ public:
 };
 
 void BehaviourHooks::TriggerEnter(GameObject& receiver, Collider& other) {
-    ForEachBehaviour(receiver, "OnTriggerEnter", [&](Behaviour& b) { PhysicsHookAccess::TriggerEnter(b, other); });
+    ForEachBehaviour(receiver, "OnTriggerEnter",
+                     [&](Behaviour& b) { PhysicsHookAccess::TriggerEnter(b, other); });
 }
 void BehaviourHooks::TriggerStay(GameObject& receiver, Collider& other) {
-    ForEachBehaviour(receiver, "OnTriggerStay", [&](Behaviour& b) { PhysicsHookAccess::TriggerStay(b, other); });
+    ForEachBehaviour(receiver, "OnTriggerStay",
+                     [&](Behaviour& b) { PhysicsHookAccess::TriggerStay(b, other); });
 }
 void BehaviourHooks::TriggerExit(GameObject& receiver, Collider& other) {
-    ForEachBehaviour(receiver, "OnTriggerExit", [&](Behaviour& b) { PhysicsHookAccess::TriggerExit(b, other); });
+    ForEachBehaviour(receiver, "OnTriggerExit",
+                     [&](Behaviour& b) { PhysicsHookAccess::TriggerExit(b, other); });
 }
 void BehaviourHooks::TriggerEnter2D(GameObject& receiver, Collider2D& other) {
-    ForEachBehaviour(receiver, "OnTriggerEnter2D", [&](Behaviour& b) { PhysicsHookAccess::TriggerEnter2D(b, other); });
+    ForEachBehaviour(receiver, "OnTriggerEnter2D",
+                     [&](Behaviour& b) { PhysicsHookAccess::TriggerEnter2D(b, other); });
 }
 void BehaviourHooks::TriggerStay2D(GameObject& receiver, Collider2D& other) {
-    ForEachBehaviour(receiver, "OnTriggerStay2D", [&](Behaviour& b) { PhysicsHookAccess::TriggerStay2D(b, other); });
+    ForEachBehaviour(receiver, "OnTriggerStay2D",
+                     [&](Behaviour& b) { PhysicsHookAccess::TriggerStay2D(b, other); });
 }
 void BehaviourHooks::TriggerExit2D(GameObject& receiver, Collider2D& other) {
-    ForEachBehaviour(receiver, "OnTriggerExit2D", [&](Behaviour& b) { PhysicsHookAccess::TriggerExit2D(b, other); });
+    ForEachBehaviour(receiver, "OnTriggerExit2D",
+                     [&](Behaviour& b) { PhysicsHookAccess::TriggerExit2D(b, other); });
 }
 void BehaviourHooks::CollisionEnter2D(GameObject& receiver, Collision2D& collision) {
     ForEachBehaviour(receiver, "OnCollisionEnter2D",

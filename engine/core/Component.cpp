@@ -12,7 +12,8 @@
 namespace engine {
 
 std::string Component::GetTypeName() const {
-    if (const TypeInfo* type = TypeRegistry::Of(*this); type != nullptr && type->type == typeid(*this)) return type->name;
+    if (const TypeInfo* type = TypeRegistry::Of(*this); type != nullptr && type->type == typeid(*this))
+        return type->name;
     const char* mangled = typeid(*this).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),

@@ -25,9 +25,13 @@ public:
     [[nodiscard]] bool CompareTag(std::string_view tag) const { return m_gameObject->CompareTag(tag); }
 
     template <typename T>
-    [[nodiscard]] T* GetComponent() const { return m_gameObject->GetComponent<T>(); }
+    [[nodiscard]] T* GetComponent() const {
+        return m_gameObject->GetComponent<T>();
+    }
     template <typename T>
-    [[nodiscard]] std::vector<T*> GetComponents() const { return m_gameObject->GetComponents<T>(); }
+    [[nodiscard]] std::vector<T*> GetComponents() const {
+        return m_gameObject->GetComponents<T>();
+    }
     template <typename T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
         return m_gameObject->GetComponentInChildren<T>(includeInactive);

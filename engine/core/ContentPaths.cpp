@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 std::vector<std::filesystem::path> DefaultRoots() {
-    return {std::filesystem::path(GAME_SOURCE_CONTENT_DIR), std::filesystem::path(GAME_GENERATED_CONTENT_DIR)};
+    return {std::filesystem::path(GAME_SOURCE_CONTENT_DIR),
+            std::filesystem::path(GAME_GENERATED_CONTENT_DIR)};
 }
 
 std::vector<std::filesystem::path>& MutableRoots() {
@@ -19,11 +20,17 @@ std::vector<std::filesystem::path>& MutableRoots() {
 
 }  // namespace
 
-void ContentPaths::SetRoots(std::vector<std::filesystem::path> roots) { MutableRoots() = std::move(roots); }
+void ContentPaths::SetRoots(std::vector<std::filesystem::path> roots) {
+    MutableRoots() = std::move(roots);
+}
 
-const std::vector<std::filesystem::path>& ContentPaths::Roots() { return MutableRoots(); }
+const std::vector<std::filesystem::path>& ContentPaths::Roots() {
+    return MutableRoots();
+}
 
-void ContentPaths::ResetRoots() { MutableRoots() = DefaultRoots(); }
+void ContentPaths::ResetRoots() {
+    MutableRoots() = DefaultRoots();
+}
 
 bool ContentPaths::IsSafe(std::string_view resourcePath) {
     if (resourcePath.empty() || resourcePath.front() == '/') return false;
@@ -43,9 +50,10 @@ bool ContentPaths::IsSafe(std::string_view resourcePath) {
 
 std::optional<std::filesystem::path> ContentPaths::Resolve(std::string_view resourcePath) {
     if (!IsSafe(resourcePath)) {
-        Log::Error("Resources: refused path \"{}\": resource paths are relative to content/ and may not "
-                   "leave it",
-                   resourcePath);
+        Log::Error(
+            "Resources: refused path \"{}\": resource paths are relative to content/ and may not "
+            "leave it",
+            resourcePath);
         return std::nullopt;
     }
     for (const auto& root : Roots()) {

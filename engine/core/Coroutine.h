@@ -121,6 +121,8 @@ struct WaitWhile {
     void await_resume() const noexcept {}
 };
 
-inline auto Coroutine::promise_type::await_transform(std::nullptr_t) { return NextFrame{}; }
+inline auto Coroutine::promise_type::await_transform(std::nullptr_t) {
+    return NextFrame{};
+}
 
 }  // namespace engine

@@ -22,8 +22,12 @@ CoroutineHandle DeferredCall::Start(Behaviour& owner, float delaySeconds, std::f
     return owner.StartCoroutine(WaitThenCall(delaySeconds, std::move(call)));
 }
 
-void DeferredCall::Cancel(Behaviour& owner, CoroutineHandle call) { owner.StopCoroutine(call); }
+void DeferredCall::Cancel(Behaviour& owner, CoroutineHandle call) {
+    owner.StopCoroutine(call);
+}
 
-bool DeferredCall::IsPending(const Behaviour& owner, CoroutineHandle call) { return owner.IsCoroutineRunning(call); }
+bool DeferredCall::IsPending(const Behaviour& owner, CoroutineHandle call) {
+    return owner.IsCoroutineRunning(call);
+}
 
 }  // namespace engine

@@ -18,13 +18,21 @@ Engine& Engine::Get() {
     return *engine;
 }
 
-void Engine::Tick() { m_world->Tick(); }
+void Engine::Tick() {
+    m_world->Tick();
+}
 
-bool Engine::IsInFrame() const { return m_world->IsInFrame(); }
+bool Engine::IsInFrame() const {
+    return m_world->IsInFrame();
+}
 
-std::optional<FramePhase> Engine::CurrentPhase() const { return m_world->CurrentPhase(); }
+std::optional<FramePhase> Engine::CurrentPhase() const {
+    return m_world->CurrentPhase();
+}
 
-size_t Engine::ObjectCount() const { return m_world->ObjectCount(); }
+size_t Engine::ObjectCount() const {
+    return m_world->ObjectCount();
+}
 
 void Engine::Reset() {
     // Emptied while still current, so that destructors that look the world up find it.
@@ -34,18 +42,28 @@ void Engine::Reset() {
     m_world = std::make_unique<detail::World>();
 }
 
-void Engine::Shutdown() { m_world->DestroyAll(); }
+void Engine::Shutdown() {
+    m_world->DestroyAll();
+}
 
 void Engine::SetClock(std::unique_ptr<Clock> clock) {
     if (clock) m_world->SetClock(std::move(clock));
 }
 
-Clock& Engine::GetClock() { return m_world->GetClock(); }
+Clock& Engine::GetClock() {
+    return m_world->GetClock();
+}
 
-void Engine::AddSystem(std::shared_ptr<EngineSystem> system, int order) { m_world->AddSystem(std::move(system), order); }
+void Engine::AddSystem(std::shared_ptr<EngineSystem> system, int order) {
+    m_world->AddSystem(std::move(system), order);
+}
 
-void Engine::RemoveSystem(const EngineSystem* system) { m_world->RemoveSystem(system); }
+void Engine::RemoveSystem(const EngineSystem* system) {
+    m_world->RemoveSystem(system);
+}
 
-const std::vector<std::shared_ptr<EngineSystem>>& Engine::Systems() const { return m_world->Systems(); }
+const std::vector<std::shared_ptr<EngineSystem>>& Engine::Systems() const {
+    return m_world->Systems();
+}
 
 }  // namespace engine

@@ -9,21 +9,36 @@ namespace engine {
 
 std::string_view FieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "integer";
-        case FieldKind::Float: return "number";
-        case FieldKind::String: return "text";
-        case FieldKind::Vector2: return "Vector2";
-        case FieldKind::Vector3: return "Vector3";
-        case FieldKind::Quaternion: return "Quaternion";
-        case FieldKind::Color: return "Color";
-        case FieldKind::Enum: return "enum";
-        case FieldKind::ObjectReference: return "object reference";
-        case FieldKind::ComponentReference: return "component reference";
-        case FieldKind::ResourcePath: return "resource path";
-        case FieldKind::Json: return "JSON";
-        case FieldKind::List: return "list";
-        case FieldKind::Custom: return "custom";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "integer";
+        case FieldKind::Float:
+            return "number";
+        case FieldKind::String:
+            return "text";
+        case FieldKind::Vector2:
+            return "Vector2";
+        case FieldKind::Vector3:
+            return "Vector3";
+        case FieldKind::Quaternion:
+            return "Quaternion";
+        case FieldKind::Color:
+            return "Color";
+        case FieldKind::Enum:
+            return "enum";
+        case FieldKind::ObjectReference:
+            return "object reference";
+        case FieldKind::ComponentReference:
+            return "component reference";
+        case FieldKind::ResourcePath:
+            return "resource path";
+        case FieldKind::Json:
+            return "JSON";
+        case FieldKind::List:
+            return "list";
+        case FieldKind::Custom:
+            return "custom";
     }
     return "?";
 }
@@ -39,7 +54,8 @@ namespace detail {
 namespace {
 
 // Components of an array ([a, b, ...]) or of an object by the given names.
-bool ReadFloats(const nlohmann::json& value, std::initializer_list<const char*> names, size_t required, float* out) {
+bool ReadFloats(const nlohmann::json& value, std::initializer_list<const char*> names, size_t required,
+                float* out) {
     if (value.is_array()) {
         if (value.size() < required || value.size() > names.size()) return false;
         for (size_t i = 0; i < value.size(); ++i) {

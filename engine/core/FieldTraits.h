@@ -109,13 +109,15 @@ struct FieldTraits<bool> : detail::PlainCopy<bool> {
 };
 
 template <typename T>
-struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : detail::PlainCopy<T> {
+struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
+    : detail::PlainCopy<T> {
     static constexpr FieldKind kind = FieldKind::Int;
     static bool Load(T& out, const nlohmann::json& value, FieldLoadContext&) {
         long long number = 0;
         if (!detail::LoadInteger(number, value)) return false;
         if (number < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            static_cast<unsigned long long>(number) > static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
+            static_cast<unsigned long long>(number) >
+                static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
             return false;
         }
         out = static_cast<T>(number);

@@ -84,7 +84,9 @@ bool GameObject::IsHiddenInHierarchy() const {
     return false;
 }
 
-void GameObject::SetActive(bool active) { detail::World::Current().SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    detail::World::Current().SetActive(*this, active);
+}
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     detail::World::Current().AttachComponent(*this, std::move(component));
@@ -95,7 +97,9 @@ GameObject* GameObject::GetParentObject() const {
     return parent ? parent->GetGameObject() : nullptr;
 }
 
-size_t GameObject::ChildCount() const { return static_cast<size_t>(m_transform->GetChildCount()); }
+size_t GameObject::ChildCount() const {
+    return static_cast<size_t>(m_transform->GetChildCount());
+}
 
 const GameObject* GameObject::ChildObject(size_t index) const {
     return m_transform->GetChild(static_cast<int>(index))->GetGameObject();
@@ -158,8 +162,9 @@ namespace engine {
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (!type.create || type.isTransform) {
-        Log::Error("Can't add a {} to '{}': the type {}", type.name, m_name,
-                   type.isTransform ? "is a Transform" : "has no factory (abstract or not default-constructible)");
+        Log::Error(
+            "Can't add a {} to '{}': the type {}", type.name, m_name,
+            type.isTransform ? "is a Transform" : "has no factory (abstract or not default-constructible)");
         return nullptr;
     }
     std::unique_ptr<Component> component = type.create();

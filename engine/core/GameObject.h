@@ -28,7 +28,7 @@ public:
     static GameObject* Create(std::string name = "GameObject");
     // The same, with a Transform subclass in place of the plain Transform.
     template <typename TransformT>
-        requires std::is_base_of_v<Transform, TransformT>
+    requires std::is_base_of_v<Transform, TransformT>
     static GameObject* Create(std::string name) {
         return CreateWithTransform(std::move(name), std::make_unique<TransformT>());
     }
@@ -52,8 +52,7 @@ public:
 
     // Adds a component; it wakes at once (Awake, then OnEnable) when the object is active.
     template <typename T, typename... Args>
-        requires std::is_base_of_v<Component, T>
-    T* AddComponent(Args&&... args) {
+    requires std::is_base_of_v<Component, T> T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
         AttachComponent(std::move(owned));

@@ -25,8 +25,8 @@ public:
     }
     // A handle to a derived type converts to a handle to its base.
     template <typename U>
-        requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-    Handle(const Handle<U>& other)  // NOLINT(google-explicit-constructor)
+    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
+        Handle(const Handle<U>& other)  // NOLINT(google-explicit-constructor)
         : m_index(other.Index()), m_generation(other.Generation()) {}
 
     // The object, or null once it was destroyed (or for a null handle).
@@ -38,7 +38,10 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
 
-    void Reset() { m_index = 0; m_generation = 0; }
+    void Reset() {
+        m_index = 0;
+        m_generation = 0;
+    }
 
     [[nodiscard]] uint32_t Index() const { return m_index; }
     [[nodiscard]] uint32_t Generation() const { return m_generation; }

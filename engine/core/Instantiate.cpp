@@ -26,11 +26,13 @@ public:
         const Transform& originalTransform = *original.GetTransform();
         std::unique_ptr<Transform> transform;
         const TypeInfo* transformType = TypeRegistry::Of(originalTransform);
-        if (transformType != nullptr && transformType->create && transformType->type == typeid(originalTransform)) {
+        if (transformType != nullptr && transformType->create &&
+            transformType->type == typeid(originalTransform)) {
             transform.reset(static_cast<Transform*>(transformType->create().release()));
         } else {
-            Log::Warning("Instantiate: the transform type {} of '{}' is not registered; a plain Transform is used",
-                         originalTransform.GetTypeName(), original.GetName());
+            Log::Warning(
+                "Instantiate: the transform type {} of '{}' is not registered; a plain Transform is used",
+                originalTransform.GetTypeName(), original.GetName());
             transform = std::make_unique<Transform>();
         }
         GameObject* clone = GameObject::CreateWithTransform(std::move(name), std::move(transform));
@@ -116,7 +118,8 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
         if (parent != nullptr) {
             transform->SetParent(parent, false);
         } else {
-            transform->SetPositionAndRotation(originalTransform.GetPosition(), originalTransform.GetRotation());
+            transform->SetPositionAndRotation(originalTransform.GetPosition(),
+                                              originalTransform.GetRotation());
         }
     }
     return clone;

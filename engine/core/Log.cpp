@@ -24,10 +24,14 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -37,7 +41,9 @@ void Log::SetEnabled(bool enabled) {
     State().enabled = enabled;
 }
 
-bool Log::IsEnabled() { return State().enabled; }
+bool Log::IsEnabled() {
+    return State().enabled;
+}
 
 void Log::ForceEnabled(bool forced) {
     State().forced = forced;
@@ -55,7 +61,9 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
+void Log::SetStderrEnabled(bool enabled) {
+    State().toStderr = enabled;
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
@@ -70,7 +78,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (const auto& sink : state.sinks) sink->Write(record);
 }
 
-int Log::ErrorCount() { return State().errors; }
+int Log::ErrorCount() {
+    return State().errors;
+}
 
 class LogCapture::Sink final : public LogSink {
 public:

@@ -15,7 +15,9 @@ int g_nextInstanceId = 1;
 
 Object::Object() : m_slot(detail::ObjectTable::Acquire(this)), m_instanceId(g_nextInstanceId++) {}
 
-Object::~Object() { detail::ObjectTable::Release(m_slot); }
+Object::~Object() {
+    detail::ObjectTable::Release(m_slot);
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (object == nullptr) return;

@@ -17,7 +17,9 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::shared_ptr<SeededRandomSource>& DefaultSource() {
     static auto source = std::make_shared<SeededRandomSource>();
@@ -31,7 +33,9 @@ std::shared_ptr<RandomSource>& CurrentSource() {
 
 }  // namespace
 
-SeededRandomSource::SeededRandomSource(uint64_t seed) { Reseed(seed); }
+SeededRandomSource::SeededRandomSource(uint64_t seed) {
+    Reseed(seed);
+}
 
 void SeededRandomSource::Reseed(uint64_t seed) {
     uint64_t x = seed;
@@ -91,7 +95,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return CurrentSource()->RangeFloat(minInclusive, maxInclusive);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 void Random::InitState(uint64_t seed) {
     DefaultSource()->Reseed(seed);
@@ -102,7 +108,9 @@ void Random::SetSource(std::shared_ptr<RandomSource> source) {
     CurrentSource() = source ? std::move(source) : std::shared_ptr<RandomSource>(DefaultSource());
 }
 
-RandomSource& Random::Source() { return *CurrentSource(); }
+RandomSource& Random::Source() {
+    return *CurrentSource();
+}
 
 void Random::FillSecureBytes(std::span<uint8_t> out) {
     size_t filled = 0;
@@ -116,11 +124,12 @@ void Random::FillSecureBytes(std::span<uint8_t> out) {
     }
 }
 
-ScopedRandomSource::ScopedRandomSource(std::shared_ptr<RandomSource> source)
-    : m_previous(CurrentSource()) {
+ScopedRandomSource::ScopedRandomSource(std::shared_ptr<RandomSource> source) : m_previous(CurrentSource()) {
     Random::SetSource(std::move(source));
 }
 
-ScopedRandomSource::~ScopedRandomSource() { CurrentSource() = m_previous; }
+ScopedRandomSource::~ScopedRandomSource() {
+    CurrentSource() = m_previous;
+}
 
 }  // namespace engine

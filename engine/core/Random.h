@@ -14,7 +14,7 @@ namespace engine {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual int RangeInt(int minInclusive, int maxExclusive) = 0;        // min when max <= min
+    virtual int RangeInt(int minInclusive, int maxExclusive) = 0;  // min when max <= min
     virtual float RangeFloat(float minInclusive, float maxInclusive) = 0;
 };
 

@@ -131,9 +131,13 @@ ResourceRequest QueueRequest(ResourceRequest::State::Kind kind, std::string_view
 
 }  // namespace
 
-bool ResourceRequest::IsDone() const { return m_state != nullptr && m_state->done; }
+bool ResourceRequest::IsDone() const {
+    return m_state != nullptr && m_state->done;
+}
 
-GameObject* ResourceRequest::GetTemplate() const { return m_state != nullptr ? m_state->prototype.Get() : nullptr; }
+GameObject* ResourceRequest::GetTemplate() const {
+    return m_state != nullptr ? m_state->prototype.Get() : nullptr;
+}
 
 const std::optional<std::vector<uint8_t>>& ResourceRequest::GetBytes() const {
     static const std::optional<std::vector<uint8_t>> kNone;
@@ -149,8 +153,9 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
         cache.prototypes.erase(it);
     }
     if (!ContentPaths::IsSafe(path)) {
-        Log::Error("Resources: refused path \"{}\": resource paths are relative to content/ and may not leave it",
-                   path);
+        Log::Error(
+            "Resources: refused path \"{}\": resource paths are relative to content/ and may not leave it",
+            path);
         return nullptr;
     }
     int errors = 0;
@@ -164,7 +169,9 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) 
     return ContentPaths::ReadBytes(path);
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) { return ContentPaths::ReadText(path); }
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    return ContentPaths::ReadText(path);
+}
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     std::optional<std::string> text;
@@ -190,7 +197,9 @@ ResourceRequest Resources::LoadBytesAsync(std::string_view path) {
     return QueueRequest(ResourceRequest::State::Kind::Bytes, path);
 }
 
-bool Resources::Exists(std::string_view path) { return detail::ResourceExists(path); }
+bool Resources::Exists(std::string_view path) {
+    return detail::ResourceExists(path);
+}
 
 void Resources::UnloadAll() {
     TemplateCache& cache = Cache();

@@ -20,7 +20,9 @@ namespace {
 
 constexpr std::string_view kBuildList = "Scenes/BuildList.json";
 
-std::string SceneFile(std::string_view sceneName) { return "Scenes/" + std::string(sceneName) + ".json"; }
+std::string SceneFile(std::string_view sceneName) {
+    return "Scenes/" + std::string(sceneName) + ".json";
+}
 
 // Reads and checks the document's outline; the objects are built at activation.
 std::optional<nlohmann::json> ReadSceneDocument(std::string_view sceneName) {

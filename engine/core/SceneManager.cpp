@@ -109,11 +109,17 @@ std::shared_ptr<AsyncOperation> StartAsync(const std::string& sceneName) {
 
 }  // namespace
 
-void SceneManager::SetBuildList(std::vector<std::string> sceneNames) { Store().buildList = std::move(sceneNames); }
+void SceneManager::SetBuildList(std::vector<std::string> sceneNames) {
+    Store().buildList = std::move(sceneNames);
+}
 
-const std::vector<std::string>& SceneManager::BuildList() { return Store().buildList; }
+const std::vector<std::string>& SceneManager::BuildList() {
+    return Store().buildList;
+}
 
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(Store().buildList.size()); }
+int SceneManager::SceneCountInBuildSettings() {
+    return static_cast<int>(Store().buildList.size());
+}
 
 int SceneManager::BuildIndexOf(std::string_view sceneName) {
     const auto& list = Store().buildList;
@@ -135,7 +141,9 @@ void SceneManager::SetSourceResolver(std::function<std::shared_ptr<SceneSource>(
     Store().resolver = std::move(resolver);
 }
 
-Scene& SceneManager::GetActiveScene() { return detail::World::Current().ActiveScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return detail::World::Current().ActiveScene();
+}
 
 void SceneManager::LoadScene(std::string_view sceneName) {
     std::shared_ptr<SceneSource> source = SourceOrLog(sceneName);

@@ -30,7 +30,8 @@ public:
     static void RegisterSource(std::string sceneName, std::shared_ptr<SceneSource> source);
     // Asked for names without a registered source, e.g. a loader of scene documents;
     // returns null for names it does not know.
-    static void SetSourceResolver(std::function<std::shared_ptr<SceneSource>(std::string_view sceneName)> resolver);
+    static void SetSourceResolver(
+        std::function<std::shared_ptr<SceneSource>(std::string_view sceneName)> resolver);
 
     [[nodiscard]] static Scene& GetActiveScene();
 

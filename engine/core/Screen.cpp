@@ -11,8 +11,12 @@ int g_height = 1920;
 int g_sleepTimeout = Screen::kSystemSetting;
 }  // namespace
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
+int Screen::Width() {
+    return g_width;
+}
+int Screen::Height() {
+    return g_height;
+}
 
 void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -23,7 +27,11 @@ void Screen::SetResolution(int width, int height) {
     g_height = height;
 }
 
-int Screen::SleepTimeout() { return g_sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { g_sleepTimeout = timeout; }
+int Screen::SleepTimeout() {
+    return g_sleepTimeout;
+}
+void Screen::SetSleepTimeout(int timeout) {
+    g_sleepTimeout = timeout;
+}
 
 }  // namespace engine

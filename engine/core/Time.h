@@ -27,18 +27,18 @@ struct TimeState {
 
 class Time {
 public:
-    [[nodiscard]] static float DeltaTime();           // seconds, scaled
-    [[nodiscard]] static float SmoothDeltaTime();     // seconds, scaled, low-pass filtered
-    [[nodiscard]] static float UnscaledDeltaTime();   // seconds
-    [[nodiscard]] static float FixedDeltaTime();      // seconds per fixed step (0.02 by default)
-    static void SetFixedDeltaTime(float seconds);     // values <= 0 are refused with a log line
-    [[nodiscard]] static float GetTime();             // scaled seconds since start
-    [[nodiscard]] static float FixedTime();           // scaled seconds of the last fixed step
-    [[nodiscard]] static float UnscaledTime();        // seconds since start
+    [[nodiscard]] static float DeltaTime();             // seconds, scaled
+    [[nodiscard]] static float SmoothDeltaTime();       // seconds, scaled, low-pass filtered
+    [[nodiscard]] static float UnscaledDeltaTime();     // seconds
+    [[nodiscard]] static float FixedDeltaTime();        // seconds per fixed step (0.02 by default)
+    static void SetFixedDeltaTime(float seconds);       // values <= 0 are refused with a log line
+    [[nodiscard]] static float GetTime();               // scaled seconds since start
+    [[nodiscard]] static float FixedTime();             // scaled seconds of the last fixed step
+    [[nodiscard]] static float UnscaledTime();          // seconds since start
     [[nodiscard]] static float RealtimeSinceStartup();  // seconds of the clock since start
     [[nodiscard]] static float TimeScale();
-    static void SetTimeScale(float scale);            // negative values become 0
-    [[nodiscard]] static int FrameCount();            // 1 in the first frame's hooks
+    static void SetTimeScale(float scale);  // negative values become 0
+    [[nodiscard]] static int FrameCount();  // 1 in the first frame's hooks
     [[nodiscard]] static bool InFixedTimeStep();
 
     // A frame's unscaled delta is cut to this (1/3 s by default), so a stall does not

@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-float SafeDivide(float value, float by) { return by == 0.0f ? value : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? value : value / by;
+}
 
 }  // namespace
 
@@ -102,7 +104,8 @@ void Transform::AttachTo(Transform* parent, int siblingIndex) {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= GetChildCount()) {
-        Log::Error("Child index {} is out of range for '{}' ({} children)", index, GetName(), GetChildCount());
+        Log::Error("Child index {} is out of range for '{}' ({} children)", index, GetName(),
+                   GetChildCount());
         return nullptr;
     }
     return m_children[static_cast<size_t>(index)];
@@ -126,13 +129,15 @@ Transform* Transform::FindPath(std::string_view path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>& siblings = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
+    const std::vector<Transform*>& siblings =
+        m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
     const auto it = std::find(siblings.begin(), siblings.end(), this);
     return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform*>& siblings = m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
+    std::vector<Transform*>& siblings =
+        m_parent ? m_parent->m_children : GetGameObject()->GetScene()->m_roots;
     const int current = GetSiblingIndex();
     const int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (current == target) return;
@@ -141,7 +146,9 @@ void Transform::SetSiblingIndex(int index) {
     if (m_parent != nullptr) m_parent->OnChildrenChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 Transform* Transform::GetRoot() const {
     const Transform* root = this;
@@ -235,8 +242,11 @@ Vector3 Transform::GetLossyScale() const {
     // Each matrix column is a rotated, scaled axis; projecting it back on the rotated
     // axis leaves the scale along it, sign included.
     const Quaternion rotation = m_worldRotation;
-    auto column = [&](int c) { return Vector3(m_localToWorld.m[c * 4], m_localToWorld.m[c * 4 + 1], m_localToWorld.m[c * 4 + 2]); };
-    return {Vector3::Dot(column(0), rotation * Vector3::Right()), Vector3::Dot(column(1), rotation * Vector3::Up()),
+    auto column = [&](int c) {
+        return Vector3(m_localToWorld.m[c * 4], m_localToWorld.m[c * 4 + 1], m_localToWorld.m[c * 4 + 2]);
+    };
+    return {Vector3::Dot(column(0), rotation * Vector3::Right()),
+            Vector3::Dot(column(1), rotation * Vector3::Up()),
             Vector3::Dot(column(2), rotation * Vector3::Forward())};
 }
 
@@ -245,9 +255,15 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-void Transform::SetForward(Vector3 forward) { SetRotation(Quaternion::LookRotation(forward)); }
-void Transform::SetRight(Vector3 right) { SetRotation(Quaternion::FromToRotation(Vector3::Right(), right)); }
-void Transform::SetUp(Vector3 up) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), up)); }
+void Transform::SetForward(Vector3 forward) {
+    SetRotation(Quaternion::LookRotation(forward));
+}
+void Transform::SetRight(Vector3 right) {
+    SetRotation(Quaternion::FromToRotation(Vector3::Right(), right));
+}
+void Transform::SetUp(Vector3 up) {
+    SetRotation(Quaternion::FromToRotation(Vector3::Up(), up));
+}
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
     const Vector3 direction = worldTarget - GetPosition();
@@ -283,15 +299,21 @@ void Transform::Rotate(Vector3 axis, float angleDegrees, Space relativeTo) {
 
 // --- conversions -------------------------------------------------------------
 
-Vector3 Transform::TransformPoint(Vector3 localPoint) const { return GetLocalToWorldMatrix().MultiplyPoint3x4(localPoint); }
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    return GetLocalToWorldMatrix().MultiplyPoint3x4(localPoint);
+}
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return GetWorldToLocalMatrix().MultiplyPoint3x4(worldPoint);
 }
-Vector3 Transform::TransformDirection(Vector3 localDirection) const { return GetRotation() * localDirection; }
+Vector3 Transform::TransformDirection(Vector3 localDirection) const {
+    return GetRotation() * localDirection;
+}
 Vector3 Transform::InverseTransformDirection(Vector3 worldDirection) const {
     return Quaternion::Inverse(GetRotation()) * worldDirection;
 }
-Vector3 Transform::TransformVector(Vector3 localVector) const { return GetLocalToWorldMatrix().MultiplyVector(localVector); }
+Vector3 Transform::TransformVector(Vector3 localVector) const {
+    return GetLocalToWorldMatrix().MultiplyVector(localVector);
+}
 Vector3 Transform::InverseTransformVector(Vector3 worldVector) const {
     return GetWorldToLocalMatrix().MultiplyVector(worldVector);
 }
@@ -301,6 +323,8 @@ const Matrix4x4& Transform::GetLocalToWorldMatrix() const {
     return m_localToWorld;
 }
 
-Matrix4x4 Transform::GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::GetWorldToLocalMatrix() const {
+    return GetLocalToWorldMatrix().Inverse();
+}
 
 }  // namespace engine

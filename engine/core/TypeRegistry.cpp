@@ -50,7 +50,8 @@ void NameCoreType(Registry& registry, std::type_index type, const TypeInfo* base
 Registry& Store() {
     static Registry registry = [] {
         Registry built;
-        NameCoreType(built, typeid(Component), nullptr, "Component", [](const Component&) { return true; }, false);
+        NameCoreType(
+            built, typeid(Component), nullptr, "Component", [](const Component&) { return true; }, false);
         const TypeInfo* component = built.byType[typeid(Component)].get();
         NameCoreType(
             built, typeid(Behaviour), component, "Behaviour",
@@ -58,7 +59,9 @@ Registry& Store() {
         NameCoreType(
             built, typeid(Transform), component, "Transform",
             [](const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; }, true);
-        built.byType[typeid(Transform)]->create = [] { return std::unique_ptr<Component>(std::make_unique<Transform>()); };
+        built.byType[typeid(Transform)]->create = [] {
+            return std::unique_ptr<Component>(std::make_unique<Transform>());
+        };
         return built;
     }();
     return registry;
@@ -107,13 +110,16 @@ int TypeInfo::Depth() const {
     return depth;
 }
 
-TypeInfo& TypeRegistry::Entry(std::type_index type) { return RawEntry(Store(), type); }
+TypeInfo& TypeRegistry::Entry(std::type_index type) {
+    return RawEntry(Store(), type);
+}
 
 bool TypeRegistry::Name(TypeInfo& info, std::string name) {
     Registry& registry = Store();
     auto [it, inserted] = registry.byName.try_emplace(name, &info);
     if (!inserted && it->second != &info) {
-        Log::Error("Component type name '{}' is registered twice; the second registration is ignored by name", name);
+        Log::Error("Component type name '{}' is registered twice; the second registration is ignored by name",
+                   name);
         return false;
     }
     if (info.name.empty()) registry.order.push_back(&info);
@@ -136,9 +142,11 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 const TypeInfo* TypeRegistry::Of(const Component& component) {
     Registry& registry = Store();
     const std::type_index type(typeid(component));
-    if (const auto cached = registry.ofCache.find(type); cached != registry.ofCache.end()) return cached->second;
+    if (const auto cached = registry.ofCache.find(type); cached != registry.ofCache.end())
+        return cached->second;
     const TypeInfo* best = nullptr;
-    if (const auto exact = registry.byType.find(type); exact != registry.byType.end() && exact->second->isInstance) {
+    if (const auto exact = registry.byType.find(type);
+        exact != registry.byType.end() && exact->second->isInstance) {
         best = exact->second.get();
     } else {
         // An unregistered subclass: the deepest registered ancestor speaks for it.
@@ -151,7 +159,9 @@ const TypeInfo* TypeRegistry::Of(const Component& component) {
     return best;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::All() { return Store().order; }
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    return Store().order;
+}
 
 bool TypeRegistry::LoadFields(Component& component, const nlohmann::json& fields, FieldLoadContext& context,
                               std::string_view where) {

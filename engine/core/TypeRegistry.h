@@ -74,7 +74,8 @@ public:
         FieldInfo field;
         field.name = std::move(name);
         field.kind = FieldTraits<Value>::kind;
-        if constexpr (requires { FieldTraits<Value>::elementKind; }) field.elementKind = FieldTraits<Value>::elementKind;
+        if constexpr (requires { FieldTraits<Value>::elementKind; })
+            field.elementKind = FieldTraits<Value>::elementKind;
         field.load = [member](Component& component, const nlohmann::json& value, FieldLoadContext& context) {
             return FieldTraits<Value>::Load(static_cast<T&>(component).*member, value, context);
         };
@@ -87,11 +88,13 @@ public:
     }
 
     TypeBuilder& Method(std::string name, void (T::*method)()) {
-        m_info.methods.push_back({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }, {}});
+        m_info.methods.push_back(
+            {std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }, {}});
         return *this;
     }
     TypeBuilder& Method(std::string name, void (T::*method)() const) {
-        m_info.methods.push_back({std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }, {}});
+        m_info.methods.push_back(
+            {std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); }, {}});
         return *this;
     }
     TypeBuilder& Method(std::string name, Coroutine (T::*method)()) {
@@ -109,10 +112,13 @@ public:
     template <typename T, typename Base>
     static bool RegisterComponent(std::string name, void (*describe)(TypeBuilder<T>&)) {
         static_assert(std::is_base_of_v<Component, T>, "only components are registered");
-        static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>, "Base must be an ancestor of the type");
+        static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>,
+                      "Base must be an ancestor of the type");
         TypeInfo& info = Entry(typeid(T));
         info.base = &Entry(typeid(Base));
-        info.isInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+        info.isInstance = [](const Component& component) {
+            return dynamic_cast<const T*>(&component) != nullptr;
+        };
         info.isTransform = std::is_base_of_v<Transform, T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
@@ -126,7 +132,9 @@ public:
     static bool RegisterMethods(void (*describe)(TypeBuilder<T>&)) {
         TypeInfo& info = Entry(typeid(T));
         if (info.isInstance == nullptr) {
-            info.isInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+            info.isInstance = [](const Component& component) {
+                return dynamic_cast<const T*>(&component) != nullptr;
+            };
         }
         TypeBuilder<T> builder(info);
         describe(builder);
@@ -163,26 +171,32 @@ private:
 // --- registration macros ----------------------------------------------------------
 
 #define ENGINE_DETAIL_PARENS ()
-#define ENGINE_DETAIL_EXPAND(...) ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__)))
-#define ENGINE_DETAIL_EXPAND3(...) ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__)))
-#define ENGINE_DETAIL_EXPAND2(...) ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__)))
-#define ENGINE_DETAIL_EXPAND1(...) ENGINE_DETAIL_EXPAND0(ENGINE_DETAIL_EXPAND0(ENGINE_DETAIL_EXPAND0(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND(...) \
+    ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND3(...) \
+    ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND2(...) \
+    ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__)))
+#define ENGINE_DETAIL_EXPAND1(...) \
+    ENGINE_DETAIL_EXPAND0(ENGINE_DETAIL_EXPAND0(ENGINE_DETAIL_EXPAND0(__VA_ARGS__)))
 #define ENGINE_DETAIL_EXPAND0(...) __VA_ARGS__
 #define ENGINE_DETAIL_FOR_EACH(macro, fixed, ...) \
     __VA_OPT__(ENGINE_DETAIL_EXPAND(ENGINE_DETAIL_FOR_EACH_STEP(macro, fixed, __VA_ARGS__)))
 #define ENGINE_DETAIL_FOR_EACH_STEP(macro, fixed, first, ...) \
-    macro(fixed, first) __VA_OPT__(ENGINE_DETAIL_FOR_EACH_AGAIN ENGINE_DETAIL_PARENS(macro, fixed, __VA_ARGS__))
+    macro(fixed, first)                                       \
+        __VA_OPT__(ENGINE_DETAIL_FOR_EACH_AGAIN ENGINE_DETAIL_PARENS(macro, fixed, __VA_ARGS__))
 #define ENGINE_DETAIL_FOR_EACH_AGAIN() ENGINE_DETAIL_FOR_EACH_STEP
 #define ENGINE_DETAIL_FIELD(Type, member) builder.Field(#member, &Type::member);
 #define ENGINE_DETAIL_METHOD(Type, method) builder.Method(#method, &Type::method);
 
 // Registers a component type with its base and fields (see the top of this file).
-#define ENGINE_COMPONENT(Type, Base, ...)                                                         \
-    inline const bool kEngineComponentRegistered_##Type =                                        \
-        ::engine::TypeRegistry::RegisterComponent<Type, Base>(#Type, [](::engine::TypeBuilder<Type>& builder) { \
-            (void)builder;                                                                        \
-            ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, Type, __VA_ARGS__)                        \
-        })
+#define ENGINE_COMPONENT(Type, Base, ...)                                      \
+    inline const bool kEngineComponentRegistered_##Type =                      \
+        ::engine::TypeRegistry::RegisterComponent<Type, Base>(                 \
+            #Type, [](::engine::TypeBuilder<Type>& builder) {                  \
+                (void)builder;                                                 \
+                ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, Type, __VA_ARGS__) \
+            })
 
 // Registers methods callable by name (see the top of this file).
 #define ENGINE_METHODS(Type, ...)                                                                \

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-WakeBatch::WakeBatch() { detail::World::Current().BeginWakeBatch(); }
+WakeBatch::WakeBatch() {
+    detail::World::Current().BeginWakeBatch();
+}
 
-WakeBatch::~WakeBatch() { detail::World::Current().EndWakeBatch(); }
+WakeBatch::~WakeBatch() {
+    detail::World::Current().EndWakeBatch();
+}
 
 }  // namespace engine

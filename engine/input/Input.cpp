@@ -34,7 +34,9 @@ bool Input::GetMouseButtonUp(int button) {
     return button == 0 && system != nullptr && system->PrimaryUp();
 }
 
-int Input::GetTouchCount() { return static_cast<int>(GetTouches().size()); }
+int Input::GetTouchCount() {
+    return static_cast<int>(GetTouches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const std::vector<Touch>& touches = GetTouches();

@@ -11,8 +11,8 @@ enum class InputEventType { PointerDown, PointerMove, PointerUp, PointerCancel, 
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
-    int pointerId = 0;           // pointer events: the finger or mouse (0 is the mouse)
-    Vector2 position;            // pointer events: screen pixels, bottom-left origin
+    int pointerId = 0;            // pointer events: the finger or mouse (0 is the mouse)
+    Vector2 position;             // pointer events: screen pixels, bottom-left origin
     KeyCode key = KeyCode::None;  // key events
 
     [[nodiscard]] bool IsPointerEvent() const {

@@ -21,10 +21,16 @@ void InputFeed::PointerCancel(int pointerId) {
     Push({.type = InputEventType::PointerCancel, .pointerId = pointerId});
 }
 
-void InputFeed::KeyDown(KeyCode key) { Push({.type = InputEventType::KeyDown, .key = key}); }
+void InputFeed::KeyDown(KeyCode key) {
+    Push({.type = InputEventType::KeyDown, .key = key});
+}
 
-void InputFeed::KeyUp(KeyCode key) { Push({.type = InputEventType::KeyUp, .key = key}); }
+void InputFeed::KeyUp(KeyCode key) {
+    Push({.type = InputEventType::KeyUp, .key = key});
+}
 
-void InputFeed::Push(const InputEvent& event) { InputSystem::Get().Push(event); }
+void InputFeed::Push(const InputEvent& event) {
+    InputSystem::Get().Push(event);
+}
 
 }  // namespace engine

@@ -99,8 +99,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     InputScript script;
     for (size_t i = 0; i < actions->size(); ++i) {
         if (!AddAction(script, (*actions)[i])) {
-            Log::Warning("Input script {}: action {} skipped (needs frame >= 1, a known action and its fields)",
-                         sourceName, i);
+            Log::Warning(
+                "Input script {}: action {} skipped (needs frame >= 1, a known action and its fields)",
+                sourceName, i);
         }
     }
     return script;
@@ -150,8 +151,12 @@ void InputScript::Drag(int frame, int pointerId, Vector2 from, Vector2 to, int f
     Up(frame + frames + 1, pointerId, to);
 }
 
-void InputScript::KeyDown(int frame, KeyCode key) { Add(frame, {.type = InputEventType::KeyDown, .key = key}); }
+void InputScript::KeyDown(int frame, KeyCode key) {
+    Add(frame, {.type = InputEventType::KeyDown, .key = key});
+}
 
-void InputScript::KeyUp(int frame, KeyCode key) { Add(frame, {.type = InputEventType::KeyUp, .key = key}); }
+void InputScript::KeyUp(int frame, KeyCode key) {
+    Add(frame, {.type = InputEventType::KeyUp, .key = key});
+}
 
 }  // namespace engine

@@ -12,9 +12,13 @@ namespace engine {
 
 namespace {
 
-bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
-bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
+bool IsOver(const Touch& touch) {
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+}
 
 }  // namespace
 
@@ -50,7 +54,9 @@ void InputSystem::OnInput() {
     Latch();
 }
 
-void InputSystem::Push(const InputEvent& event) { m_queue.push_back(event); }
+void InputSystem::Push(const InputEvent& event) {
+    m_queue.push_back(event);
+}
 
 void InputSystem::PlayScript(InputScript script) {
     m_script = std::move(script);
@@ -130,41 +136,42 @@ bool InputSystem::ApplyPointer(const InputEvent& event) {
     Touch* touch = FindLatched(id);
     const bool changed = Contains(m_changedPointers, id);
     switch (event.type) {
-    case InputEventType::PointerDown:
-        if (touch != nullptr && IsOver(*touch)) return false;
-        if (touch != nullptr) {
-            // A down we already know of (a lost up on the desktop): only a move.
-            touch->position = event.position;
+        case InputEventType::PointerDown:
+            if (touch != nullptr && IsOver(*touch)) return false;
+            if (touch != nullptr) {
+                // A down we already know of (a lost up on the desktop): only a move.
+                touch->position = event.position;
+                break;
+            }
+            m_touches.push_back(
+                Touch{.fingerId = id, .position = event.position, .phase = TouchPhase::Began});
+            m_lastPositions.push_back(event.position);
+            m_changedPointers.push_back(id);
+            if (m_primaryId < 0) {
+                m_primaryId = id;
+                m_primaryDown = true;
+            }
             break;
-        }
-        m_touches.push_back(Touch{.fingerId = id, .position = event.position, .phase = TouchPhase::Began});
-        m_lastPositions.push_back(event.position);
-        m_changedPointers.push_back(id);
-        if (m_primaryId < 0) {
-            m_primaryId = id;
-            m_primaryDown = true;
-        }
-        break;
-    case InputEventType::PointerMove:
-        if (touch != nullptr && IsOver(*touch)) return false;
-        if (touch != nullptr) touch->position = event.position;
-        break;
-    case InputEventType::PointerUp:
-    case InputEventType::PointerCancel:
-        if (touch == nullptr) return true;  // a pointer that was never down: nothing to lift
-        if (changed) return false;
-        if (event.type == InputEventType::PointerUp) {
-            touch->position = event.position;
-            touch->phase = TouchPhase::Ended;
-        } else {
-            touch->phase = TouchPhase::Canceled;
-        }
-        m_changedPointers.push_back(id);
-        if (id == m_primaryId) m_primaryUp = true;
-        break;
-    case InputEventType::KeyDown:
-    case InputEventType::KeyUp:
-        break;
+        case InputEventType::PointerMove:
+            if (touch != nullptr && IsOver(*touch)) return false;
+            if (touch != nullptr) touch->position = event.position;
+            break;
+        case InputEventType::PointerUp:
+        case InputEventType::PointerCancel:
+            if (touch == nullptr) return true;  // a pointer that was never down: nothing to lift
+            if (changed) return false;
+            if (event.type == InputEventType::PointerUp) {
+                touch->position = event.position;
+                touch->phase = TouchPhase::Ended;
+            } else {
+                touch->phase = TouchPhase::Canceled;
+            }
+            m_changedPointers.push_back(id);
+            if (id == m_primaryId) m_primaryUp = true;
+            break;
+        case InputEventType::KeyDown:
+        case InputEventType::KeyUp:
+            break;
     }
     if (m_primaryId < 0 || id == m_primaryId) {
         const Touch* current = FindLatched(id);

@@ -78,7 +78,7 @@ private:
     static inline InputSystem* s_current = nullptr;
 
     std::vector<InputEvent> m_queue;
-    std::vector<InputEvent> m_carried;  // reused buffer of events left for the next frame
+    std::vector<InputEvent> m_carried;   // reused buffer of events left for the next frame
     std::vector<InputEvent> m_latching;  // reused buffer of the events being latched
     Autopilot m_autopilot;
     InputScript m_script;
@@ -87,7 +87,7 @@ private:
     std::vector<Touch> m_touches;
     std::vector<Vector2> m_lastPositions;  // position of each touch at the previous latch
     std::vector<int> m_changedPointers;    // pointers that went down or up in this latch
-    int m_primaryId = -1;                   // the pointer that is mouse button 0, -1 none
+    int m_primaryId = -1;                  // the pointer that is mouse button 0, -1 none
     Vector2 m_pointerPosition;
     bool m_primaryDown = false;
     bool m_primaryHeld = false;

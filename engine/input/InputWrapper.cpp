@@ -5,12 +5,20 @@
 
 namespace engine {
 
-Vector2 InputWrapper::GetPointerPosition() { return Vector2(Input::GetMousePosition()); }
+Vector2 InputWrapper::GetPointerPosition() {
+    return Vector2(Input::GetMousePosition());
+}
 
-bool InputWrapper::GetButtonDown() { return Input::GetMouseButtonDown(0); }
+bool InputWrapper::GetButtonDown() {
+    return Input::GetMouseButtonDown(0);
+}
 
-bool InputWrapper::GetButton() { return Input::GetMouseButton(0); }
+bool InputWrapper::GetButton() {
+    return Input::GetMouseButton(0);
+}
 
-bool InputWrapper::GetButtonUp() { return Input::GetMouseButtonUp(0); }
+bool InputWrapper::GetButtonUp() {
+    return Input::GetMouseButtonUp(0);
+}
 
 }  // namespace engine

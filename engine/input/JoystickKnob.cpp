@@ -25,7 +25,9 @@ int JoystickKnob::GetPointerId() {
     return m_pointerId;
 }
 
-void JoystickKnob::Update() { Refresh(); }
+void JoystickKnob::Update() {
+    Refresh();
+}
 
 void JoystickKnob::OnDisable() {
     // The pointers seen down are kept, so that one held through the disable cannot grab.

@@ -26,7 +26,9 @@ struct Minors {
                 a.Get(2, 1) * a.Get(3, 3) - a.Get(3, 1) * a.Get(2, 3),
                 a.Get(2, 2) * a.Get(3, 3) - a.Get(3, 2) * a.Get(2, 3)};
     }
-    [[nodiscard]] float Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+    [[nodiscard]] float Determinant() const {
+        return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    }
 };
 
 }  // namespace
@@ -55,7 +57,9 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion rotation) {
 }
 
 Matrix4x4 Matrix4x4::Scale(Vector3 scale) {
-    return {{scale.x, 0.0f, 0.0f, 0.0f}, {0.0f, scale.y, 0.0f, 0.0f}, {0.0f, 0.0f, scale.z, 0.0f},
+    return {{scale.x, 0.0f, 0.0f, 0.0f},
+            {0.0f, scale.y, 0.0f, 0.0f},
+            {0.0f, 0.0f, scale.z, 0.0f},
             {0.0f, 0.0f, 0.0f, 1.0f}};
 }
 
@@ -152,8 +156,9 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 result;
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) {
-            result.Set(row, column, a.Get(row, 0) * b.Get(0, column) + a.Get(row, 1) * b.Get(1, column) +
-                                        a.Get(row, 2) * b.Get(2, column) + a.Get(row, 3) * b.Get(3, column));
+            result.Set(row, column,
+                       a.Get(row, 0) * b.Get(0, column) + a.Get(row, 1) * b.Get(1, column) +
+                           a.Get(row, 2) * b.Get(2, column) + a.Get(row, 3) * b.Get(3, column));
         }
     }
     return result;

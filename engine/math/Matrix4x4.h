@@ -17,7 +17,10 @@ struct Matrix4x4 {
             column2.x, column2.y, column2.z, column2.w, column3.x, column3.y, column3.z, column3.w} {}
 
     static constexpr Matrix4x4 Identity() {
-        return {{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f}};
+        return {{1.0f, 0.0f, 0.0f, 0.0f},
+                {0.0f, 1.0f, 0.0f, 0.0f},
+                {0.0f, 0.0f, 1.0f, 0.0f},
+                {0.0f, 0.0f, 0.0f, 1.0f}};
     }
     static constexpr Matrix4x4 Zero() { return {}; }
 
@@ -40,7 +43,9 @@ struct Matrix4x4 {
     [[nodiscard]] constexpr Vector4 GetColumn(int column) const {
         return {m[column * 4], m[column * 4 + 1], m[column * 4 + 2], m[column * 4 + 3]};
     }
-    [[nodiscard]] constexpr Vector4 GetRow(int row) const { return {m[row], m[4 + row], m[8 + row], m[12 + row]}; }
+    [[nodiscard]] constexpr Vector4 GetRow(int row) const {
+        return {m[row], m[4 + row], m[8 + row], m[12 + row]};
+    }
     constexpr void SetColumn(int column, Vector4 v) {
         m[column * 4] = v.x;
         m[column * 4 + 1] = v.y;

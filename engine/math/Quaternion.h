@@ -50,7 +50,9 @@ struct Quaternion {
     static Quaternion Inverse(Quaternion q);
     // Angle in degrees between two rotations, in [0, 180].
     static float Angle(Quaternion a, Quaternion b);
-    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // Unit length; identity when the quaternion is too short to normalise.
     static Quaternion Normalize(Quaternion q);
     [[nodiscard]] Quaternion Normalized() const { return Normalize(*this); }
@@ -66,7 +68,11 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
 // Rotates v.
 Vector3 operator*(Quaternion q, Vector3 v);
 // Approximate: the same rotation within about 0.16 degrees (q and -q are not equal).
-constexpr bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 0.999999f; }
-constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+constexpr bool operator==(Quaternion a, Quaternion b) {
+    return Quaternion::Dot(a, b) > 0.999999f;
+}
+constexpr bool operator!=(Quaternion a, Quaternion b) {
+    return !(a == b);
+}
 
 }  // namespace engine

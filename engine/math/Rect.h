@@ -13,8 +13,10 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float width_, float height_) : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     static constexpr Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
@@ -37,7 +39,8 @@ struct Rect {
     }
     // True when the interiors share some area; touching edges do not overlap.
     [[nodiscard]] constexpr bool Overlaps(const Rect& other) const {
-        return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() && other.YMin() < YMax();
+        return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() &&
+               other.YMin() < YMax();
     }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;

@@ -23,7 +23,8 @@ float Vector2::Distance(Vector2 a, Vector2 b) {
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     const Vector2 offset = target - current;
     const float sqrDistance = offset.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
         return target;
     }
     return current + offset / std::sqrt(sqrDistance) * maxDistanceDelta;

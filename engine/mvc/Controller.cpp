@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Controller::~Controller() { Clear(); }
+Controller::~Controller() {
+    Clear();
+}
 
 void Controller::RegisterCommand(const std::string& name, CommandFactory factory) {
     if (!factory) {
@@ -17,12 +19,15 @@ void Controller::RegisterCommand(const std::string& name, CommandFactory factory
         return;
     }
     if (!m_commands.contains(name)) {
-        m_view.RegisterObserver(name, this, [this](const Notification& notification) { ExecuteCommand(notification); });
+        m_view.RegisterObserver(name, this,
+                                [this](const Notification& notification) { ExecuteCommand(notification); });
     }
     m_commands[name] = std::move(factory);
 }
 
-bool Controller::HasCommand(const std::string& name) const { return m_commands.contains(name); }
+bool Controller::HasCommand(const std::string& name) const {
+    return m_commands.contains(name);
+}
 
 void Controller::RemoveCommand(const std::string& name) {
     if (m_commands.erase(name) > 0) {

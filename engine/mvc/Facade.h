@@ -40,7 +40,9 @@ public:
 
     // Proxies.
     void RegisterProxy(std::shared_ptr<Proxy> proxy) { m_model.RegisterProxy(std::move(proxy)); }
-    [[nodiscard]] std::shared_ptr<Proxy> RetrieveProxy(const std::string& name) const { return m_model.RetrieveProxy(name); }
+    [[nodiscard]] std::shared_ptr<Proxy> RetrieveProxy(const std::string& name) const {
+        return m_model.RetrieveProxy(name);
+    }
     template <typename T>
     [[nodiscard]] std::shared_ptr<T> RetrieveProxy(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(m_model.RetrieveProxy(name));
@@ -49,7 +51,9 @@ public:
     std::shared_ptr<Proxy> RemoveProxy(const std::string& name) { return m_model.RemoveProxy(name); }
 
     // Commands: a fresh command from the factory for each notification of the name.
-    void RegisterCommand(const std::string& name, CommandFactory factory) { m_controller.RegisterCommand(name, std::move(factory)); }
+    void RegisterCommand(const std::string& name, CommandFactory factory) {
+        m_controller.RegisterCommand(name, std::move(factory));
+    }
     template <typename T>
     void RegisterCommand(const std::string& name) {
         RegisterCommand(name, [] { return std::unique_ptr<Command>(std::make_unique<T>()); });
@@ -58,8 +62,12 @@ public:
     void RemoveCommand(const std::string& name) { m_controller.RemoveCommand(name); }
 
     // Mediators: heard on their interests from registration to removal.
-    bool RegisterMediator(std::shared_ptr<Mediator> mediator) { return m_view.RegisterMediator(std::move(mediator)); }
-    [[nodiscard]] std::shared_ptr<Mediator> RetrieveMediator(const std::string& name) const { return m_view.RetrieveMediator(name); }
+    bool RegisterMediator(std::shared_ptr<Mediator> mediator) {
+        return m_view.RegisterMediator(std::move(mediator));
+    }
+    [[nodiscard]] std::shared_ptr<Mediator> RetrieveMediator(const std::string& name) const {
+        return m_view.RetrieveMediator(name);
+    }
     template <typename T>
     [[nodiscard]] std::shared_ptr<T> RetrieveMediator(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(m_view.RetrieveMediator(name));

@@ -3,7 +3,9 @@
 
 namespace engine {
 
-void MacroCommand::Initialize() { InitializeMacroCommand(); }
+void MacroCommand::Initialize() {
+    InitializeMacroCommand();
+}
 
 void MacroCommand::AddSubCommand(CommandFactory factory) {
     if (factory) {

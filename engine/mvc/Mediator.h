@@ -22,7 +22,9 @@ public:
     void SetViewComponent(std::any viewComponent) { m_viewComponent = std::move(viewComponent); }
     // The view component as a T (often a handle or a pointer), or null for another type.
     template <typename T>
-    [[nodiscard]] const T* ViewComponentAs() const { return std::any_cast<T>(&m_viewComponent); }
+    [[nodiscard]] const T* ViewComponentAs() const {
+        return std::any_cast<T>(&m_viewComponent);
+    }
 
     // Read once, when the mediator is registered.
     [[nodiscard]] virtual std::vector<std::string> ListNotificationInterests() const { return {}; }

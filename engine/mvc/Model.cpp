@@ -22,7 +22,9 @@ std::shared_ptr<Proxy> Model::RetrieveProxy(const std::string& name) const {
     return it == m_proxies.end() ? nullptr : it->second;
 }
 
-bool Model::HasProxy(const std::string& name) const { return m_proxies.contains(name); }
+bool Model::HasProxy(const std::string& name) const {
+    return m_proxies.contains(name);
+}
 
 std::shared_ptr<Proxy> Model::RemoveProxy(const std::string& name) {
     auto it = m_proxies.find(name);

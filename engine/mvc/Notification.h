@@ -21,7 +21,9 @@ public:
 
     // The body as a T, or null when there is none or it holds another type.
     template <typename T>
-    [[nodiscard]] const T* BodyAs() const { return std::any_cast<T>(&m_body); }
+    [[nodiscard]] const T* BodyAs() const {
+        return std::any_cast<T>(&m_body);
+    }
 
 private:
     std::string m_name;

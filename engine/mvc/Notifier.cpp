@@ -15,6 +15,8 @@ void Notifier::SendNotification(const std::string& name, std::any body, const st
     facade->SendNotification(name, std::move(body), type);
 }
 
-Facade* Notifier::GetFacade() { return Facade::Find(); }
+Facade* Notifier::GetFacade() {
+    return Facade::Find();
+}
 
 }  // namespace engine

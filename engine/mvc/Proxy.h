@@ -17,7 +17,9 @@ public:
     [[nodiscard]] const std::any& GetData() const { return m_data; }
     void SetData(std::any data) { m_data = std::move(data); }
     template <typename T>
-    [[nodiscard]] T* DataAs() { return std::any_cast<T>(&m_data); }
+    [[nodiscard]] T* DataAs() {
+        return std::any_cast<T>(&m_data);
+    }
 
     // Called by the model after registration and after removal.
     virtual void OnRegister() {}

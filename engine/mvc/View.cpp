@@ -53,13 +53,15 @@ bool View::RegisterMediator(std::shared_ptr<Mediator> mediator) {
     }
     const std::string name = mediator->GetMediatorName();
     if (m_mediators.contains(name)) {
-        Log::Warning("View.RegisterMediator: a mediator named '{}' is already registered; remove it first", name);
+        Log::Warning("View.RegisterMediator: a mediator named '{}' is already registered; remove it first",
+                     name);
         return false;
     }
     m_mediators[name] = mediator;
     Mediator* raw = mediator.get();
     for (const std::string& interest : mediator->ListNotificationInterests()) {
-        RegisterObserver(interest, raw, [raw](const Notification& notification) { raw->HandleNotification(notification); });
+        RegisterObserver(interest, raw,
+                         [raw](const Notification& notification) { raw->HandleNotification(notification); });
     }
     mediator->OnRegister();
     return true;
@@ -70,7 +72,9 @@ std::shared_ptr<Mediator> View::RetrieveMediator(const std::string& name) const 
     return it == m_mediators.end() ? nullptr : it->second;
 }
 
-bool View::HasMediator(const std::string& name) const { return m_mediators.contains(name); }
+bool View::HasMediator(const std::string& name) const {
+    return m_mediators.contains(name);
+}
 
 std::shared_ptr<Mediator> View::RemoveMediator(const std::string& name) {
     auto it = m_mediators.find(name);

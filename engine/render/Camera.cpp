@@ -32,7 +32,9 @@ void CollectLiveCameras(std::vector<Camera*>& out) {
 
 }  // namespace
 
-void Camera::OnEnable() { Registry().emplace_back(this); }
+void Camera::OnEnable() {
+    Registry().emplace_back(this);
+}
 
 void Camera::OnDisable() {
     std::erase_if(Registry(), [this](const Handle<Camera>& handle) { return handle.Get() == this; });
@@ -50,7 +52,8 @@ Camera* Camera::Main() {
     Camera* main = nullptr;
     for (const Handle<Camera>& handle : Registry()) {
         Camera* camera = handle.Get();
-        if (camera == nullptr || !camera->IsActiveAndEnabled() || !camera->CompareTag(kMainCameraTag)) continue;
+        if (camera == nullptr || !camera->IsActiveAndEnabled() || !camera->CompareTag(kMainCameraTag))
+            continue;
         if (main == nullptr || camera->GetInstanceId() < main->GetInstanceId()) main = camera;
     }
     return main;
@@ -78,15 +81,25 @@ Rect Camera::GetPixelRect() const {
     return GetProjectionFor(static_cast<int>(width), static_cast<int>(height)).pixelRect;
 }
 
-int Camera::GetPixelWidth() const { return static_cast<int>(GetPixelRect().width); }
+int Camera::GetPixelWidth() const {
+    return static_cast<int>(GetPixelRect().width);
+}
 
-int Camera::GetPixelHeight() const { return static_cast<int>(GetPixelRect().height); }
+int Camera::GetPixelHeight() const {
+    return static_cast<int>(GetPixelRect().height);
+}
 
-float Camera::GetAspect() const { return GetProjection().aspect; }
+float Camera::GetAspect() const {
+    return GetProjection().aspect;
+}
 
-void Camera::SetAspect(float aspect) { m_aspect = aspect > 0.0f ? aspect : 0.0f; }
+void Camera::SetAspect(float aspect) {
+    m_aspect = aspect > 0.0f ? aspect : 0.0f;
+}
 
-void Camera::ResetAspect() { m_aspect = 0.0f; }
+void Camera::ResetAspect() {
+    m_aspect = 0.0f;
+}
 
 bool Camera::SeesLayer(int layer) const {
     if (layer < 0 || layer > 31) return false;

@@ -29,8 +29,10 @@ enum class CameraClearFlags {
 template <>
 struct EnumNames<CameraClearFlags> {
     static constexpr std::pair<std::string_view, CameraClearFlags> values[] = {
-        {"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor},
-        {"Depth", CameraClearFlags::Depth}, {"Nothing", CameraClearFlags::Nothing}};
+        {"Skybox", CameraClearFlags::Skybox},
+        {"SolidColor", CameraClearFlags::SolidColor},
+        {"Depth", CameraClearFlags::Depth},
+        {"Nothing", CameraClearFlags::Nothing}};
 };
 
 class Camera final : public Behaviour {
@@ -46,8 +48,12 @@ public:
     static void CollectCameras(std::vector<Camera*>& out);
 
     // ---- Conversions ---------------------------------------------------------------------
-    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const { return GetProjection().WorldToScreenPoint(world); }
-    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const { return GetProjection().ScreenToWorldPoint(screen); }
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const {
+        return GetProjection().WorldToScreenPoint(world);
+    }
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const {
+        return GetProjection().ScreenToWorldPoint(screen);
+    }
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const {
         return GetProjection().WorldToViewportPoint(world);
     }
@@ -78,13 +84,13 @@ public:
     // True when the layer (0..31) is in cullingMask.
     [[nodiscard]] bool SeesLayer(int layer) const;
 
-    float fieldOfView = 60.0f;                     // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees
     bool orthographic = false;
-    float orthographicSize = 5.0f;                 // half the view's height, world units
-    float nearClipPlane = 0.3f;                    // world units
+    float orthographicSize = 5.0f;  // half the view's height, world units
+    float nearClipPlane = 0.3f;     // world units
     float farClipPlane = 1000.0f;
-    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};             // normalised viewport rectangle on the target
-    float depth = 0.0f;                            // drawing order: lower draws first
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // normalised viewport rectangle on the target
+    float depth = 0.0f;                 // drawing order: lower draws first
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
     int cullingMask = -1;                          // bit n: layer n is drawn
@@ -99,7 +105,7 @@ private:
     float m_aspect = 0.0f;  // 0: follow the pixel rectangle
 };
 
-ENGINE_COMPONENT(Camera, Behaviour, fieldOfView, orthographic, orthographicSize, nearClipPlane, farClipPlane, rect,
-                 depth, clearFlags, backgroundColor, cullingMask);
+ENGINE_COMPONENT(Camera, Behaviour, fieldOfView, orthographic, orthographicSize, nearClipPlane, farClipPlane,
+                 rect, depth, clearFlags, backgroundColor, cullingMask);
 
 }  // namespace engine

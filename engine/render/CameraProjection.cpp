@@ -24,7 +24,9 @@ Vector3 CameraProjection::WorldToCameraPoint(Vector3 world) const {
     return Quaternion::Inverse(rotation) * (world - position);
 }
 
-Vector3 CameraProjection::CameraToWorldPoint(Vector3 camera) const { return position + rotation * camera; }
+Vector3 CameraProjection::CameraToWorldPoint(Vector3 camera) const {
+    return position + rotation * camera;
+}
 
 Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
     const Vector3 c = WorldToCameraPoint(world);
@@ -38,12 +40,14 @@ Vector3 CameraProjection::ViewportToWorldPoint(Vector3 viewport) const {
     float halfHeight = orthographicSize;
     if (!orthographic) halfHeight = viewport.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     const float halfWidth = halfHeight * aspect;
-    const Vector3 c((viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z);
+    const Vector3 c((viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight,
+                    viewport.z);
     return CameraToWorldPoint(c);
 }
 
 Vector3 CameraProjection::ViewportToScreenPoint(Vector3 viewport) const {
-    return Vector3(pixelRect.x + viewport.x * pixelRect.width, pixelRect.y + viewport.y * pixelRect.height, viewport.z);
+    return Vector3(pixelRect.x + viewport.x * pixelRect.width, pixelRect.y + viewport.y * pixelRect.height,
+                   viewport.z);
 }
 
 Vector3 CameraProjection::ScreenToViewportPoint(Vector3 screen) const {

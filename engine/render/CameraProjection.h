@@ -11,15 +11,15 @@
 namespace engine {
 
 struct CameraProjection {
-    Vector3 position;                 // camera's world position
-    Quaternion rotation;              // camera's world rotation (scale plays no part)
+    Vector3 position;     // camera's world position
+    Quaternion rotation;  // camera's world rotation (scale plays no part)
     bool orthographic = false;
-    float fieldOfView = 60.0f;        // vertical, degrees (perspective)
-    float orthographicSize = 5.0f;    // half the view's height, world units (orthographic)
-    float aspect = 1.0f;              // view width over height
-    float nearClipPlane = 0.3f;       // world units along forward
+    float fieldOfView = 60.0f;      // vertical, degrees (perspective)
+    float orthographicSize = 5.0f;  // half the view's height, world units (orthographic)
+    float aspect = 1.0f;            // view width over height
+    float nearClipPlane = 0.3f;     // world units along forward
     float farClipPlane = 1000.0f;
-    Rect pixelRect;                   // where the view lands on its target, pixels
+    Rect pixelRect;  // where the view lands on its target, pixels
 
     [[nodiscard]] Vector3 WorldToCameraPoint(Vector3 world) const;
     [[nodiscard]] Vector3 CameraToWorldPoint(Vector3 camera) const;
@@ -34,7 +34,9 @@ struct CameraProjection {
     // Screen pixels per world unit for something at `depth` facing the camera.
     [[nodiscard]] float PixelsPerUnitAt(float depth) const;
     // True when the depth lies between the clip planes.
-    [[nodiscard]] bool IsDepthVisible(float depth) const { return depth >= nearClipPlane && depth <= farClipPlane; }
+    [[nodiscard]] bool IsDepthVisible(float depth) const {
+        return depth >= nearClipPlane && depth <= farClipPlane;
+    }
 };
 
 }  // namespace engine

@@ -23,7 +23,9 @@ namespace {
 constexpr const char* kSystemDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
 
-float FromFixed26Dot6(FT_Pos value) { return static_cast<float>(value) / 64.0f; }
+float FromFixed26Dot6(FT_Pos value) {
+    return static_cast<float>(value) / 64.0f;
+}
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -42,7 +44,8 @@ struct Font::SizeCache {
     std::unordered_map<uint32_t, Glyph> glyphs;
 };
 
-Font::Font(std::string name, std::vector<uint8_t> bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
+Font::Font(std::string name, std::vector<uint8_t> bytes)
+    : m_name(std::move(name)), m_bytes(std::move(bytes)) {}
 
 Font::~Font() {
     if (m_face != nullptr) FT_Done_Face(m_face);
@@ -103,8 +106,8 @@ std::shared_ptr<Font> Font::Default() {
     if (ContentPaths::Resolve(kDefaultResourcePath)) font = Load(kDefaultResourcePath);
     if (!font) font = LoadFile(kSystemDefaultFont);
     if (!font) {
-        Log::Error("Fonts: no default font: neither content \"{}\" nor \"{}\" could be read", kDefaultResourcePath,
-                   kSystemDefaultFont);
+        Log::Error("Fonts: no default font: neither content \"{}\" nor \"{}\" could be read",
+                   kDefaultResourcePath, kSystemDefaultFont);
     }
     return font;
 }
@@ -124,11 +127,17 @@ Font::SizeCache& Font::CacheFor(int pixelSize) const {
     return *m_sizes.emplace(pixelSize, std::move(cache)).first->second;
 }
 
-float Font::GetAscent(int pixelSize) const { return CacheFor(pixelSize).ascent; }
+float Font::GetAscent(int pixelSize) const {
+    return CacheFor(pixelSize).ascent;
+}
 
-float Font::GetDescent(int pixelSize) const { return CacheFor(pixelSize).descent; }
+float Font::GetDescent(int pixelSize) const {
+    return CacheFor(pixelSize).descent;
+}
 
-float Font::GetLineHeight(int pixelSize) const { return CacheFor(pixelSize).lineHeight; }
+float Font::GetLineHeight(int pixelSize) const {
+    return CacheFor(pixelSize).lineHeight;
+}
 
 const Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) const {
     pixelSize = Mathf::Clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
@@ -137,7 +146,8 @@ const Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) const {
     Glyph glyph;
     // The face is shared by every size: select this one before loading.
     if (FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(pixelSize)) == 0 &&
-        FT_Load_Char(m_face, codepoint, kLoadFlags) == 0 && FT_Render_Glyph(m_face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+        FT_Load_Char(m_face, codepoint, kLoadFlags) == 0 &&
+        FT_Render_Glyph(m_face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
         const FT_GlyphSlot slot = m_face->glyph;
         glyph.advance = FromFixed26Dot6(slot->advance.x);
         glyph.bearingX = slot->bitmap_left;

@@ -25,13 +25,13 @@ class GlyphAtlas;
 
 // One rasterised glyph at one pixel size. Positions are pixels, y up.
 struct Glyph {
-    float advance = 0.0f;           // pen movement to the next glyph
-    int bearingX = 0;               // bitmap's left edge from the pen
-    int bearingY = 0;               // bitmap's top edge above the baseline
-    int width = 0;                  // bitmap size; 0 for blank glyphs such as space
+    float advance = 0.0f;  // pen movement to the next glyph
+    int bearingX = 0;      // bitmap's left edge from the pen
+    int bearingY = 0;      // bitmap's top edge above the baseline
+    int width = 0;         // bitmap size; 0 for blank glyphs such as space
     int height = 0;
-    const Texture* atlas = nullptr; // white coverage in alpha; null for blank glyphs
-    Rect atlasRect;                 // the bitmap's pixel rectangle in the atlas (y up)
+    const Texture* atlas = nullptr;  // white coverage in alpha; null for blank glyphs
+    Rect atlasRect;                  // the bitmap's pixel rectangle in the atlas (y up)
 };
 
 class Font {

@@ -20,7 +20,9 @@ public:
     [[nodiscard]] int GetWidth() const { return m_width; }
     [[nodiscard]] int GetHeight() const { return m_height; }
     [[nodiscard]] bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
-    [[nodiscard]] bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    [[nodiscard]] bool Contains(int x, int y) const {
+        return x >= 0 && y >= 0 && x < m_width && y < m_height;
+    }
 
     // Out-of-range reads give transparent black; out-of-range writes are ignored.
     [[nodiscard]] Color32 GetPixel(int x, int y) const;
@@ -32,7 +34,9 @@ public:
     [[nodiscard]] std::span<uint8_t> GetMutableBytes() { return m_bytes; }
     // Byte offset of pixel (x, y) in GetBytes(); the pixel must be inside the image.
     [[nodiscard]] size_t OffsetOf(int x, int y) const {
-        return (static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
+        return (static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) +
+                static_cast<size_t>(x)) *
+               4;
     }
 
 private:

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-float Luminance(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
+float Luminance(float r, float g, float b) {
+    return 0.299f * r + 0.587f * g + 0.114f * b;
+}
 
 struct GreyCopy {
     uint64_t version = 0;
@@ -40,7 +42,9 @@ Material::Material(const Shader& shader) : m_shader(&shader) {
     if (shader.GetEffect() == ShaderEffect::Add) color = Color::Black();
 }
 
-std::shared_ptr<Material> Material::Create(const Shader& shader) { return std::make_shared<Material>(shader); }
+std::shared_ptr<Material> Material::Create(const Shader& shader) {
+    return std::make_shared<Material>(shader);
+}
 
 Color Material::ResolveColor(Color base) const {
     switch (m_shader->GetEffect()) {
@@ -59,7 +63,8 @@ Color Material::ResolveColor(Color base) const {
 }
 
 const Texture* Material::ResolveTexture(const Texture* texture) const {
-    if (texture == nullptr || m_shader->GetEffect() != ShaderEffect::Grey || texture->IsRenderTarget()) return texture;
+    if (texture == nullptr || m_shader->GetEffect() != ShaderEffect::Grey || texture->IsRenderTarget())
+        return texture;
     return GreyCopyOf(*texture);
 }
 

@@ -59,7 +59,7 @@ private:
     float m_emitDebt = 0.0f;  // particles owed since the last emission, fractional
 };
 
-ENGINE_COMPONENT(ParticleSystem, Renderer, startColor, emissionRate, startLifetime, startSpeed, startSize, maxParticles,
-                 loop, duration, playOnAwake);
+ENGINE_COMPONENT(ParticleSystem, Renderer, startColor, emissionRate, startLifetime, startSpeed, startSize,
+                 maxParticles, loop, duration, playOnAwake);
 
 }  // namespace engine

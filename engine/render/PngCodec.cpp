@@ -56,12 +56,14 @@ std::vector<uint8_t> PngCodec::Encode(const Image& image) {
     png_alloc_size_t size = 0;
     std::span<const uint8_t> pixels = image.GetBytes();
     if (png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0) {
-        Log::Error("PNG: cannot encode a {} x {} image ({})", image.GetWidth(), image.GetHeight(), png.message);
+        Log::Error("PNG: cannot encode a {} x {} image ({})", image.GetWidth(), image.GetHeight(),
+                   png.message);
         return {};
     }
     std::vector<uint8_t> encoded(size);
     if (png_image_write_to_memory(&png, encoded.data(), &size, 0, pixels.data(), 0, nullptr) == 0) {
-        Log::Error("PNG: cannot encode a {} x {} image ({})", image.GetWidth(), image.GetHeight(), png.message);
+        Log::Error("PNG: cannot encode a {} x {} image ({})", image.GetWidth(), image.GetHeight(),
+                   png.message);
         return {};
     }
     encoded.resize(size);

@@ -15,7 +15,8 @@ namespace engine {
 class PngCodec {
 public:
     // Any PNG colour type is converted to RGBA8. `what` names the source in log lines.
-    [[nodiscard]] static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string_view what = "memory");
+    [[nodiscard]] static std::optional<Image> Decode(std::span<const uint8_t> bytes,
+                                                     std::string_view what = "memory");
     // Empty for an empty image.
     [[nodiscard]] static std::vector<uint8_t> Encode(const Image& image);
 

@@ -14,7 +14,9 @@ bool LoadRect(Rect& out, const nlohmann::json& value);
 template <>
 struct FieldTraits<Rect> : detail::PlainCopy<Rect> {
     static constexpr FieldKind kind = FieldKind::Custom;
-    static bool Load(Rect& out, const nlohmann::json& value, FieldLoadContext&) { return detail::LoadRect(out, value); }
+    static bool Load(Rect& out, const nlohmann::json& value, FieldLoadContext&) {
+        return detail::LoadRect(out, value);
+    }
 };
 
 }  // namespace engine

@@ -30,7 +30,9 @@ float SignedArea(std::span<const Vector2> points) {
     return area * 0.5f;
 }
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool IsConvex(std::span<const Vector2> points) {
     bool positive = false;
@@ -48,7 +50,9 @@ bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
 }
 
-Vertex MakeVertex(Vector2 position, Color32 color, Vector2 uv = {}) { return Vertex{position, color, uv}; }
+Vertex MakeVertex(Vector2 position, Color32 color, Vector2 uv = {}) {
+    return Vertex{position, color, uv};
+}
 
 Rect Intersect(Rect a, Rect b) {
     const float xMin = std::max(a.XMin(), b.XMin());
@@ -75,7 +79,8 @@ void RenderDevice::SetRenderTarget(RenderTexture* target) {
 }
 
 void RenderDevice::PushClipRect(Rect rect) {
-    if (rect.width < 0.0f || rect.height < 0.0f) rect = Rect::MinMaxRect(rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax());
+    if (rect.width < 0.0f || rect.height < 0.0f)
+        rect = Rect::MinMaxRect(rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax());
     Rect clip = SnapToPixels(rect);
     if (!m_clipStack.empty()) clip = Intersect(m_clipStack.back(), clip);
     m_clipStack.push_back(clip);
@@ -130,7 +135,9 @@ void RenderDevice::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
     FillPoints(points, color);
 }
 
-void RenderDevice::FillConvexPolygon(std::span<const Vector2> points, Color color) { FillPoints(points, color); }
+void RenderDevice::FillConvexPolygon(std::span<const Vector2> points, Color color) {
+    FillPoints(points, color);
+}
 
 void RenderDevice::FillPolygon(std::span<const Vector2> points, Color color) {
     if (points.size() < 3) return;
@@ -259,13 +266,14 @@ void RenderDevice::DrawCapsule(Vector2 a, Vector2 b, float radius, Color color, 
 // ---- Textures and sprites --------------------------------------------------------------------
 
 void RenderDevice::DrawTexture(const Texture& texture, Rect dest, Color tint, Rect uv, BlendMode blend) {
-    const std::array<Vector2, 4> corners = {Vector2(dest.XMin(), dest.YMin()), Vector2(dest.XMax(), dest.YMin()),
-                                            Vector2(dest.XMax(), dest.YMax()), Vector2(dest.XMin(), dest.YMax())};
+    const std::array<Vector2, 4> corners = {
+        Vector2(dest.XMin(), dest.YMin()), Vector2(dest.XMax(), dest.YMin()),
+        Vector2(dest.XMax(), dest.YMax()), Vector2(dest.XMin(), dest.YMax())};
     DrawTextureQuad(&texture, corners, uv, tint, blend);
 }
 
-void RenderDevice::DrawTextureQuad(const Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color tint,
-                                   BlendMode blend) {
+void RenderDevice::DrawTextureQuad(const Texture* texture, const std::array<Vector2, 4>& corners, Rect uv,
+                                   Color tint, BlendMode blend) {
     const Color32 c = tint.ToColor32();
     const Vertex vertices[] = {
         MakeVertex(corners[0], c, {uv.XMin(), uv.YMin()}), MakeVertex(corners[1], c, {uv.XMax(), uv.YMin()}),
@@ -314,7 +322,8 @@ void RenderDevice::DrawNineSlice(const Texture& texture, Rect uv, Vector4 border
     m_vertices.clear();
     m_indices.clear();
     for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) m_vertices.push_back(MakeVertex({xs[col], ys[row]}, c, {us[col], vs[row]}));
+        for (int col = 0; col < 4; ++col)
+            m_vertices.push_back(MakeVertex({xs[col], ys[row]}, c, {us[col], vs[row]}));
     }
     for (uint32_t row = 0; row < 3; ++row) {
         for (uint32_t col = 0; col < 3; ++col) {
@@ -375,7 +384,8 @@ void RenderDevice::DrawText(const Font& font, const TextLayout& layout, Vector2 
     flush();
 }
 
-void RenderDevice::DrawText(const Font& font, float size, Vector2 topLeft, std::string_view text, Color color) {
+void RenderDevice::DrawText(const Font& font, float size, Vector2 topLeft, std::string_view text,
+                            Color color) {
     const TextLayout layout = TextLayout::Build(font, size, text);
     DrawText(font, layout, topLeft, color);
 }

@@ -28,7 +28,7 @@ struct TextLayout;
 struct Vertex {
     Vector2 position;  // target pixels, y up
     Color32 color{255, 255, 255, 255};
-    Vector2 uv;        // 0..1, v up; ignored without a texture
+    Vector2 uv;  // 0..1, v up; ignored without a texture
 };
 
 enum class BlendMode {
@@ -90,19 +90,20 @@ public:
 
     // ---- Textures and sprites --------------------------------------------------------------
     // uv is the part of the texture to show (0..1, v up).
-    void DrawTexture(const Texture& texture, Rect dest, Color tint = Color::White(), Rect uv = Rect(0, 0, 1, 1),
-                     BlendMode blend = BlendMode::Alpha);
+    void DrawTexture(const Texture& texture, Rect dest, Color tint = Color::White(),
+                     Rect uv = Rect(0, 0, 1, 1), BlendMode blend = BlendMode::Alpha);
     // Any four corners (bottom-left, bottom-right, top-right, top-left), e.g. a projected quad.
     void DrawTextureQuad(const Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color tint,
                          BlendMode blend = BlendMode::Alpha);
     void DrawSprite(const Sprite& sprite, Rect dest, Color tint = Color::White());
     // Corners keep their pixel size (times borderScale), edges stretch one way, the centre
     // both; borders are shrunk evenly when dest is too small for them.
-    void DrawNineSlice(const Sprite& sprite, Rect dest, Color tint = Color::White(), float borderScale = 1.0f);
+    void DrawNineSlice(const Sprite& sprite, Rect dest, Color tint = Color::White(),
+                       float borderScale = 1.0f);
     // The same for any texture: uv is the picture's part of it, border the insets in
     // texture pixels (left, bottom, right, top).
-    void DrawNineSlice(const Texture& texture, Rect uv, Vector4 border, Rect dest, Color tint = Color::White(),
-                       float borderScale = 1.0f);
+    void DrawNineSlice(const Texture& texture, Rect uv, Vector4 border, Rect dest,
+                       Color tint = Color::White(), float borderScale = 1.0f);
 
     // ---- Text ----------------------------------------------------------------------------
     // A laid-out text with its block's top-left corner at topLeft; scale stretches the

@@ -102,7 +102,8 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
     }
     // Renderers come in creation order, and the sort is stable: equal keys keep it.
     std::stable_sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.depth > b.depth;
     });
     const RenderContext context{device, camera, projection};
@@ -121,7 +122,8 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
         try {
             overlay.draw(device, camera, projection);
         } catch (const std::exception& error) {
-            Log::Exception("Render: overlay {} failed on camera \"{}\": {}", overlay.id, camera.GetName(), error.what());
+            Log::Exception("Render: overlay {} failed on camera \"{}\": {}", overlay.id, camera.GetName(),
+                           error.what());
         } catch (...) {
             Log::Exception("Render: overlay {} failed on camera \"{}\"", overlay.id, camera.GetName());
         }

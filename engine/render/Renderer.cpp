@@ -37,7 +37,9 @@ void Renderer::CollectRenderers(std::vector<Renderer*>& out) {
               [](const Renderer* a, const Renderer* b) { return a->GetInstanceId() < b->GetInstanceId(); });
 }
 
-void Renderer::OnEnable() { Registry().emplace_back(this); }
+void Renderer::OnEnable() {
+    Registry().emplace_back(this);
+}
 
 void Renderer::OnDisable() {
     std::erase_if(Registry(), [this](const Handle<Renderer>& handle) { return handle.Get() == this; });
@@ -68,7 +70,9 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     }
 }
 
-std::vector<Material*> Renderer::GetMaterials() { return {&GetMaterial()}; }
+std::vector<Material*> Renderer::GetMaterials() {
+    return {&GetMaterial()};
+}
 
 float Renderer::GetSortDepth(const CameraProjection& projection) const {
     return projection.WorldToCameraPoint(GetTransform()->GetPosition()).z;

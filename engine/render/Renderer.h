@@ -52,7 +52,7 @@ public:
 
 protected:
     Renderer();
-    void OnEnable() override;   // overrides must call these
+    void OnEnable() override;  // overrides must call these
     void OnDisable() override;
     void OnCloned(const Component& original, const CloneContext& context) override;
 

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-Image Screenshot::Capture() { return Capture(Screen::Width(), Screen::Height()); }
+Image Screenshot::Capture() {
+    return Capture(Screen::Width(), Screen::Height());
+}
 
 Image Screenshot::Capture(int width, int height) {
     if (width <= 0 || height <= 0) {

@@ -9,9 +9,9 @@ namespace {
 
 const std::array<Shader, 6>& Table() {
     static const std::array<Shader, 6> table = {
-        Shader("Standard", ShaderEffect::Multiply),      Shader("Sprites/Default", ShaderEffect::Multiply),
-        Shader("Unlit/Color", ShaderEffect::Multiply),   Shader("UI/Default", ShaderEffect::Multiply),
-        Shader("Custom/AddColor", ShaderEffect::Add),    Shader("Custom/UI-Gray", ShaderEffect::Grey),
+        Shader("Standard", ShaderEffect::Multiply),    Shader("Sprites/Default", ShaderEffect::Multiply),
+        Shader("Unlit/Color", ShaderEffect::Multiply), Shader("UI/Default", ShaderEffect::Multiply),
+        Shader("Custom/AddColor", ShaderEffect::Add),  Shader("Custom/UI-Gray", ShaderEffect::Grey),
     };
     return table;
 }
@@ -25,6 +25,8 @@ const Shader* Shader::Find(std::string_view name) {
     return nullptr;
 }
 
-const Shader& Shader::Default() { return Table().front(); }
+const Shader& Shader::Default() {
+    return Table().front();
+}
 
 }  // namespace engine

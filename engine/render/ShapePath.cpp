@@ -19,7 +19,10 @@ int ShapePath::CircleSegments(float radiusPixels) {
 }
 
 std::vector<Vector2> ShapePath::Rectangle(Rect rect) {
-    return {{rect.XMin(), rect.YMin()}, {rect.XMax(), rect.YMin()}, {rect.XMax(), rect.YMax()}, {rect.XMin(), rect.YMax()}};
+    return {{rect.XMin(), rect.YMin()},
+            {rect.XMax(), rect.YMin()},
+            {rect.XMax(), rect.YMax()},
+            {rect.XMin(), rect.YMax()}};
 }
 
 std::vector<Vector2> ShapePath::RoundedRectangle(Rect rect, float radius, int cornerSegments) {
@@ -37,8 +40,10 @@ std::vector<Vector2> ShapePath::RoundedRectangle(Rect rect, float radius, int co
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(corner);
         for (int i = 0; i <= cornerSegments; ++i) {
-            const float angle = start + Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(cornerSegments);
-            points.emplace_back(centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle));
+            const float angle =
+                start + Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(cornerSegments);
+            points.emplace_back(centres[corner].x + radius * std::cos(angle),
+                                centres[corner].y + radius * std::sin(angle));
         }
     }
     return points;
@@ -69,11 +74,13 @@ std::vector<Vector2> ShapePath::Capsule(Vector2 a, Vector2 b, float radius, int 
     points.reserve(static_cast<size_t>(2 * (half + 1)));
     // Cap around b from -90 to +90 degrees of the axis, then around a from +90 to +270.
     for (int i = 0; i <= half; ++i) {
-        const float angle = baseAngle - Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
+        const float angle =
+            baseAngle - Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
         points.emplace_back(b.x + radius * std::cos(angle), b.y + radius * std::sin(angle));
     }
     for (int i = 0; i <= half; ++i) {
-        const float angle = baseAngle + Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
+        const float angle =
+            baseAngle + Mathf::PI * 0.5f + Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
         points.emplace_back(a.x + radius * std::cos(angle), a.y + radius * std::sin(angle));
     }
     return points;

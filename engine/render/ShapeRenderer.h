@@ -30,7 +30,7 @@ public:
     Color color = Color::White();  // fill, times the material's main colour
     bool filled = true;
     Color outlineColor = Color::Black();
-    float outlineWidth = 0.0f;     // world units, inside the edge; 0: no outline
+    float outlineWidth = 0.0f;  // world units, inside the edge; 0: no outline
     RendererFacing facing = RendererFacing::Billboard;
 };
 

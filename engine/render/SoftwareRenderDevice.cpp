@@ -93,8 +93,8 @@ Rgba Sample(const Texture& texture, float u, float v) {
         const float top = c + (d - c) * tx;
         return bottom + (top - bottom) * ty;
     };
-    return Rgba{mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
-                mix(c00.a, c10.a, c01.a, c11.a)};
+    return Rgba{mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g),
+                mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
 }
 
 void Blend(uint8_t* dst, Rgba src, BlendMode blend) {
@@ -126,13 +126,21 @@ const Image& SoftwareRenderDevice::Target() const {
     return target != nullptr ? target->GetImage() : m_surface;
 }
 
-int SoftwareRenderDevice::GetWidth() const { return Target().GetWidth(); }
+int SoftwareRenderDevice::GetWidth() const {
+    return Target().GetWidth();
+}
 
-int SoftwareRenderDevice::GetHeight() const { return Target().GetHeight(); }
+int SoftwareRenderDevice::GetHeight() const {
+    return Target().GetHeight();
+}
 
-bool SoftwareRenderDevice::SavePng(const std::filesystem::path& file) const { return PngCodec::Save(m_surface, file); }
+bool SoftwareRenderDevice::SavePng(const std::filesystem::path& file) const {
+    return PngCodec::Save(m_surface, file);
+}
 
-void SoftwareRenderDevice::ApplyClipRect(const std::optional<Rect>& clip) { m_clip = clip; }
+void SoftwareRenderDevice::ApplyClipRect(const std::optional<Rect>& clip) {
+    m_clip = clip;
+}
 
 void SoftwareRenderDevice::ApplyRenderTarget(RenderTexture* /*target*/) {}
 
@@ -160,16 +168,18 @@ void SoftwareRenderDevice::Clear(Color color) {
 void SoftwareRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                         std::span<const uint32_t> indices, BlendMode blend) {
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
+            indices[i + 2] >= vertices.size()) {
             continue;
         }
-        RasterTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texture, blend);
+        RasterTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texture,
+                       blend);
     }
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 
-void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc, const Texture* texture,
-                                          BlendMode blend) {
+void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc,
+                                          const Texture* texture, BlendMode blend) {
     Image& image = Target();
     const Vertex* v[3] = {&va, &vb, &vc};
     FixedPoint p[3] = {ToFixed(va.position), ToFixed(vb.position), ToFixed(vc.position)};
@@ -194,9 +204,11 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
     const int64_t maxY = std::max({p[0].y, p[1].y, p[2].y});
     const int64_t half = kSubpixel / 2;
     // Pixels whose centres fall inside the bounding box.
-    const int x0 = static_cast<int>(std::max<int64_t>(clipX0, FloorDiv(minX - half + kSubpixel - 1, kSubpixel)));
+    const int x0 =
+        static_cast<int>(std::max<int64_t>(clipX0, FloorDiv(minX - half + kSubpixel - 1, kSubpixel)));
     const int x1 = static_cast<int>(std::min<int64_t>(clipX1 - 1, FloorDiv(maxX - half, kSubpixel)));
-    const int y0 = static_cast<int>(std::max<int64_t>(clipY0, FloorDiv(minY - half + kSubpixel - 1, kSubpixel)));
+    const int y0 =
+        static_cast<int>(std::max<int64_t>(clipY0, FloorDiv(minY - half + kSubpixel - 1, kSubpixel)));
     const int y1 = static_cast<int>(std::min<int64_t>(clipY1 - 1, FloorDiv(maxY - half, kSubpixel)));
     if (x0 > x1 || y0 > y1) return;
 
@@ -253,8 +265,9 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
                 const float l0 = static_cast<float>(static_cast<double>(w[0]) * invArea);
                 const float l1 = static_cast<float>(static_cast<double>(w[1]) * invArea);
                 const float l2 = 1.0f - l0 - l1;
-                src = Rgba{(c0.r * l0 + c1.r * l1 + c2.r * l2) * kByte, (c0.g * l0 + c1.g * l1 + c2.g * l2) * kByte,
-                           (c0.b * l0 + c1.b * l1 + c2.b * l2) * kByte, (c0.a * l0 + c1.a * l1 + c2.a * l2) * kByte};
+                src = Rgba{
+                    (c0.r * l0 + c1.r * l1 + c2.r * l2) * kByte, (c0.g * l0 + c1.g * l1 + c2.g * l2) * kByte,
+                    (c0.b * l0 + c1.b * l1 + c2.b * l2) * kByte, (c0.a * l0 + c1.a * l1 + c2.a * l2) * kByte};
                 if (texture != nullptr) {
                     const float u = v[0]->uv.x * l0 + v[1]->uv.x * l1 + v[2]->uv.x * l2;
                     const float t = v[0]->uv.y * l0 + v[1]->uv.y * l1 + v[2]->uv.y * l2;

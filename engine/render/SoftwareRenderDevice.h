@@ -19,8 +19,8 @@ public:
     [[nodiscard]] int GetWidth() const override;
     [[nodiscard]] int GetHeight() const override;
     void Clear(Color color) override;
-    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                      BlendMode blend = BlendMode::Alpha) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const uint32_t> indices, BlendMode blend = BlendMode::Alpha) override;
 
     // The device's own surface (not a render texture drawn into meanwhile).
     [[nodiscard]] const Image& GetImage() const { return m_surface; }
@@ -34,7 +34,8 @@ protected:
 private:
     [[nodiscard]] Image& Target();
     [[nodiscard]] const Image& Target() const;
-    void RasterTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture, BlendMode blend);
+    void RasterTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture,
+                        BlendMode blend);
 
     Image m_surface;
     std::optional<Rect> m_clip;

@@ -49,7 +49,8 @@ void ApplySettings(Sprite& sprite, std::string_view settingsPath) {
     }
     if (auto it = json.find("pivot"); it != json.end()) {
         Vector2 pivot;
-        if (it->is_array() && it->size() == 2 && ReadNumber((*it)[0], pivot.x) && ReadNumber((*it)[1], pivot.y)) {
+        if (it->is_array() && it->size() == 2 && ReadNumber((*it)[0], pivot.x) &&
+            ReadNumber((*it)[1], pivot.y)) {
             sprite.pivot = pivot;
         } else {
             ok = false;
@@ -58,9 +59,10 @@ void ApplySettings(Sprite& sprite, std::string_view settingsPath) {
     if (auto it = json.find("border"); it != json.end()) {
         Vector4 border;
         const Vector2 size = sprite.GetSize();
-        if (it->is_array() && it->size() == 4 && ReadNumber((*it)[0], border.x) && ReadNumber((*it)[1], border.y) &&
-            ReadNumber((*it)[2], border.z) && ReadNumber((*it)[3], border.w) && border.x >= 0 && border.y >= 0 &&
-            border.z >= 0 && border.w >= 0 && border.x + border.z <= size.x && border.y + border.w <= size.y) {
+        if (it->is_array() && it->size() == 4 && ReadNumber((*it)[0], border.x) &&
+            ReadNumber((*it)[1], border.y) && ReadNumber((*it)[2], border.z) &&
+            ReadNumber((*it)[3], border.w) && border.x >= 0 && border.y >= 0 && border.z >= 0 &&
+            border.w >= 0 && border.x + border.z <= size.x && border.y + border.w <= size.y) {
             sprite.border = border;
         } else {
             ok = false;
@@ -73,8 +75,9 @@ void ApplySettings(Sprite& sprite, std::string_view settingsPath) {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, std::string name)
     : m_name(std::move(name)), m_texture(std::move(texture)) {
-    if (m_texture) m_rect = Rect(0.0f, 0.0f, static_cast<float>(m_texture->GetWidth()),
-                                 static_cast<float>(m_texture->GetHeight()));
+    if (m_texture)
+        m_rect = Rect(0.0f, 0.0f, static_cast<float>(m_texture->GetWidth()),
+                      static_cast<float>(m_texture->GetHeight()));
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, std::string name)
@@ -87,7 +90,9 @@ Rect Sprite::GetUvRect() const {
     return Rect(m_rect.x / w, m_rect.y / h, m_rect.width / w, m_rect.height / h);
 }
 
-Vector2 Sprite::GetWorldSize() const { return m_rect.Size() / pixelsPerUnit; }
+Vector2 Sprite::GetWorldSize() const {
+    return m_rect.Size() / pixelsPerUnit;
+}
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view resourcePath) {
     auto& cache = Cache();
@@ -96,7 +101,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view resourcePath) {
     if (EndsWith(base, ".png")) base.resize(base.size() - 4);
     const std::string file = base + ".png";
     if (!ContentPaths::Resolve(file)) {
-        if (ContentPaths::IsSafe(file)) Log::Warning("Sprites: no picture for \"{}\" (looked for \"{}\")", resourcePath, file);
+        if (ContentPaths::IsSafe(file))
+            Log::Warning("Sprites: no picture for \"{}\" (looked for \"{}\")", resourcePath, file);
         return nullptr;
     }
     auto bytes = ContentPaths::ReadBytes(file);
@@ -111,6 +117,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view resourcePath) {
     return sprite;
 }
 
-void Sprite::ClearCache() { Cache().clear(); }
+void Sprite::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

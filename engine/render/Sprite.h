@@ -28,13 +28,15 @@ public:
 
     [[nodiscard]] const std::string& GetName() const { return m_name; }
     [[nodiscard]] const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
-    [[nodiscard]] Rect GetRect() const { return m_rect; }           // texture pixels, y up
+    [[nodiscard]] Rect GetRect() const { return m_rect; }            // texture pixels, y up
     [[nodiscard]] Vector2 GetSize() const { return m_rect.Size(); }  // pixels
     // The rect as 0..1 texture coordinates (v up), for textured quads.
     [[nodiscard]] Rect GetUvRect() const;
     // Size in world units: pixels over pixelsPerUnit.
     [[nodiscard]] Vector2 GetWorldSize() const;
-    [[nodiscard]] bool HasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
+    [[nodiscard]] bool HasBorder() const {
+        return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0;
+    }
 
     float pixelsPerUnit = 100.0f;
     Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, from its bottom-left corner

@@ -56,12 +56,12 @@ void SpriteRenderer::Draw(const RenderContext& context) {
     const Material& material = *GetSharedMaterial();
     const Color tint = material.ResolveColor(color);
     const Texture* texture = material.ResolveTexture(shown->GetTexture().get());
-    if (drawMode == SpriteDrawMode::Sliced && facing == RendererFacing::Billboard && shown->HasBorder() && !flipX &&
-        !flipY) {
+    if (drawMode == SpriteDrawMode::Sliced && facing == RendererFacing::Billboard && shown->HasBorder() &&
+        !flipX && !flipY) {
         const float borderScale = mapper.GetPixelsPerUnit() / shown->pixelsPerUnit;
         context.device.DrawNineSlice(*texture, shown->GetUvRect(), shown->border,
-                                     Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y), tint,
-                                     borderScale);
+                                     Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y),
+                                     tint, borderScale);
         return;
     }
     context.device.DrawTextureQuad(texture, corners, shown->GetUvRect(), tint);

@@ -20,8 +20,8 @@ enum class SpriteDrawMode { Simple, Sliced };
 
 template <>
 struct EnumNames<SpriteDrawMode> {
-    static constexpr std::pair<std::string_view, SpriteDrawMode> values[] = {{"Simple", SpriteDrawMode::Simple},
-                                                                               {"Sliced", SpriteDrawMode::Sliced}};
+    static constexpr std::pair<std::string_view, SpriteDrawMode> values[] = {
+        {"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}};
 };
 
 class SpriteRenderer final : public Renderer {
@@ -34,9 +34,9 @@ public:
 
     void Draw(const RenderContext& context) override;
 
-    ResourcePath sprite;                    // e.g. "Textures/game/hero"
-    Color color = Color::White();           // tint, times the material's main colour
-    Vector2 size;                           // world units; zero: the sprite's own size
+    ResourcePath sprite;           // e.g. "Textures/game/hero"
+    Color color = Color::White();  // tint, times the material's main colour
+    Vector2 size;                  // world units; zero: the sprite's own size
     bool flipX = false;
     bool flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;

@@ -16,7 +16,9 @@ struct Item {
     float advance = 0.0f;
 };
 
-bool IsSpace(uint32_t codepoint) { return codepoint == ' ' || codepoint == 0x3000; }
+bool IsSpace(uint32_t codepoint) {
+    return codepoint == ' ' || codepoint == 0x3000;
+}
 
 // Spaces before a wrap are dropped; at a paragraph's end they are kept and measured.
 void EmitLine(TextLayout& layout, const std::vector<Item>& items, size_t begin, size_t end, bool atWrap) {

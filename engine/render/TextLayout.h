@@ -18,8 +18,8 @@ class Font;
 enum class TextAlignment { Left, Center, Right };
 
 struct TextLayoutDef {
-    float maxWidth = 0.0f;     // pixels; 0 or less: lines break only at "\n"
-    float lineSpacing = 1.0f;  // multiple of the font's line height between baselines
+    float maxWidth = 0.0f;                          // pixels; 0 or less: lines break only at "\n"
+    float lineSpacing = 1.0f;                       // multiple of the font's line height between baselines
     TextAlignment alignment = TextAlignment::Left;  // within maxWidth, or within the widest line when 0
 };
 
@@ -37,7 +37,7 @@ struct TextLine {
 
 struct TextLayout {
     int pixelSize = 0;
-    float lineHeight = 0.0f;  // the font's line height at pixelSize
+    float lineHeight = 0.0f;      // the font's line height at pixelSize
     std::vector<TextLine> lines;  // at least one, even for empty text
     Vector2 size;                 // width of the widest line; height of all lines
 

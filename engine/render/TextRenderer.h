@@ -29,11 +29,11 @@ public:
     void Draw(const RenderContext& context) override;
 
     std::string text;
-    ResourcePath font;                 // empty: the default font
-    float fontSize = 0.5f;             // world units per em
+    ResourcePath font;      // empty: the default font
+    float fontSize = 0.5f;  // world units per em
     Color color = Color::White();
     TextAlignment alignment = TextAlignment::Center;
-    Vector2 anchor{0.5f, 0.5f};        // the block's point at the object's origin, 0..1 from bottom-left
+    Vector2 anchor{0.5f, 0.5f};  // the block's point at the object's origin, 0..1 from bottom-left
 
 private:
     std::shared_ptr<Font> m_font;

@@ -14,7 +14,8 @@ uint64_t NextTextureId() {
 
 }  // namespace
 
-Texture::Texture(Image image, FilterMode filter) : filterMode(filter), m_image(std::move(image)), m_id(NextTextureId()) {}
+Texture::Texture(Image image, FilterMode filter)
+    : filterMode(filter), m_image(std::move(image)), m_id(NextTextureId()) {}
 
 std::shared_ptr<Texture> Texture::Create(Image image, FilterMode filter) {
     return std::make_shared<Texture>(std::move(image), filter);

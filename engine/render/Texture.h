@@ -19,7 +19,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    [[nodiscard]] static std::shared_ptr<Texture> Create(Image image, FilterMode filter = FilterMode::Bilinear);
+    [[nodiscard]] static std::shared_ptr<Texture> Create(Image image,
+                                                         FilterMode filter = FilterMode::Bilinear);
 
     [[nodiscard]] int GetWidth() const { return m_image.GetWidth(); }
     [[nodiscard]] int GetHeight() const { return m_image.GetHeight(); }

@@ -14,7 +14,9 @@ detail::TweenCore* Tween::Core() const {
     return manager != nullptr ? manager->Resolve(m_slot, m_generation) : nullptr;
 }
 
-bool Tween::IsActive() const { return Core() != nullptr; }
+bool Tween::IsActive() const {
+    return Core() != nullptr;
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (detail::TweenCore* core = Core()) {

@@ -45,7 +45,9 @@ TweenManager& TweenManager::Get() {
     return *s_current;
 }
 
-void TweenManager::OnUpdate() { Step(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void TweenManager::OnUpdate() {
+    Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+}
 
 void TweenManager::Step(float scaledDeltaSeconds, float unscaledDeltaSeconds) {
     m_stepping = true;
@@ -106,9 +108,8 @@ void TweenManager::Release(uint32_t slot) {
     m_free.push_back(slot);
 }
 
-std::unique_ptr<detail::TransformTweener> TweenManager::MakeTransformTweener(Transform& transform,
-                                                                             detail::TransformProperty property,
-                                                                             Vector3 end, float durationSeconds) {
+std::unique_ptr<detail::TransformTweener> TweenManager::MakeTransformTweener(
+    Transform& transform, detail::TransformProperty property, Vector3 end, float durationSeconds) {
     if (m_transformPool.empty()) {
         return std::make_unique<detail::TransformTweener>(transform, property, end, durationSeconds);
     }
@@ -148,11 +149,14 @@ detail::TweenCore* TweenManager::Resolve(uint32_t slot, uint32_t generation) con
 std::unique_ptr<detail::TweenCore> TweenManager::TakeForSequence(const Tween& handle) {
     detail::TweenCore* tween = Resolve(handle.m_slot, handle.m_generation);
     if (tween == nullptr) {
-        Log::Warning("Sequence: the tween handed over is not active (finished, killed or already in a sequence)");
+        Log::Warning(
+            "Sequence: the tween handed over is not active (finished, killed or already in a sequence)");
         return nullptr;
     }
     if (tween->IsStarted() || tween->GetTime() > 0.0) {
-        Log::Warning("Sequence: the tween handed over has already started; hand tweens over in the frame they are made");
+        Log::Warning(
+            "Sequence: the tween handed over has already started; hand tweens over in the frame they are "
+            "made");
         return nullptr;
     }
     std::unique_ptr<detail::TweenCore> taken = std::move(m_slots[handle.m_slot].tween);
@@ -169,13 +173,17 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
     return target != nullptr ? KillActive(target, complete) : 0;
 }
 
-int TweenManager::KillAll(bool complete) { return KillActive(nullptr, complete); }
+int TweenManager::KillAll(bool complete) {
+    return KillActive(nullptr, complete);
+}
 
 int TweenManager::CountTarget(const Object* target) const {
     return target != nullptr ? CountActive(target) : 0;
 }
 
-int TweenManager::ActiveCount() const { return CountActive(nullptr); }
+int TweenManager::ActiveCount() const {
+    return CountActive(nullptr);
+}
 
 int TweenManager::KillActive(const Object* target, bool complete) {
     int killed = 0;

@@ -26,7 +26,7 @@ namespace detail {
 class TweenCore;
 class TransformTweener;
 enum class TransformProperty;
-}
+}  // namespace detail
 
 class TweenManager final : public EngineSystem {
 public:
@@ -49,7 +49,8 @@ public:
     Tween Add(std::unique_ptr<detail::TweenCore> tween);
     // A transform tweener made fresh with these values, reused from finished ones when
     // there are any, so that making tweens every frame does not allocate.
-    std::unique_ptr<detail::TransformTweener> MakeTransformTweener(Transform& transform, detail::TransformProperty property,
+    std::unique_ptr<detail::TransformTweener> MakeTransformTweener(Transform& transform,
+                                                                   detail::TransformProperty property,
                                                                    Vector3 end, float durationSeconds);
     Sequence AddSequence();
     // Kills every active tween linked to `target` or to a component of it when it is a
@@ -80,9 +81,9 @@ private:
 
     static inline TweenManager* s_current = nullptr;
 
-    std::vector<Slot> m_slots;        // slot 0 stays empty: handles of 0 are no tween
+    std::vector<Slot> m_slots;  // slot 0 stays empty: handles of 0 are no tween
     std::vector<uint32_t> m_free;
-    std::vector<uint32_t> m_active;   // top-level tweens in the order they were made
+    std::vector<uint32_t> m_active;  // top-level tweens in the order they were made
     std::vector<std::unique_ptr<detail::TransformTweener>> m_transformPool;  // finished, for reuse
     bool m_stepping = false;
     bool m_hasFinished = false;  // some listed tween finished, was killed or was handed over

@@ -52,8 +52,8 @@ Tween Tweens::Scale(Transform& transform, Vector3 scale, float duration) {
 }
 
 Tween Tweens::Scale(Transform& transform, float uniformScale, float duration) {
-    return AddTransform(transform, TransformProperty::LocalScale, Vector3(uniformScale, uniformScale, uniformScale),
-                        duration);
+    return AddTransform(transform, TransformProperty::LocalScale,
+                        Vector3(uniformScale, uniformScale, uniformScale), duration);
 }
 
 Tween Tweens::ScaleX(Transform& transform, float x, float duration) {
@@ -79,19 +79,24 @@ Tween Tweens::RotateLocal(Transform& transform, Vector3 eulerDegrees, float dura
 Tween Tweens::FadeGraphic(const Object& owner, ITweenColorTarget& graphic, float alpha, float duration) {
     Color end;
     end.a = alpha;
-    return TweenManager::Get().Add(std::make_unique<detail::ColorTweener>(owner, graphic, end, true, duration));
+    return TweenManager::Get().Add(
+        std::make_unique<detail::ColorTweener>(owner, graphic, end, true, duration));
 }
 
 Tween Tweens::ColorGraphic(const Object& owner, ITweenColorTarget& graphic, Color color, float duration) {
-    return TweenManager::Get().Add(std::make_unique<detail::ColorTweener>(owner, graphic, color, false, duration));
+    return TweenManager::Get().Add(
+        std::make_unique<detail::ColorTweener>(owner, graphic, color, false, duration));
 }
 
-Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
+Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                 float duration) {
     return TweenManager::Get().Add(
         std::make_unique<detail::FloatTweener>(std::move(getter), std::move(setter), endValue, duration));
 }
 
-Sequence Tweens::CreateSequence() { return TweenManager::Get().AddSequence(); }
+Sequence Tweens::CreateSequence() {
+    return TweenManager::Get().AddSequence();
+}
 
 int Tweens::Kill(const Object* target, bool complete) {
     TweenManager* manager = TweenManager::Find();

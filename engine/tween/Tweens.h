@@ -40,13 +40,13 @@ struct Tweens {
     // A graphic's colour or alpha: `graphic` is an engine object (a UI graphic, a
     // renderer) implementing ITweenColorTarget.
     template <typename G>
-        requires(std::is_base_of_v<Object, G> && std::is_base_of_v<ITweenColorTarget, G>)
-    static Tween Fade(G& graphic, float alpha, float duration) {
+    requires(std::is_base_of_v<Object, G>&& std::is_base_of_v<ITweenColorTarget, G>) static Tween
+        Fade(G& graphic, float alpha, float duration) {
         return FadeGraphic(graphic, graphic, alpha, duration);
     }
     template <typename G>
-        requires(std::is_base_of_v<Object, G> && std::is_base_of_v<ITweenColorTarget, G>)
-    static Tween ToColor(G& graphic, Color color, float duration) {
+    requires(std::is_base_of_v<Object, G>&& std::is_base_of_v<ITweenColorTarget, G>) static Tween
+        ToColor(G& graphic, Color color, float duration) {
         return ColorGraphic(graphic, graphic, color, duration);
     }
     static Tween FadeGraphic(const Object& owner, ITweenColorTarget& graphic, float alpha, float duration);
@@ -54,7 +54,8 @@ struct Tweens {
 
     // Any float through a getter (read once, at the start) and a setter (every step).
     // Link it to the object it belongs to with SetTarget so that it ends with that object.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                    float duration);
 
     // An empty sequence, started; fill it in the same frame.
     static Sequence CreateSequence();

@@ -14,11 +14,15 @@
 namespace engine {
 namespace {
 
-bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 }  // namespace
 
-RectTransform& Canvas::GetRectTransform() const { return *static_cast<RectTransform*>(GetTransform()); }
+RectTransform& Canvas::GetRectTransform() const {
+    return *static_cast<RectTransform*>(GetTransform());
+}
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* at = GetTransform()->GetParent(); at != nullptr; at = at->GetParent()) {
@@ -35,9 +39,11 @@ bool Canvas::UsesCamera() const {
 
 void Canvas::OnEnable() {
     if (RectTransform::Cast(GetTransform()) == nullptr) {
-        Log::Warning("Canvas on '{}' needs a RectTransform (create the object with GameObject::Create<RectTransform>); "
-                     "it is not drawn",
-                     GetName());
+        Log::Warning(
+            "Canvas on '{}' needs a RectTransform (create the object with "
+            "GameObject::Create<RectTransform>); "
+            "it is not drawn",
+            GetName());
         return;
     }
     UISystem::Get().AddCanvas(*this);
@@ -55,11 +61,13 @@ void Canvas::Refresh(Vector2 screenSize) {
     Rect pixelRect(0.0f, 0.0f, screenSize.x, screenSize.y);
     m_cameraPlaced = camera != nullptr;
     if (m_cameraPlaced) {
-        m_projection = camera->GetProjectionFor(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
+        m_projection =
+            camera->GetProjectionFor(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
         pixelRect = m_projection.pixelRect;
     }
     const CanvasScaler* scaler = GetGameObject()->GetComponent<CanvasScaler>();
-    m_scaleFactor = scaler != nullptr && scaler->IsEnabled() ? scaler->ComputeScaleFactor(pixelRect.Size()) : 1.0f;
+    m_scaleFactor =
+        scaler != nullptr && scaler->IsEnabled() ? scaler->ComputeScaleFactor(pixelRect.Size()) : 1.0f;
     if (m_scaleFactor <= 0.0f) m_scaleFactor = 1.0f;
 
     if (!Same(rect.GetAnchorMin(), Vector2::Zero()) || !Same(rect.GetAnchorMax(), Vector2::Zero())) {

@@ -64,7 +64,7 @@ public:
     [[nodiscard]] const std::vector<Clip>& GetClips();
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    Handle<Camera> worldCamera;   // the camera of a camera canvas
+    Handle<Camera> worldCamera;    // the camera of a camera canvas
     float planeDistance = 100.0f;  // world units in front of the camera
     int sortingOrder = 0;          // higher draws later, on top, and is hit first
 

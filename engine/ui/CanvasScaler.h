@@ -46,7 +46,7 @@ struct EnumNames<CanvasScaler::ScreenMatchMode> {
         {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}};
 };
 
-ENGINE_COMPONENT(CanvasScaler, Behaviour, uiScaleMode, referenceResolution, screenMatchMode, matchWidthOrHeight,
-                 scaleFactor);
+ENGINE_COMPONENT(CanvasScaler, Behaviour, uiScaleMode, referenceResolution, screenMatchMode,
+                 matchWidthOrHeight, scaleFactor);
 
 }  // namespace engine

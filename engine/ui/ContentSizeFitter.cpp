@@ -32,9 +32,13 @@ void ContentSizeFitter::PollLayoutChanges() {
     SetDirty();
 }
 
-void ContentSizeFitter::SetLayoutHorizontal() { Fit(0); }
+void ContentSizeFitter::SetLayoutHorizontal() {
+    Fit(0);
+}
 
-void ContentSizeFitter::SetLayoutVertical() { Fit(1); }
+void ContentSizeFitter::SetLayoutVertical() {
+    Fit(1);
+}
 
 void ContentSizeFitter::Fit(int axis) {
     auto* rect = RectTransform::Cast(GetTransform());

@@ -49,7 +49,9 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-EventSystem& EventSystem::Current() { return UISystem::Get().GetEventSystem(); }
+EventSystem& EventSystem::Current() {
+    return UISystem::Get().GetEventSystem();
+}
 
 void EventSystem::Reset() {
     m_pointers.clear();
@@ -110,7 +112,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     GameObject* previous = m_selected.Get();
     if (previous == selected) return;
     m_selected = selected;
-    if (previous != nullptr) ExecuteEvents::Execute<IDeselectHandler>(previous, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (previous != nullptr)
+        ExecuteEvents::Execute<IDeselectHandler>(previous, [](IDeselectHandler& h) { h.OnDeselect(); });
     if (selected != nullptr && m_selected.Get() == selected) {
         ExecuteEvents::Execute<ISelectHandler>(selected, [](ISelectHandler& h) { h.OnSelect(); });
     }
@@ -126,7 +129,8 @@ void EventSystem::ProcessPointers(std::span<const PointerSample> pointers) {
         data.pointerCurrentRaycast = Raycast(sample.position);
         GameObject* current = data.pointerCurrentRaycast.gameObject.Get();
 
-        const bool released = sample.phase == PointerPhase::Released || sample.phase == PointerPhase::Canceled;
+        const bool released =
+            sample.phase == PointerPhase::Released || sample.phase == PointerPhase::Canceled;
         HandleEnterExit(data, current);
         if (sample.phase == PointerPhase::Pressed || (released && !data.pressed)) {
             // A press and release within one sample still count as a whole tap.
@@ -169,7 +173,8 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* current) {
 
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-        data.pointerDrag.Get(), [&](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(data); });
+        data.pointerDrag.Get(),
+        [&](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, GameObject* current, bool canceled, bool keepHover) {
@@ -178,8 +183,8 @@ void EventSystem::ProcessRelease(PointerEventData& data, GameObject* current, bo
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     GameObject* pressed = data.pointerPress.Get();
     if (!canceled && pressed != nullptr && pressed == clickHandler && data.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed,
-                                                     [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     }
     if (data.dragging) {
         ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(),
@@ -201,27 +206,29 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     if (!data.dragging) {
         const float threshold = data.useDragThreshold ? pixelDragThreshold : 0.0f;
         if ((data.position - data.pressPosition).SqrMagnitude() < threshold * threshold) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(dragTarget,
-                                                  [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            dragTarget, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
         data.dragging = true;
     }
     GameObject* pressed = data.pointerPress.Get();
     if (pressed != nullptr && pressed != dragTarget) {
         // The drag takes the gesture over: the pressed button lets go without a click.
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress.Reset();
         data.rawPointerPress.Reset();
     }
-    ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& handler) { handler.OnDrag(data); });
+    ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(),
+                                         [&](IDragHandler& handler) { handler.OnDrag(data); });
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) {
     GameObject* oldEnter = data.pointerEnter.Get();
     if (newEnter == nullptr || oldEnter == nullptr) {
         for (const Handle<GameObject>& hovered : data.hovered) {
-            ExecuteEvents::Execute<IPointerExitHandler>(hovered.Get(),
-                                                        [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                hovered.Get(), [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
         }
         data.hovered.clear();
         if (newEnter == nullptr) {
@@ -235,8 +242,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         for (Transform* at = oldEnter->GetTransform(); at != nullptr; at = at->GetParent()) {
             GameObject* object = at->GetGameObject();
             if (object == commonRoot) break;
-            ExecuteEvents::Execute<IPointerExitHandler>(object,
-                                                        [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                object, [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
             std::erase(data.hovered, Handle<GameObject>(object));
         }
     }
@@ -244,8 +251,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     for (Transform* at = newEnter->GetTransform(); at != nullptr; at = at->GetParent()) {
         GameObject* object = at->GetGameObject();
         if (object == commonRoot) break;
-        ExecuteEvents::Execute<IPointerEnterHandler>(object,
-                                                     [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            object, [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
         data.hovered.push_back(object);
     }
 }

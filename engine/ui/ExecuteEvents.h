@@ -48,7 +48,8 @@ public:
     // The object itself or its nearest ancestor with a live Handler; null when none.
     template <typename Handler>
     [[nodiscard]] static GameObject* GetEventHandler(GameObject* start) {
-        for (Transform* at = start != nullptr ? start->GetTransform() : nullptr; at != nullptr; at = at->GetParent()) {
+        for (Transform* at = start != nullptr ? start->GetTransform() : nullptr; at != nullptr;
+             at = at->GetParent()) {
             GameObject* object = at->GetGameObject();
             if (object->IsActiveInHierarchy() && CanHandle<Handler>(*object)) return object;
         }

@@ -16,7 +16,9 @@
 
 namespace engine {
 
-RectTransform& Graphic::GetRectTransform() const { return *static_cast<RectTransform*>(GetTransform()); }
+RectTransform& Graphic::GetRectTransform() const {
+    return *static_cast<RectTransform*>(GetTransform());
+}
 
 Canvas* Graphic::GetCanvas() const {
     Canvas* found = nullptr;
@@ -38,9 +40,10 @@ Rect Graphic::LocalRect() const {
 
 void Graphic::OnEnable() {
     if (RectTransform::Cast(GetTransform()) == nullptr) {
-        Log::Warning("{} on '{}' needs a RectTransform (create the object with GameObject::Create<RectTransform>); "
-                     "it is not drawn",
-                     GetTypeName(), GetName());
+        Log::Warning(
+            "{} on '{}' needs a RectTransform (create the object with GameObject::Create<RectTransform>); "
+            "it is not drawn",
+            GetTypeName(), GetName());
     }
     UISystem::NotifyHierarchyChanged();
     MarkLayout();
@@ -54,7 +57,8 @@ void Graphic::OnDisable() {
 void Graphic::MarkLayout() {
     // An image or a text coming or going changes the sizes a layout around it gets.
     RectTransform* rect = RectTransform::Cast(GetTransform());
-    if (rect != nullptr && dynamic_cast<const ILayoutElement*>(this) != nullptr) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    if (rect != nullptr && dynamic_cast<const ILayoutElement*>(this) != nullptr)
+        LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void Graphic::CrossFadeColor(Color target, float durationSeconds, bool ignoreTimeScale) {
@@ -82,7 +86,8 @@ void Graphic::BuildMesh(UIMesh& mesh) {
     PopulateMesh(mesh);
     if (mesh.IsEmpty()) return;
     mesh.MarkOriginal();
-    detail::ForEachLive<GraphicEffect>(*GetGameObject(), [&](GraphicEffect& effect) { effect.ModifyMesh(mesh); });
+    detail::ForEachLive<GraphicEffect>(*GetGameObject(),
+                                       [&](GraphicEffect& effect) { effect.ModifyMesh(mesh); });
 }
 
 bool Graphic::IsRaycastLocationValid(Vector2 localPoint) const {

@@ -58,7 +58,7 @@ protected:
     Graphic() = default;
     // The rectangle in local space; empty on a plain object.
     [[nodiscard]] Rect LocalRect() const;
-    void OnEnable() override;   // overrides must call these
+    void OnEnable() override;  // overrides must call these
     void OnDisable() override;
     void OnCloned(const Component& original, const CloneContext& context) override;
 

@@ -3,7 +3,9 @@
 
 namespace engine {
 
-void Shadow::ModifyMesh(UIMesh& mesh) { mesh.AddShiftedCopy(effectDistance, effectColor, useGraphicAlpha); }
+void Shadow::ModifyMesh(UIMesh& mesh) {
+    mesh.AddShiftedCopy(effectDistance, effectColor, useGraphicAlpha);
+}
 
 void Outline::ModifyMesh(UIMesh& mesh) {
     const Vector2 d = effectDistance;

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int count, int per) { return per <= 0 ? count : (count + per - 1) / per; }
+int CeilDiv(int count, int per) {
+    return per <= 0 ? count : (count + per - 1) / per;
+}
 
 // How many cells of `cell` with `gap` between them fit into `room`.
 int CellsThatFit(float room, float cell, float gap) {
@@ -20,10 +22,10 @@ int CellsThatFit(float room, float cell, float gap) {
 }  // namespace
 
 bool GridLayoutGroup::FieldsChanged() {
-    const int enums[4] = {static_cast<int>(startCorner), static_cast<int>(startAxis), static_cast<int>(constraint),
-                          constraintCount};
-    bool changed = cellSize.x != m_lastCellSize.x || cellSize.y != m_lastCellSize.y || spacing.x != m_lastSpacing.x ||
-                   spacing.y != m_lastSpacing.y;
+    const int enums[4] = {static_cast<int>(startCorner), static_cast<int>(startAxis),
+                          static_cast<int>(constraint), constraintCount};
+    bool changed = cellSize.x != m_lastCellSize.x || cellSize.y != m_lastCellSize.y ||
+                   spacing.x != m_lastSpacing.x || spacing.y != m_lastSpacing.y;
     for (int i = 0; i < 4; ++i) changed = changed || enums[i] != m_lastEnums[i];
     m_lastCellSize = cellSize;
     m_lastSpacing = spacing;
@@ -61,14 +63,18 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const float room = GetRectTransform().GetSize().x - static_cast<float>(padding.Horizontal());
         minRows = CeilDiv(count, CellsThatFit(room, cellSize.x, spacing.x));
     }
-    const float height =
-        static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float height = static_cast<float>(padding.Vertical()) +
+                         (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(height, height, -1.0f, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
 
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = RectChildren();
@@ -106,8 +112,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         usedRows = std::clamp(rows, 1, std::max(count, 1));
         usedColumns = std::clamp(columns, 1, std::max(CeilDiv(count, perMainAxis), 1));
     }
-    const float requiredX = static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x;
-    const float requiredY = static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y;
+    const float requiredX =
+        static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x;
+    const float requiredY =
+        static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y;
     const float startX = GetStartOffset(0, requiredX);
     const float startY = GetStartOffset(1, requiredY);
     const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;

@@ -62,6 +62,7 @@ struct EnumNames<GridLayoutGroup::Constraint> {
         {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}};
 };
 
-ENGINE_COMPONENT(GridLayoutGroup, LayoutGroup, cellSize, spacing, startCorner, startAxis, constraint, constraintCount);
+ENGINE_COMPONENT(GridLayoutGroup, LayoutGroup, cellSize, spacing, startCorner, startAxis, constraint,
+                 constraintCount);
 
 }  // namespace engine

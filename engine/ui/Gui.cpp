@@ -19,7 +19,8 @@ void GuiBehaviour::OnEnable() {
 }
 
 void GuiBehaviour::OnDisable() {
-    std::erase_if(Gui::s_behaviours, [this](const Handle<GuiBehaviour>& handle) { return handle.Get() == this; });
+    std::erase_if(Gui::s_behaviours,
+                  [this](const Handle<GuiBehaviour>& handle) { return handle.Get() == this; });
 }
 
 void Gui::Label(Rect screenRect, std::string_view text, const GuiStyle& style) {
@@ -31,7 +32,9 @@ void Gui::Label(Rect screenRect, std::string_view text, const GuiStyle& style) {
     label.style = style;
 }
 
-std::span<const GuiLabel> Gui::GetLabels() { return s_view; }
+std::span<const GuiLabel> Gui::GetLabels() {
+    return s_view;
+}
 
 void Gui::Clear() {
     s_behaviours.clear();

@@ -39,7 +39,7 @@ protected:
     GuiBehaviour() = default;
     // Write this frame's labels here; runs only while the behaviour is active and enabled.
     virtual void OnGUI() = 0;
-    void OnEnable() override;   // overrides must call these
+    void OnEnable() override;  // overrides must call these
     void OnDisable() override;
 
 private:

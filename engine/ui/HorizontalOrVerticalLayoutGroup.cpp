@@ -8,7 +8,8 @@
 namespace engine {
 
 bool HorizontalOrVerticalLayoutGroup::FieldsChanged() {
-    const bool flags[4] = {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight};
+    const bool flags[4] = {childForceExpandWidth, childForceExpandHeight, childControlWidth,
+                           childControlHeight};
     bool changed = spacing != m_lastSpacing;
     for (int i = 0; i < 4; ++i) changed = changed || flags[i] != m_lastFlags[i];
     m_lastSpacing = spacing;
@@ -16,8 +17,9 @@ bool HorizontalOrVerticalLayoutGroup::FieldsChanged() {
     return changed;
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand,
-                                                 float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, bool controlSize,
+                                                 bool forceExpand, float& min, float& preferred,
+                                                 float& flexible) const {
     const RectAxis rectAxis = static_cast<RectAxis>(axis);
     if (controlSize) {
         min = LayoutUtility::GetMinSize(child, rectAxis);

@@ -10,10 +10,10 @@ namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0.0f;                // UI units between neighbours
-    bool childForceExpandWidth = true;   // every child counts as flexible along x
+    float spacing = 0.0f;               // UI units between neighbours
+    bool childForceExpandWidth = true;  // every child counts as flexible along x
     bool childForceExpandHeight = true;
-    bool childControlWidth = true;       // the group sets the children's widths
+    bool childControlWidth = true;  // the group sets the children's widths
     bool childControlHeight = true;
 
 protected:
@@ -23,14 +23,14 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void ChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
-                    float& flexible) const;
+    void ChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
+                    float& preferred, float& flexible) const;
 
     float m_lastSpacing = 0.0f;
     bool m_lastFlags[4] = {true, true, true, true};
 };
 
-ENGINE_COMPONENT(HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing, childForceExpandWidth, childForceExpandHeight,
-                 childControlWidth, childControlHeight);
+ENGINE_COMPONENT(HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing, childForceExpandWidth,
+                 childForceExpandHeight, childControlWidth, childControlHeight);
 
 }  // namespace engine

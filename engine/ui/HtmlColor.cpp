@@ -12,17 +12,20 @@ struct Named {
 };
 
 constexpr Named kNames[] = {
-    {"red", Color(1.0f, 0.0f, 0.0f)},     {"green", Color(0.0f, 0.5f, 0.0f)},   {"lime", Color(0.0f, 1.0f, 0.0f)},
-    {"blue", Color(0.0f, 0.0f, 1.0f)},    {"white", Color(1.0f, 1.0f, 1.0f)},   {"black", Color(0.0f, 0.0f, 0.0f)},
-    {"yellow", Color(1.0f, 1.0f, 0.0f)},  {"cyan", Color(0.0f, 1.0f, 1.0f)},    {"magenta", Color(1.0f, 0.0f, 1.0f)},
-    {"grey", Color(0.5f, 0.5f, 0.5f)},    {"gray", Color(0.5f, 0.5f, 0.5f)},    {"orange", Color(1.0f, 0.647f, 0.0f)},
+    {"red", Color(1.0f, 0.0f, 0.0f)},     {"green", Color(0.0f, 0.5f, 0.0f)},
+    {"lime", Color(0.0f, 1.0f, 0.0f)},    {"blue", Color(0.0f, 0.0f, 1.0f)},
+    {"white", Color(1.0f, 1.0f, 1.0f)},   {"black", Color(0.0f, 0.0f, 0.0f)},
+    {"yellow", Color(1.0f, 1.0f, 0.0f)},  {"cyan", Color(0.0f, 1.0f, 1.0f)},
+    {"magenta", Color(1.0f, 0.0f, 1.0f)}, {"grey", Color(0.5f, 0.5f, 0.5f)},
+    {"gray", Color(0.5f, 0.5f, 0.5f)},    {"orange", Color(1.0f, 0.647f, 0.0f)},
     {"purple", Color(0.5f, 0.0f, 0.5f)},  {"brown", Color(0.647f, 0.165f, 0.165f)},
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     }
     return true;
 }

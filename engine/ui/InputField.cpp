@@ -14,7 +14,9 @@
 namespace engine {
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The byte length of the code point starting at `text[at]`.
 size_t CodePointLength(std::string_view text, size_t at) {
@@ -23,8 +25,12 @@ size_t CodePointLength(std::string_view text, size_t at) {
     return end - at;
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 KeyboardType KeyboardFor(InputField::ContentType type) {
     switch (type) {
@@ -99,9 +105,13 @@ std::string InputField::Validate(std::string_view text) const {
     return result;
 }
 
-void InputField::SetText(std::string_view text) { Assign(Validate(text), true); }
+void InputField::SetText(std::string_view text) {
+    Assign(Validate(text), true);
+}
 
-void InputField::SetTextWithoutNotify(std::string_view text) { Assign(Validate(text), false); }
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Assign(Validate(text), false);
+}
 
 void InputField::Assign(std::string text, bool notify) {
     if (text == m_text) {
@@ -163,7 +173,9 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(m_text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnDeselect() {
     DeactivateInputField();

@@ -20,7 +20,16 @@ namespace engine {
 
 class InputField final : public Selectable, public IPointerClickHandler {
 public:
-    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+    enum class ContentType {
+        Standard,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin
+    };
     enum class LineType { SingleLine, MultiLine };
 
     [[nodiscard]] const std::string& GetText() const { return m_text; }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RectTransform& LayoutGroup::GetRectTransform() const { return *static_cast<RectTransform*>(GetTransform()); }
+RectTransform& LayoutGroup::GetRectTransform() const {
+    return *static_cast<RectTransform*>(GetTransform());
+}
 
 void LayoutGroup::OnEnable() {
     // First: the layout parts cached on the rectangle must see this group from now on.
@@ -43,7 +45,8 @@ uint64_t LayoutGroup::ChildSignature() const {
     for (int i = 0; i < self.GetChildCount(); ++i) {
         const Transform* child = self.GetChild(i);
         if (!child->GetGameObject()->IsActiveSelf()) continue;
-        hash = (hash ^ static_cast<uint64_t>(static_cast<uint32_t>(child->GetInstanceId()))) * 1099511628211ull;
+        hash =
+            (hash ^ static_cast<uint64_t>(static_cast<uint32_t>(child->GetInstanceId()))) * 1099511628211ull;
     }
     return hash;
 }
@@ -66,7 +69,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     const Transform& self = *GetTransform();
     for (int i = 0; i < self.GetChildCount(); ++i) {
         auto* child = RectTransform::Cast(self.GetChild(i));
-        if (child != nullptr && child->GetGameObject()->IsActiveInHierarchy()) m_rectChildren.push_back(child);
+        if (child != nullptr && child->GetGameObject()->IsActiveInHierarchy())
+            m_rectChildren.push_back(child);
     }
 }
 

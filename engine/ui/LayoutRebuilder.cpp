@@ -48,7 +48,9 @@ void PerformControl(RectTransform& rect, RectAxis axis) {
     }
 }
 
-bool HasGroup(const RectTransform& rect) { return rect.GetLayoutParts().hasGroup; }
+bool HasGroup(const RectTransform& rect) {
+    return rect.GetLayoutParts().hasGroup;
+}
 
 }  // namespace
 
@@ -149,8 +151,9 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, RectAxis axis) 
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectAxis axis) {
-    return axis == RectAxis::Horizontal ? Largest(rect, [](ILayoutElement& e) { return e.GetFlexibleWidth(); })
-                                        : Largest(rect, [](ILayoutElement& e) { return e.GetFlexibleHeight(); });
+    return axis == RectAxis::Horizontal
+               ? Largest(rect, [](ILayoutElement& e) { return e.GetFlexibleWidth(); })
+               : Largest(rect, [](ILayoutElement& e) { return e.GetFlexibleHeight(); });
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct KeyboardRequest {
     std::string text;  // what the field holds when editing starts
     KeyboardType type = KeyboardType::Default;
     bool multiline = false;
-    bool secure = false;     // a password: the keyboard shows no suggestions
+    bool secure = false;  // a password: the keyboard shows no suggestions
     std::string placeholder;
 };
 

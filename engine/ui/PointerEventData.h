@@ -21,7 +21,7 @@ struct RaycastResult {
     Handle<Graphic> graphic;
     Handle<Canvas> canvas;
     Vector2 screenPosition;
-    Vector3 worldPosition;          // on the hit canvas's plane
+    Vector3 worldPosition;  // on the hit canvas's plane
 
     [[nodiscard]] bool IsValid() const { return gameObject.IsValid(); }
     void Clear() { *this = RaycastResult{}; }
@@ -36,19 +36,19 @@ public:
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
 
-    Handle<GameObject> pointerEnter;     // the topmost object under the pointer
-    Handle<GameObject> pointerPress;     // the object that received the press
-    Handle<GameObject> rawPointerPress;  // the object hit at the press, handler or not
-    Handle<GameObject> pointerDrag;      // the object receiving the drag
-    Handle<GameObject> lastPress;        // the previous press, for click counting
+    Handle<GameObject> pointerEnter;          // the topmost object under the pointer
+    Handle<GameObject> pointerPress;          // the object that received the press
+    Handle<GameObject> rawPointerPress;       // the object hit at the press, handler or not
+    Handle<GameObject> pointerDrag;           // the object receiving the drag
+    Handle<GameObject> lastPress;             // the previous press, for click counting
     std::vector<Handle<GameObject>> hovered;  // every object the pointer is inside of
 
     bool pressed = false;           // held down now
     bool eligibleForClick = false;  // a click is still possible for this press
     bool dragging = false;
-    bool useDragThreshold = true;   // a potential-drag handler may switch the threshold off
+    bool useDragThreshold = true;  // a potential-drag handler may switch the threshold off
     int clickCount = 0;
-    float clickTime = 0.0f;         // unscaled seconds of the last press
+    float clickTime = 0.0f;  // unscaled seconds of the last press
 
     [[nodiscard]] bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
     [[nodiscard]] GameObject* GetPointerPress() const { return pointerPress.Get(); }

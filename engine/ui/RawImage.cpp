@@ -17,7 +17,7 @@ void RawImage::SetNativeSize() {
     if (texture == nullptr || rect == nullptr) return;
     rect->SetAnchorMax(rect->GetAnchorMin());
     rect->SetSizeDelta(Vector2(static_cast<float>(texture->GetWidth()) * uvRect.width,
-                              static_cast<float>(texture->GetHeight()) * uvRect.height));
+                               static_cast<float>(texture->GetHeight()) * uvRect.height));
 }
 
 void RawImage::PopulateMesh(UIMesh& mesh) {

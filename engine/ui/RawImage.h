@@ -17,7 +17,7 @@ public:
     void SetNativeSize();
     void PopulateMesh(UIMesh& mesh) override;
 
-    std::shared_ptr<Texture> texture;  // null draws a plain rectangle
+    std::shared_ptr<Texture> texture;     // null draws a plain rectangle
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // 0..1 of the texture, v up
 
 protected:

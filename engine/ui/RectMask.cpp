@@ -28,8 +28,12 @@ bool RectMask::Contains(Vector3 worldPoint) const {
     return rect != nullptr && rect->ContainsWorldPoint(worldPoint);
 }
 
-void RectMask::OnEnable() { UISystem::NotifyHierarchyChanged(); }
+void RectMask::OnEnable() {
+    UISystem::NotifyHierarchyChanged();
+}
 
-void RectMask::OnDisable() { UISystem::NotifyHierarchyChanged(); }
+void RectMask::OnDisable() {
+    UISystem::NotifyHierarchyChanged();
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@
 namespace engine {
 namespace {
 
-bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 bool Same(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -33,7 +35,9 @@ RectTransform* RectTransform::Of(const GameObject* object) {
     return object != nullptr ? Cast(object->GetTransform()) : nullptr;
 }
 
-RectTransform* RectTransform::GetParentRect() const { return Cast(GetParent()); }
+RectTransform* RectTransform::GetParentRect() const {
+    return Cast(GetParent());
+}
 
 const RectTransform::LayoutParts& RectTransform::GetLayoutParts() const {
     const uint64_t generation = UISystem::HierarchyGeneration();
@@ -95,7 +99,9 @@ void RectTransform::SetPivot(Vector2 pivot) {
     Recalculate();
 }
 
-Vector2 RectTransform::GetOffsetMin() const { return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot); }
+Vector2 RectTransform::GetOffsetMin() const {
+    return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot);
+}
 
 Vector2 RectTransform::GetOffsetMax() const {
     return m_anchoredPosition + Vector2::Scale(m_sizeDelta, Vector2::One() - m_pivot);
@@ -130,7 +136,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     m_anchorMin[axis] = anchor;
     m_anchorMax[axis] = anchor;
     m_sizeDelta[axis] = size;
-    m_anchoredPosition[axis] = fromEnd ? -inset - size * (1.0f - m_pivot[axis]) : inset + size * m_pivot[axis];
+    m_anchoredPosition[axis] =
+        fromEnd ? -inset - size * (1.0f - m_pivot[axis]) : inset + size * m_pivot[axis];
     Recalculate();
 }
 
@@ -138,8 +145,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = m_rect;
-    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMax(), 0.0f),
-            Vector3(r.XMax(), r.YMin(), 0.0f)};
+    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f),
+            Vector3(r.XMax(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMin(), 0.0f)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -227,7 +234,8 @@ void RectTransform::RememberApplied() {
 
 void RectTransform::ApplyLoadedFields() {
     if (Same(m_applied[0], m_anchorMin) && Same(m_applied[1], m_anchorMax) &&
-        Same(m_applied[2], m_anchoredPosition) && Same(m_applied[3], m_sizeDelta) && Same(m_applied[4], m_pivot)) {
+        Same(m_applied[2], m_anchoredPosition) && Same(m_applied[3], m_sizeDelta) &&
+        Same(m_applied[4], m_pivot)) {
         return;
     }
     Recalculate();

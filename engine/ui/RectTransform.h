@@ -33,8 +33,9 @@ public:
     // layout and raycast walks ask this for every node, where a dynamic_cast would cost
     // more than the work itself.
     [[nodiscard]] static RectTransform* Cast(Transform* transform) {
-        return transform != nullptr && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform)
-                                                                                     : nullptr;
+        return transform != nullptr && typeid(*transform) == typeid(RectTransform)
+                   ? static_cast<RectTransform*>(transform)
+                   : nullptr;
     }
     [[nodiscard]] static const RectTransform* Cast(const Transform* transform) {
         return Cast(const_cast<Transform*>(transform));
@@ -131,8 +132,8 @@ private:
     // The fields as last applied, to notice values written straight into them.
     mutable LayoutParts m_layoutParts;
     mutable uint64_t m_layoutPartsGeneration = 0;
-    std::array<Vector2, 5> m_applied{Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(), Vector2(100.0f, 100.0f),
-                                     Vector2(0.5f, 0.5f)};
+    std::array<Vector2, 5> m_applied{Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f), Vector2(),
+                                     Vector2(100.0f, 100.0f), Vector2(0.5f, 0.5f)};
     bool m_applying = false;  // the local position is being written from the fields
     // The local position the fields last stood for. A new parent that finds it unchanged was
     // set keeping local values, so the fields (anchored position, size delta) are kept too.
@@ -140,6 +141,7 @@ private:
 };
 
 inline const bool kEngineComponentRegistered_RectTransform =
-    TypeRegistry::RegisterComponent<RectTransform, Transform>("RectTransform", &RectTransform::DescribeFields);
+    TypeRegistry::RegisterComponent<RectTransform, Transform>("RectTransform",
+                                                              &RectTransform::DescribeFields);
 
 }  // namespace engine

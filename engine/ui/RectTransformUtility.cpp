@@ -42,7 +42,8 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera& camera, Vector3 worldPoint) {
-    const Vector3 screen = camera.GetProjectionFor(Screen::Width(), Screen::Height()).WorldToScreenPoint(worldPoint);
+    const Vector3 screen =
+        camera.GetProjectionFor(Screen::Width(), Screen::Height()).WorldToScreenPoint(worldPoint);
     return {screen.x, screen.y};
 }
 

@@ -16,9 +16,11 @@ class RectTransformUtility {
 public:
     // The point of the rectangle's local space under a screen point; false when the
     // rectangle is on no canvas or its plane is seen edge-on.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   Vector2& localPoint);
     // The world point on the rectangle's canvas plane under a screen point.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Vector3& worldPoint);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   Vector3& worldPoint);
     // True when the screen point lies over the rectangle (edges included).
     [[nodiscard]] static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
     // Where a world point shows on screen through a camera (pixels, for the screen's size).

@@ -20,7 +20,8 @@ bool OpeningTag(std::string_view text, size_t at, Color& color, size_t& length) 
     const size_t close = text.find('>', at + kPrefix.size());
     if (close == std::string_view::npos) return false;
     std::string_view value = text.substr(at + kPrefix.size(), close - at - kPrefix.size());
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
     if (!HtmlColor::TryParse(value, color)) return false;
@@ -39,7 +40,8 @@ void RichText::Parse(std::string_view text, std::string& plain, std::vector<Text
     size_t spanStart = 0;
     // Ends the span of the colour in force (if any) at the current plain position.
     const auto closeSpan = [&] {
-        if (depth > 0 && plain.size() > spanStart) spans.push_back({spanStart, plain.size(), stack[depth - 1]});
+        if (depth > 0 && plain.size() > spanStart)
+            spans.push_back({spanStart, plain.size(), stack[depth - 1]});
         spanStart = plain.size();
     };
     size_t i = 0;

@@ -133,30 +133,43 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
-Vector2 ScrollRect::GetNormalizedPosition() { return {NormalizedPosition(0), NormalizedPosition(1)}; }
+Vector2 ScrollRect::GetNormalizedPosition() {
+    return {NormalizedPosition(0), NormalizedPosition(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
     SetNormalizedPosition(position.x, 0);
     SetNormalizedPosition(position.y, 1);
 }
 
-float ScrollRect::GetHorizontalNormalizedPosition() { return NormalizedPosition(0); }
+float ScrollRect::GetHorizontalNormalizedPosition() {
+    return NormalizedPosition(0);
+}
 
-void ScrollRect::SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(position, 0); }
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    SetNormalizedPosition(position, 0);
+}
 
-float ScrollRect::GetVerticalNormalizedPosition() { return NormalizedPosition(1); }
+float ScrollRect::GetVerticalNormalizedPosition() {
+    return NormalizedPosition(1);
+}
 
-void ScrollRect::SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(position, 1); }
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    SetNormalizedPosition(position, 1);
+}
 
 // ---- Dragging ------------------------------------------------------------------------------------
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { m_velocity = Vector2::Zero(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    m_velocity = Vector2::Zero();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!IsActiveAndEnabled() || content.Get() == nullptr) return;
     UpdateBounds();
     m_pointerStartLocal = Vector2::Zero();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewRect(), eventData.position, m_pointerStartLocal);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewRect(), eventData.position,
+                                                             m_pointerStartLocal);
     m_contentStartPosition = content->GetAnchoredPosition();
     m_dragging = true;
 }
@@ -164,7 +177,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!m_dragging || !IsActiveAndEnabled() || content.Get() == nullptr) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewRect(), eventData.position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewRect(), eventData.position, local))
+        return;
     UpdateBounds();
     Vector2 position = m_contentStartPosition + (local - m_pointerStartLocal);
     const Vector2 offset = CalculateOffset(position - content->GetAnchoredPosition());
@@ -177,7 +191,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { m_dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    m_dragging = false;
+}
 
 void ScrollRect::OnDisable() {
     m_dragging = false;
@@ -201,8 +217,8 @@ void ScrollRect::LateUpdate() {
             }
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = m_velocity[axis];
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity,
-                                                   Mathf::Infinity, dt);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   elasticity, Mathf::Infinity, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 m_velocity[axis] = speed;
             } else if (inertia) {
@@ -223,8 +239,9 @@ void ScrollRect::LateUpdate() {
         m_velocity = Vector2::Lerp(m_velocity, measured, dt * 10.0f);
     }
     const Vector2 now = contentRect->GetAnchoredPosition();
-    if (!m_hasPrevious || !Same(m_viewBounds, m_prevViewBounds) || !Same(m_contentBounds, m_prevContentBounds) ||
-        now.x != m_prevPosition.x || now.y != m_prevPosition.y) {
+    if (!m_hasPrevious || !Same(m_viewBounds, m_prevViewBounds) ||
+        !Same(m_contentBounds, m_prevContentBounds) || now.x != m_prevPosition.x ||
+        now.y != m_prevPosition.y) {
         const bool first = !m_hasPrevious;
         m_prevViewBounds = m_viewBounds;
         m_prevContentBounds = m_contentBounds;

@@ -60,7 +60,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;         // seconds to pull back past an edge
+    float elasticity = 0.1f;  // seconds to pull back past an edge
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept after one second of gliding
     UIEvent<Vector2> onValueChanged;
@@ -98,7 +98,7 @@ struct EnumNames<ScrollRect::MovementType> {
         {"Clamped", ScrollRect::MovementType::Clamped}};
 };
 
-ENGINE_COMPONENT(ScrollRect, Behaviour, content, viewport, horizontal, vertical, movementType, elasticity, inertia,
-                 decelerationRate);
+ENGINE_COMPONENT(ScrollRect, Behaviour, content, viewport, horizontal, vertical, movementType, elasticity,
+                 inertia, decelerationRate);
 
 }  // namespace engine

@@ -60,7 +60,9 @@ void Selectable::OnCloned(const Component& original, const CloneContext& context
     spriteState = static_cast<const Selectable&>(original).spriteState;
 }
 
-void Selectable::OnEnable() { RefreshState(true); }
+void Selectable::OnEnable() {
+    RefreshState(true);
+}
 
 void Selectable::OnDisable() {
     m_pointerInside = false;

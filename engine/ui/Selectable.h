@@ -74,7 +74,7 @@ public:
 
 protected:
     Selectable() = default;
-    void OnEnable() override;   // overrides must call these
+    void OnEnable() override;  // overrides must call these
     void OnDisable() override;
     void OnCloned(const Component& original, const CloneContext& context) override;
     // Shows the look of the state (at once, or fading by colors.fadeDuration).

@@ -32,7 +32,9 @@ int Slider::Axis() const {
     return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::Reversed() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+bool Slider::Reversed() const {
+    return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+}
 
 float Slider::ClampValue(float value) const {
     float clamped = Mathf::Clamp(value, std::min(m_minValue, m_maxValue), std::max(m_minValue, m_maxValue));
@@ -40,9 +42,13 @@ float Slider::ClampValue(float value) const {
     return clamped;
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Slider::Set(float value, bool notify) {
     const float clamped = ClampValue(value);
@@ -112,7 +118,8 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
     }
     if (track == nullptr) track = RectTransform::Cast(GetTransform());
     Vector2 local;
-    if (track == nullptr || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, local)) {
+    if (track == nullptr ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, eventData.position, local)) {
         return;
     }
     const int axis = Axis();
@@ -132,6 +139,8 @@ void Slider::OnDrag(PointerEventData& eventData) {
     if (IsInteractableNow()) UpdateFromPointer(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 }  // namespace engine

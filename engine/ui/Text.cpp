@@ -60,7 +60,8 @@ void Text::OnCloned(const Component& original, const CloneContext& context) {
 void Text::OnEnable() {
     Graphic::OnEnable();
     // Fields a template wrote went straight into the members: take them all as changed.
-    if (!m_fontPath.IsEmpty() && m_fontPath.path != m_loadedFontPath) SetFont(std::string_view(m_fontPath.path));
+    if (!m_fontPath.IsEmpty() && m_fontPath.path != m_loadedFontPath)
+        SetFont(std::string_view(m_fontPath.path));
     Changed(true);
 }
 
@@ -91,7 +92,9 @@ const std::vector<TextColorRange>& Text::GetColorSpans() {
     return m_spans;
 }
 
-std::shared_ptr<Font> Text::GetFont() const { return m_font != nullptr ? m_font : Font::Default(); }
+std::shared_ptr<Font> Text::GetFont() const {
+    return m_font != nullptr ? m_font : Font::Default();
+}
 
 void Text::SetFont(std::shared_ptr<Font> font) {
     if (m_font == font) return;
@@ -195,7 +198,8 @@ int Text::BestFitSize(const Font& font, const Rect& rect, float wrapWidth) const
     while (low <= high) {
         const int size = (low + high) / 2;
         const TextLayout layout = Build(font, size, wrapWidth);
-        const bool fits = layout.size.y <= rect.height + 0.01f && (wrapWidth > 0.0f || layout.size.x <= rect.width + 0.01f);
+        const bool fits =
+            layout.size.y <= rect.height + 0.01f && (wrapWidth > 0.0f || layout.size.x <= rect.width + 0.01f);
         if (fits) {
             best = size;
             low = size + 1;
@@ -209,7 +213,8 @@ int Text::BestFitSize(const Font& font, const Rect& rect, float wrapWidth) const
 void Text::EnsureLayout() {
     EnsureParsed();
     const Rect rect = LocalRect();
-    const float wrapWidth = m_horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(rect.width, 0.0f) : 0.0f;
+    const float wrapWidth =
+        m_horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(rect.width, 0.0f) : 0.0f;
     // Best fit depends on the height as well; plain layouts only on the width.
     const float height = m_bestFit ? rect.height : 0.0f;
     if (!m_layoutStale && m_layoutWidth == wrapWidth && m_layoutHeight == height) return;
@@ -248,7 +253,8 @@ float Text::GetPreferredWidth() const {
     if (!m_preferredWidthStale) return m_preferredWidth;
     EnsureParsed();
     const Font* font = ResolveFont();
-    m_preferredWidth = font != nullptr ? PreferredTextWidth(*font, static_cast<float>(m_fontSize), m_plain) : 0.0f;
+    m_preferredWidth =
+        font != nullptr ? PreferredTextWidth(*font, static_cast<float>(m_fontSize), m_plain) : 0.0f;
     m_preferredWidthStale = false;
     return m_preferredWidth;
 }
@@ -261,7 +267,8 @@ void Text::CalculateLayoutInputVertical() {
         return;
     }
     const Rect rect = LocalRect();
-    const float wrapWidth = m_horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(rect.width, 0.0f) : 0.0f;
+    const float wrapWidth =
+        m_horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(rect.width, 0.0f) : 0.0f;
     // Layouts around unchanged texts are redone often (a list re-spaced); measure again
     // only when the text or the width it wraps at changed.
     if (!m_preferredHeightStale && m_preferredHeightWidth == wrapWidth) return;
@@ -270,7 +277,9 @@ void Text::CalculateLayoutInputVertical() {
     m_preferredHeightStale = false;
 }
 
-float Text::GetPreferredHeight() const { return m_preferredHeight; }
+float Text::GetPreferredHeight() const {
+    return m_preferredHeight;
+}
 
 // ---- Mesh --------------------------------------------------------------------------------------
 
@@ -306,8 +315,8 @@ void Text::PopulateMesh(UIMesh& mesh) {
                             static_cast<float>(glyph.height));
             const float atlasW = static_cast<float>(std::max(glyph.atlas->GetWidth(), 1));
             const float atlasH = static_cast<float>(std::max(glyph.atlas->GetHeight(), 1));
-            const Rect uv(glyph.atlasRect.x / atlasW, glyph.atlasRect.y / atlasH, glyph.atlasRect.width / atlasW,
-                          glyph.atlasRect.height / atlasH);
+            const Rect uv(glyph.atlasRect.x / atlasW, glyph.atlasRect.y / atlasH,
+                          glyph.atlasRect.width / atlasW, glyph.atlasRect.height / atlasH);
             mesh.UseTexture(glyph.atlas);
             mesh.AddRect(quad, uv, glyphColor);
         }

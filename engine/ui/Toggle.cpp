@@ -24,7 +24,8 @@ void Toggle::OnDisable() {
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = m_registeredGroup.Get(); old != nullptr && old != group) old->UnregisterToggle(*this);
+    if (ToggleGroup* old = m_registeredGroup.Get(); old != nullptr && old != group)
+        old->UnregisterToggle(*this);
     m_group = group;
     m_registeredGroup.Reset();
     if (group != nullptr && IsActiveAndEnabled()) {
@@ -34,9 +35,13 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (m_isOn == on) return;

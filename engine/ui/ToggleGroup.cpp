@@ -15,7 +15,8 @@ void ToggleGroup::RegisterToggle(Toggle& toggle) {
 }
 
 void ToggleGroup::UnregisterToggle(const Toggle& toggle) {
-    std::erase_if(m_toggles, [&](const Handle<Toggle>& handle) { return handle.Get() == &toggle || !handle.IsValid(); });
+    std::erase_if(m_toggles,
+                  [&](const Handle<Toggle>& handle) { return handle.Get() == &toggle || !handle.IsValid(); });
 }
 
 bool ToggleGroup::AnyTogglesOn() const {

@@ -53,11 +53,13 @@ void UIImage::OnCloned(const Component& original, const CloneContext& context) {
 
 void UIImage::OnEnable() {
     Graphic::OnEnable();
-    if (!spritePath.IsEmpty() && spritePath.path != m_loadedPath) SetSprite(std::string_view(spritePath.path));
+    if (!spritePath.IsEmpty() && spritePath.path != m_loadedPath)
+        SetSprite(std::string_view(spritePath.path));
 }
 
 void UIImage::SetSprite(std::shared_ptr<Sprite> sprite) {
-    const bool sizeChanged = (m_sprite ? m_sprite->GetSize() : Vector2()) != (sprite ? sprite->GetSize() : Vector2());
+    const bool sizeChanged =
+        (m_sprite ? m_sprite->GetSize() : Vector2()) != (sprite ? sprite->GetSize() : Vector2());
     m_sprite = std::move(sprite);
     RectTransform* rect = RectTransform::Cast(GetTransform());
     if (sizeChanged && rect != nullptr && IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
@@ -75,13 +77,17 @@ bool UIImage::SetSprite(std::string_view resourcePath) {
     return true;
 }
 
-void UIImage::SetFillAmount(float amount) { fillAmount = Mathf::Clamp01(amount); }
+void UIImage::SetFillAmount(float amount) {
+    fillAmount = Mathf::Clamp01(amount);
+}
 
 float UIImage::UnitsPerPixel() const {
     return m_sprite != nullptr && m_sprite->pixelsPerUnit > 0.0f ? 100.0f / m_sprite->pixelsPerUnit : 1.0f;
 }
 
-Vector2 UIImage::GetNativeSize() const { return m_sprite != nullptr ? m_sprite->GetSize() * UnitsPerPixel() : Vector2(); }
+Vector2 UIImage::GetNativeSize() const {
+    return m_sprite != nullptr ? m_sprite->GetSize() * UnitsPerPixel() : Vector2();
+}
 
 void UIImage::SetNativeSize() {
     RectTransform* rect = RectTransform::Cast(GetTransform());
@@ -138,7 +144,8 @@ void UIImage::PopulateMesh(UIMesh& mesh) {
 void UIImage::AddSliced(UIMesh& mesh, const Rect& rect, const Rect& uv, Color tint) const {
     const Vector4 border = m_sprite->border;
     const float scale = UnitsPerPixel();
-    float left = border.x * scale, bottom = border.y * scale, right = border.z * scale, top = border.w * scale;
+    float left = border.x * scale, bottom = border.y * scale, right = border.z * scale,
+          top = border.w * scale;
     // Borders that do not fit shrink evenly rather than overlap.
     if (left + right > rect.width && left + right > 0.0f) {
         const float shrink = rect.width / (left + right);

@@ -56,10 +56,10 @@ public:
     bool preserveAspect = false;  // simple and filled: fit the sprite's aspect inside the rect
     bool fillCenter = true;       // sliced: draw the middle part
     FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;           // an Origin... value of the fill method
-    float fillAmount = 1.0f;      // 0..1
-    bool fillClockwise = true;    // radial direction
-    ResourcePath spritePath;      // template field; loaded when the image is enabled
+    int fillOrigin = 0;         // an Origin... value of the fill method
+    float fillAmount = 1.0f;    // 0..1
+    bool fillClockwise = true;  // radial direction
+    ResourcePath spritePath;    // template field; loaded when the image is enabled
 
 protected:
     void OnEnable() override;
@@ -80,7 +80,9 @@ private:
 template <>
 struct EnumNames<UIImage::Type> {
     static constexpr std::pair<std::string_view, UIImage::Type> values[] = {
-        {"Simple", UIImage::Type::Simple}, {"Sliced", UIImage::Type::Sliced}, {"Filled", UIImage::Type::Filled}};
+        {"Simple", UIImage::Type::Simple},
+        {"Sliced", UIImage::Type::Sliced},
+        {"Filled", UIImage::Type::Filled}};
 };
 template <>
 struct EnumNames<UIImage::FillMethod> {
@@ -90,7 +92,7 @@ struct EnumNames<UIImage::FillMethod> {
         {"Radial360", UIImage::FillMethod::Radial360}};
 };
 
-ENGINE_COMPONENT(UIImage, Graphic, type, preserveAspect, fillCenter, fillMethod, fillOrigin, fillAmount, fillClockwise,
-                 spritePath);
+ENGINE_COMPONENT(UIImage, Graphic, type, preserveAspect, fillCenter, fillMethod, fillOrigin, fillAmount,
+                 fillClockwise, spritePath);
 
 }  // namespace engine

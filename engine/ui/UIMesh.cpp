@@ -40,10 +40,12 @@ void UIMesh::AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color
 }
 
 void UIMesh::AddRect(const Rect& rect, const Rect& uv, Color color) {
-    const Vector2 corners[4] = {{rect.XMin(), rect.YMin()}, {rect.XMax(), rect.YMin()}, {rect.XMax(), rect.YMax()},
+    const Vector2 corners[4] = {{rect.XMin(), rect.YMin()},
+                                {rect.XMax(), rect.YMin()},
+                                {rect.XMax(), rect.YMax()},
                                 {rect.XMin(), rect.YMax()}};
-    const Vector2 uvs[4] = {{uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()},
-                            {uv.XMin(), uv.YMax()}};
+    const Vector2 uvs[4] = {
+        {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}, {uv.XMin(), uv.YMax()}};
     AddQuad(corners, uvs, color);
 }
 

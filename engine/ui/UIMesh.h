@@ -17,7 +17,7 @@ class Texture;
 struct UIVertex {
     Vector2 position;  // local space of the graphic
     Color color = Color::White();
-    Vector2 uv;        // 0..1, v up
+    Vector2 uv;  // 0..1, v up
 };
 
 struct UIMeshBatch {

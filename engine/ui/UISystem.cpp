@@ -52,7 +52,8 @@ UISystem::UISystem() : m_renderer(std::make_unique<detail::UIRenderer>()) {
     m_cameraOverlay = RenderPipeline::AddCameraOverlay(
         [this](RenderDevice& device, const Camera& camera, const CameraProjection&) {
             for (Canvas* canvas : m_sorted) {
-                if (canvas->UsesCamera() && canvas->worldCamera.Get() == &camera) m_renderer->DrawCanvas(device, *canvas);
+                if (canvas->UsesCamera() && canvas->worldCamera.Get() == &camera)
+                    m_renderer->DrawCanvas(device, *canvas);
             }
         });
     m_screenOverlay = RenderPipeline::AddScreenOverlay([this](RenderDevice& device) {
@@ -122,7 +123,9 @@ void UISystem::OnInput() {
     m_events.ProcessPointers(m_samples);
 }
 
-void UISystem::OnLateUpdate() { UpdateCanvases(false); }
+void UISystem::OnLateUpdate() {
+    UpdateCanvases(false);
+}
 
 void UISystem::ProcessPointers(std::span<const PointerSample> pointers) {
     UpdateCanvases();

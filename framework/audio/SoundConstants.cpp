@@ -3,4 +3,6 @@
 
 #include "framework/save/PlayerData.h"
 
-bool SoundConstants::IsSoundOn() { return PlayerData::GetInt(KEY_AUDIO, 1) == 1; }
+bool SoundConstants::IsSoundOn() {
+    return PlayerData::GetInt(KEY_AUDIO, 1) == 1;
+}

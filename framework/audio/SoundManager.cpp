@@ -48,7 +48,8 @@ void SoundManager::Awake() {
     // manager that went away without its destroy hook (a world reset).
     static bool listening = false;
     if (!listening) {
-        EventManager::Instance().AddListener(EventConfig::EVENT_Audio, EventManager::EVENT(&SoundManager::OnSoundSwitch));
+        EventManager::Instance().AddListener(EventConfig::EVENT_Audio,
+                                             EventManager::EVENT(&SoundManager::OnSoundSwitch));
         listening = true;
     }
 }
@@ -106,12 +107,14 @@ SoundManager::SoundPtr SoundManager::PlaySound(std::string_view soundName, std::
 }
 
 SoundManager::SoundRow* SoundManager::FindRow(const SoundPtr& sound) {
-    auto it = std::find_if(sounds.begin(), sounds.end(), [&](const auto& entry) { return entry.first == sound; });
+    auto it =
+        std::find_if(sounds.begin(), sounds.end(), [&](const auto& entry) { return entry.first == sound; });
     return it == sounds.end() ? nullptr : &it->second;
 }
 
 void SoundManager::StopSound(const SoundPtr& sound) {
-    auto it = std::find_if(sounds.begin(), sounds.end(), [&](const auto& entry) { return entry.first == sound; });
+    auto it =
+        std::find_if(sounds.begin(), sounds.end(), [&](const auto& entry) { return entry.first == sound; });
     if (it == sounds.end()) return;
     if (AudioSource* source = it->second.AudioSource.Get()) {
         source->Stop();
@@ -144,7 +147,9 @@ void SoundManager::ClearDuplicatedSounds(std::string_view soundName, std::string
     for (const SoundPtr& sound : duplicates) StopSound(sound);
 }
 
-bool SoundManager::HasChannel(std::string_view name) const { return channelMuteStatus.contains(name); }
+bool SoundManager::HasChannel(std::string_view name) const {
+    return channelMuteStatus.contains(name);
+}
 
 bool SoundManager::GetChannelMuteStatus(std::string_view name) const {
     auto it = channelMuteStatus.find(name);
@@ -182,7 +187,9 @@ std::string SoundManager::SoundNameToOTA(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-void SoundManager::Update() { UpdateSounds(); }
+void SoundManager::Update() {
+    UpdateSounds();
+}
 
 void SoundManager::UpdateSounds() {
     if (sounds.empty()) return;

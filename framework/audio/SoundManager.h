@@ -81,9 +81,9 @@ public:
     [[nodiscard]] const SoundPtr& CurrentBGMSoundInstance() const { return currentBGMSoundInstance; }
     [[nodiscard]] bool IsResumingFromPause() const { return resumingFromPause; }
 
-    std::string SoundLocationRootPath;           // resource folder prefix of the sounds
-    std::string DefaultChannelName = "default";  // channel of a sound played without one
-    std::vector<std::string> SoundNamePrefixesToIgnore;  // sounds whose name starts so are dropped
+    std::string SoundLocationRootPath;                             // resource folder prefix of the sounds
+    std::string DefaultChannelName = "default";                    // channel of a sound played without one
+    std::vector<std::string> SoundNamePrefixesToIgnore;            // sounds whose name starts so are dropped
     engine::UIEvent<const SoundCompleteEventArgs&> SoundComplete;  // a finished sound was removed
 
 protected:

@@ -21,7 +21,9 @@ bool CryptoPrefs::SetString(std::string_view key, std::string_view value) {
     return Prefs::SetString(GetHash(key), *cipher);
 }
 
-bool CryptoPrefs::SetInt(std::string_view key, int value) { return SetString(key, PrefsText::FormatInt(value)); }
+bool CryptoPrefs::SetInt(std::string_view key, int value) {
+    return SetString(key, PrefsText::FormatInt(value));
+}
 
 bool CryptoPrefs::SetFloat(std::string_view key, float value) {
     return SetString(key, PrefsText::FormatFloat(value));
@@ -57,12 +59,22 @@ float CryptoPrefs::GetFloat(std::string_view key, float defaultValue) {
     return PrefsText::ParseFloat(GetString(key, PrefsText::FormatFloat(defaultValue))).value_or(0.0f);
 }
 
-bool CryptoPrefs::HasKey(std::string_view key) { return Prefs::HasKey(GetHash(key)); }
+bool CryptoPrefs::HasKey(std::string_view key) {
+    return Prefs::HasKey(GetHash(key));
+}
 
-bool CryptoPrefs::DeleteKey(std::string_view key) { return Prefs::DeleteKey(GetHash(key)); }
+bool CryptoPrefs::DeleteKey(std::string_view key) {
+    return Prefs::DeleteKey(GetHash(key));
+}
 
-bool CryptoPrefs::DeleteAll() { return Prefs::DeleteAll(); }
+bool CryptoPrefs::DeleteAll() {
+    return Prefs::DeleteAll();
+}
 
-bool CryptoPrefs::Save() { return Prefs::Save(); }
+bool CryptoPrefs::Save() {
+    return Prefs::Save();
+}
 
-std::string CryptoPrefs::GetHash(std::string_view key) { return Md5::Hex(key); }
+std::string CryptoPrefs::GetHash(std::string_view key) {
+    return Md5::Hex(key);
+}

@@ -67,8 +67,8 @@ public:
         if (it == m_copies.end()) return nullptr;
         // Same run-time type, same layout: the part reached as T sits at the same offset
         // inside the copy as inside the original.
-        const auto offset = static_cast<const char*>(static_cast<const void*>(original)) -
-                            static_cast<const char*>(identity);
+        const auto offset =
+            static_cast<const char*>(static_cast<const void*>(original)) - static_cast<const char*>(identity);
         auto* part = reinterpret_cast<std::remove_const_t<T>*>(static_cast<char*>(it->second.get()) + offset);
         return std::shared_ptr<std::remove_const_t<T>>(it->second, part);
     }

@@ -3,9 +3,13 @@
 
 #include "framework/save/PlayerData.h"
 
-bool LocalSave::IsFirstLogin() { return PlayerData::GetInt(kIsFirstLogin, 1) == 1; }
+bool LocalSave::IsFirstLogin() {
+    return PlayerData::GetInt(kIsFirstLogin, 1) == 1;
+}
 
-void LocalSave::SetIsFirstLogin(bool firstLogin) { PlayerData::SetInt(kIsFirstLogin, firstLogin ? 1 : 0); }
+void LocalSave::SetIsFirstLogin(bool firstLogin) {
+    PlayerData::SetInt(kIsFirstLogin, firstLogin ? 1 : 0);
+}
 
 LanguageType LocalSave::CurrentLanguage() {
     return static_cast<LanguageType>(PlayerData::GetInt(kCurrentLanguage, 0));

@@ -8,19 +8,29 @@
 
 using namespace engine;
 
-bool PlayerData::SetInt(std::string_view key, int value) { return Prefs::SetInt(key, value); }
+bool PlayerData::SetInt(std::string_view key, int value) {
+    return Prefs::SetInt(key, value);
+}
 
-int PlayerData::GetInt(std::string_view key, int defaultValue) { return Prefs::GetInt(key, defaultValue); }
+int PlayerData::GetInt(std::string_view key, int defaultValue) {
+    return Prefs::GetInt(key, defaultValue);
+}
 
-bool PlayerData::SetString(std::string_view key, std::string_view value) { return Prefs::SetString(key, value); }
+bool PlayerData::SetString(std::string_view key, std::string_view value) {
+    return Prefs::SetString(key, value);
+}
 
-std::string PlayerData::GetString(std::string_view key) { return Prefs::GetString(key, ""); }
+std::string PlayerData::GetString(std::string_view key) {
+    return Prefs::GetString(key, "");
+}
 
 std::string PlayerData::GetString(std::string_view key, std::string_view defaultValue) {
     return Prefs::GetString(key, defaultValue);
 }
 
-bool PlayerData::HasKey(std::string_view key) { return Prefs::HasKey(key); }
+bool PlayerData::HasKey(std::string_view key) {
+    return Prefs::HasKey(key);
+}
 
 bool PlayerData::SetDouble(std::string_view key, double value) {
     return Prefs::SetString(key, PrefsText::FormatDouble(value));
@@ -34,4 +44,6 @@ double PlayerData::GetDouble(std::string_view key, double defaultValue) {
     return defaultValue;
 }
 
-bool PlayerData::DeleteAll() { return Prefs::DeleteAll(); }
+bool PlayerData::DeleteAll() {
+    return Prefs::DeleteAll();
+}

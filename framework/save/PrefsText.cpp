@@ -29,14 +29,26 @@ std::optional<T> ParseWhole(std::string_view text) {
 
 }  // namespace
 
-std::string PrefsText::FormatInt(int value) { return fmt::format("{}", value); }
+std::string PrefsText::FormatInt(int value) {
+    return fmt::format("{}", value);
+}
 
-std::string PrefsText::FormatFloat(float value) { return fmt::format("{:.7G}", value); }
+std::string PrefsText::FormatFloat(float value) {
+    return fmt::format("{:.7G}", value);
+}
 
-std::string PrefsText::FormatDouble(double value) { return fmt::format("{}", value); }
+std::string PrefsText::FormatDouble(double value) {
+    return fmt::format("{}", value);
+}
 
-std::optional<int> PrefsText::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<int> PrefsText::ParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
 
-std::optional<float> PrefsText::ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<float> PrefsText::ParseFloat(std::string_view text) {
+    return ParseWhole<float>(text);
+}
 
-std::optional<double> PrefsText::ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
+std::optional<double> PrefsText::ParseDouble(std::string_view text) {
+    return ParseWhole<double>(text);
+}

@@ -7,6 +7,8 @@
 
 namespace ModelTables {
 
-[[nodiscard]] inline LocalModelManager& Tables() { return DataManager::Instance().localDataManager; }
+[[nodiscard]] inline LocalModelManager& Tables() {
+    return DataManager::Instance().localDataManager;
+}
 
 }  // namespace ModelTables

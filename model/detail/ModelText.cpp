@@ -28,7 +28,9 @@ std::vector<std::string> SplitKeepEmpty(std::string_view text, char separator) {
     return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::optional<int32_t> ParseInt(std::string_view text) { return PrefsText::ParseInt(text); }
+std::optional<int32_t> ParseInt(std::string_view text) {
+    return PrefsText::ParseInt(text);
+}
 
 std::optional<int64_t> ParseInt64(std::string_view text) {
     text = Trim(text);

@@ -93,7 +93,8 @@ TEST_F(StartupRun, ScreenshotsOfTheLoginSceneShowTheTitleAndTheBar) {
 
 TEST(HeadlessOptions, ScreenshotFramesComeFromEveryAndAtLists) {
     std::string error;
-    auto options = ParseHeadlessOptions({"--screenshot-every", "50", "--screenshot-at", "1,75", "--out", "x"}, error);
+    auto options =
+        ParseHeadlessOptions({"--screenshot-every", "50", "--screenshot-at", "1,75", "--out", "x"}, error);
     ASSERT_TRUE(options.has_value()) << error;
     EXPECT_EQ(options->screenshotFolder, "x");
     for (int frame : {1, 50, 75, 100}) EXPECT_TRUE(IsScreenshotFrame(*options, frame)) << frame;
@@ -101,9 +102,13 @@ TEST(HeadlessOptions, ScreenshotFramesComeFromEveryAndAtLists) {
 }
 
 TEST(HeadlessOptions, BadValuesAreRefusedWithTheReason) {
-    const std::vector<std::vector<std::string>> rows = {
-        {"--frames", "-3"}, {"--screen", "1080by1920"}, {"--screenshot-every", "0"},
-        {"--screenshot-at", "3,,4"}, {"--screenshot-at", "0"}, {"--seed"}, {"--bogus"}};
+    const std::vector<std::vector<std::string>> rows = {{"--frames", "-3"},
+                                                        {"--screen", "1080by1920"},
+                                                        {"--screenshot-every", "0"},
+                                                        {"--screenshot-at", "3,,4"},
+                                                        {"--screenshot-at", "0"},
+                                                        {"--seed"},
+                                                        {"--bogus"}};
     for (const auto& row : rows) {
         std::string error;
         EXPECT_FALSE(ParseHeadlessOptions(row, error).has_value()) << row.front();

@@ -69,9 +69,9 @@ constexpr const char* kOpeningClip = R"({"name": "Info_Show", "length": 0.25,
 class AnimatedObjects : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() /
-                 ("vk-anim-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root =
+            fs::temp_directory_path() / ("vk-anim-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
         Write("Controller/Door.json", kDoorController);
         Write("Animation/Info_Show.json", kOpeningClip);

@@ -20,7 +20,9 @@ struct CurveRow {
     float expected;
 };
 
-AnimationCurve Tweener() { return AnimationCurve({{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}); }
+AnimationCurve Tweener() {
+    return AnimationCurve({{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}});
+}
 
 AnimationCurve ThreeKeys() {
     // Rises from 0 to 1 by t = 2 leaving with slope 2, then falls flat to -1 at t = 3.
@@ -103,7 +105,8 @@ TEST(AnimationCurveJson, BadCurvesAreRefusedWithTheirPlace) {
     for (const char* document : documents) {
         SCOPED_TRACE(document);
         LogCapture capture;
-        EXPECT_FALSE(AnimationCurve::FromJson(nlohmann::json::parse(document), "Prefabs/UI/Popup").has_value());
+        EXPECT_FALSE(
+            AnimationCurve::FromJson(nlohmann::json::parse(document), "Prefabs/UI/Popup").has_value());
         EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Prefabs/UI/Popup"));
     }
 }

@@ -138,7 +138,8 @@ TEST_F(Playback, SpeedMinusOneRunsADoorBackToItsStartAndHoldsThere) {
     Steps(30);
     EXPECT_FLOAT_EQ(m_playback.GetCurrentStateInfo().normalizedTime, 1.0f);
     Steps(30);
-    EXPECT_FLOAT_EQ(m_playback.GetCurrentStateInfo().normalizedTime, 1.0f) << "a clip that does not loop holds its end";
+    EXPECT_FLOAT_EQ(m_playback.GetCurrentStateInfo().normalizedTime, 1.0f)
+        << "a clip that does not loop holds its end";
 
     m_playback.speed = -1.0f;
     m_playback.CrossFade("door", 0.0f);
@@ -170,7 +171,8 @@ TEST_F(Playback, LoopingEventsFireOncePerPassOnTheirFrames) {
             if (event.event->functionName == "OnLoopEnd") endFrames.push_back(frame);
         }
     }
-    EXPECT_EQ(all, (std::vector<std::string>{"OnStep", "OnLoopEnd", "OnStep", "OnLoopEnd", "OnStep", "OnLoopEnd"}));
+    EXPECT_EQ(
+        all, (std::vector<std::string>{"OnStep", "OnLoopEnd", "OnStep", "OnLoopEnd", "OnStep", "OnLoopEnd"}));
     EXPECT_EQ(endFrames, (std::vector<int>{60, 120, 180}));
     EXPECT_NEAR(m_playback.GetCurrentStateInfo().normalizedTime, 3.0f, 1e-4f) << "loops count their plays";
 }

@@ -37,8 +37,8 @@ protected:
 
 TEST_F(ContentControllers, EveryControllerLoads) {
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) /
-                                                                 "Controller")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "Controller")) {
         if (entry.path().extension() != ".json") continue;
         const std::string path = "Controller/" + entry.path().stem().string();
         SCOPED_TRACE(path);
@@ -57,15 +57,19 @@ TEST_F(ContentControllers, HeroFacingSectorsPickRunStatesAndFiringReturnsToThem)
     const struct {
         int sector;
         const char* state;
-    } rows[] = {{3, "shuangqiang_run_r"}, {8, "shuangqiang_run_fl"}, {0, "shuangqiang_idle"}, {5, "shuangqiang_run_b"}};
+    } rows[] = {{3, "shuangqiang_run_r"},
+                {8, "shuangqiang_run_fl"},
+                {0, "shuangqiang_idle"},
+                {5, "shuangqiang_run_b"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sector);
         hero.SetInteger("angle 0", row.sector);
         Steps(hero, 2);
         EXPECT_TRUE(hero.GetCurrentStateInfo().IsName(row.state));
     }
-    for (const char* clip : {"shuangqiang_run_fR_attack", "shuangqiang_run_fl_attack", "shuangqiang_run_l_attack",
-                             "shuangqiang_run_br_attack", "shuangqiang_run_bl_attack", "shuangqiang_run_r_attack"}) {
+    for (const char* clip :
+         {"shuangqiang_run_fR_attack", "shuangqiang_run_fl_attack", "shuangqiang_run_l_attack",
+          "shuangqiang_run_br_attack", "shuangqiang_run_bl_attack", "shuangqiang_run_r_attack"}) {
         SCOPED_TRACE(clip);
         ASSERT_TRUE(hero.CrossFade(clip, 0.2f));
         Steps(hero, 12);

@@ -18,7 +18,10 @@ TEST(WavInfo, ReadsShapeAndLengthOfEverySupportedLayout) {
         {"16-bit mono", {}, 11025, 0.5f},
         {"8-bit stereo", {.channels = 2, .frequency = 8000, .bits = 8, .frames = 12000}, 12000, 1.5f},
         {"24-bit", {.frequency = 48000, .bits = 24, .frames = 4800}, 4800, 0.1f},
-        {"32-bit float", {.format = 3, .channels = 2, .frequency = 44100, .bits = 32, .frames = 44100}, 44100, 1.0f},
+        {"32-bit float",
+         {.format = 3, .channels = 2, .frequency = 44100, .bits = 32, .frames = 44100},
+         44100,
+         1.0f},
         {"an odd chunk before the data", {.listChunkFirst = true}, 11025, 0.5f},
     };
     for (const auto& row : rows) {
@@ -98,8 +101,8 @@ TEST(OggInfo, ACutLastPageFallsBackToThePageBefore) {
 
 TEST(OggInfo, OtherStreamsAndOtherFilesAreRefused) {
     Bytes opus;
-    AppendOggPage(opus, 0, 1, Bytes{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 2, 0, 0, 0x80, 0xBB, 0, 0, 0, 0, 0,
-                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    AppendOggPage(opus, 0, 1, Bytes{'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 2, 0, 0, 0x80, 0xBB, 0,
+                                    0,   0,   0,   0,   0,   0,   0,   0,   0, 0, 0, 0, 0,    0,    0});
     const struct {
         const char* claim;
         Bytes bytes;

@@ -33,12 +33,12 @@ namespace fs = std::filesystem;
 class AudioPlayback : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() /
-                 ("vk-audio-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root =
+            fs::temp_directory_path() / ("vk-audio-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
         WriteFile("Sounds/effect_shoot.wav", MakeWav({.frames = 11025}));  // 0.5 s
-        WriteFile("Sounds/BGM_Start.ogg", MakeOgg(2, 44100, 44100));      // 1 s
+        WriteFile("Sounds/BGM_Start.ogg", MakeOgg(2, 44100, 44100));       // 1 s
         ContentPaths::SetRoots({m_root});
         AudioClip::ClearCache();
         AudioMixer::Reset();

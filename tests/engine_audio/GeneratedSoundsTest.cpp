@@ -16,14 +16,11 @@ TEST(GeneratedSounds, EveryClipTheGamePlaysExistsWithItsLength) {
         float minSeconds;
         float maxSeconds;
     } rows[] = {
-        {"Sounds/BGM_Start", 19.2f, 19.2f},  // 8 bars of 4 beats at 100 per minute
+        {"Sounds/BGM_Start", 19.2f, 19.2f},     // 8 bars of 4 beats at 100 per minute
         {"Sounds/BGM_Game", 14.545f, 14.546f},  // 8 bars of 4 beats at 132 per minute
-        {"Sounds/effect_shoot", 0.02f, 0.5f},
-        {"Sounds/effect_hit", 0.02f, 0.5f},
-        {"Sounds/effect_dead", 0.02f, 1.0f},
-        {"Sounds/effect_mutong", 0.02f, 1.0f},
-        {"Sounds/effect_ui_click", 0.01f, 0.2f},
-        {"Sounds/effect_win", 0.5f, 4.0f},
+        {"Sounds/effect_shoot", 0.02f, 0.5f},    {"Sounds/effect_hit", 0.02f, 0.5f},
+        {"Sounds/effect_dead", 0.02f, 1.0f},     {"Sounds/effect_mutong", 0.02f, 1.0f},
+        {"Sounds/effect_ui_click", 0.01f, 0.2f}, {"Sounds/effect_win", 0.5f, 4.0f},
         {"Sounds/effect_lose", 0.5f, 4.0f},
     };
     for (const auto& row : rows) {

@@ -54,9 +54,10 @@ TEST_F(TreeTest, EveryTaskWakesOnceBeforeTheFirstTick) {
     tree.SetRoot(Node<SequenceTask>(List(Leaf("a", {S}), Leaf("b", {S}))));
     tree.Tick(0.1f);
     tree.Tick(0.1f);
-    const std::vector<std::string> expected = {"a awake", "b awake", "a start", "a tick Success", "a end",
-                                               "b start", "b tick Success", "b end", "a start", "a tick Success",
-                                               "a end", "b start", "b tick Success", "b end"};
+    const std::vector<std::string> expected = {
+        "a awake", "b awake",        "a start",        "a tick Success", "a end",
+        "b start", "b tick Success", "b end",          "a start",        "a tick Success",
+        "a end",   "b start",        "b tick Success", "b end"};
     EXPECT_EQ(Take(), expected);
 }
 
@@ -178,9 +179,11 @@ TEST_F(TreeTest, InverterAndReturnSuccessReshapeTheAnswerAndPassRunning) {
         TaskStatus child;
         TaskStatus answer;
     };
-    const Row rows[] = {{true, S, F}, {true, F, S}, {true, R, R}, {false, S, S}, {false, F, S}, {false, R, R}};
+    const Row rows[] = {{true, S, F},  {true, F, S},  {true, R, R},
+                        {false, S, S}, {false, F, S}, {false, R, R}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.inverter ? "inverter " : "return-success ") + std::string(TaskStatusName(row.child)));
+        SCOPED_TRACE(std::string(row.inverter ? "inverter " : "return-success ") +
+                     std::string(TaskStatusName(row.child)));
         std::unique_ptr<Decorator> decorator;
         if (row.inverter) {
             decorator = std::make_unique<Inverter>();
@@ -256,7 +259,8 @@ TEST_F(TreeTest, TaskCannotReplaceItsTreeWhileTheTreeTicks) {
     tree.SetRoot(std::make_unique<Replacer>());
     LogCapture capture;
     EXPECT_EQ(tree.Tick(0.1f), R);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Behaviour tree 'Golem': the tree cannot be replaced while it ticks"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "Behaviour tree 'Golem': the tree cannot be replaced while it ticks"));
     EXPECT_NE(dynamic_cast<Replacer*>(tree.GetRoot()), nullptr);
 }
 
@@ -271,7 +275,8 @@ TEST_F(TreeTest, ThrowingTaskFailsWithALogLineAndTheTreeGoesOn) {
     tree.SetRoot(Node<SelectorTask>(List(std::move(thrower), Leaf("fallback", {S}))));
     LogCapture capture;
     EXPECT_EQ(tree.Tick(0.1f), S);
-    EXPECT_TRUE(capture.Contains(LogLevel::Exception, "Behaviour tree 'Monster': task 'Thrower' threw in OnTick: boom"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Exception,
+                                 "Behaviour tree 'Monster': task 'Thrower' threw in OnTick: boom"));
 }
 
 }  // namespace

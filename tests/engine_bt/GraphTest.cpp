@@ -36,10 +36,12 @@ protected:
         return TaskStatus::Success;
     }
 };
-ENGINE_TASK(CountUp, TASK_FIELD(counter), TASK_FIELD(step), TASK_FIELD(speed), TASK_FIELD(offset), TASK_FIELD(stance),
-            TASK_FIELD(label));
+ENGINE_TASK(CountUp, TASK_FIELD(counter), TASK_FIELD(step), TASK_FIELD(speed), TASK_FIELD(offset),
+            TASK_FIELD(stance), TASK_FIELD(label));
 
-nlohmann::json Parse(const char* text) { return nlohmann::json::parse(text); }
+nlohmann::json Parse(const char* text) {
+    return nlohmann::json::parse(text);
+}
 
 TEST(BehaviourGraph, BuildsTasksWithTheirFieldsAndSharedVariables) {
     const nlohmann::json graph = Parse(R"({
@@ -99,7 +101,8 @@ TEST(BehaviourGraph, VariableAccessOfTheWrongTypeIsRefusedWithAWarning) {
     EXPECT_EQ(tree.AddVariable<int>("range", 1), nullptr);
     EXPECT_FLOAT_EQ(tree.GetVariableValue<float>("range"), 5.0f);
     EXPECT_EQ(tree.GetVariableValue<int>("range", -1), -1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Behaviour tree 'Slime': variable 'range' is a float, not a int"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "Behaviour tree 'Slime': variable 'range' is a float, not a int"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no variable 'missing' of type bool"));
 }
 
@@ -118,11 +121,13 @@ TEST(BehaviourGraph, ValidationNamesEachProblemAndBrokenStructureLeavesNoRoot) {
          "root/children[0] (Fly): unknown task type 'Fly'", false},
         {"leaf with children", R"({"root": {"type": "Wait", "children": [{"type": "Wait"}]}})",
          "root (Wait): a leaf task cannot have children", false},
-        {"decorator without child", R"({"root": {"type": "Inverter"}})", "root (Inverter): needs at least 1 child", false},
-        {"decorator with two", R"({"root": {"type": "Inverter", "children": [{"type": "Wait"}, {"type": "Wait"}]}})",
+        {"decorator without child", R"({"root": {"type": "Inverter"}})",
+         "root (Inverter): needs at least 1 child", false},
+        {"decorator with two",
+         R"({"root": {"type": "Inverter", "children": [{"type": "Wait"}, {"type": "Wait"}]}})",
          "root (Inverter): takes at most 1 child, got 2", false},
-        {"unknown field", R"({"root": {"type": "Wait", "fields": {"speed": 1}}})", "root (Wait): unknown field 'speed'",
-         true},
+        {"unknown field", R"({"root": {"type": "Wait", "fields": {"speed": 1}}})",
+         "root (Wait): unknown field 'speed'", true},
         {"wrong value", R"({"root": {"type": "Wait", "fields": {"waitTime": "long"}}})",
          "root (Wait): field 'waitTime' expects a number", true},
         {"fraction for an integer", R"({"root": {"type": "CountUp", "fields": {"step": 1.5}}})",
@@ -169,7 +174,8 @@ TEST(BehaviourGraph, CleanGraphValidates) {
 }
 
 TEST(TaskRegistry, KnowsTheBuiltInNodesAndRefusesASecondRegistration) {
-    for (const char* name : {"Sequence", "Selector", "Parallel", "Repeater", "Inverter", "ReturnSuccess", "Wait"}) {
+    for (const char* name :
+         {"Sequence", "Selector", "Parallel", "Repeater", "Inverter", "ReturnSuccess", "Wait"}) {
         SCOPED_TRACE(name);
         const TaskTypeInfo* info = TaskRegistry::Get().Find(name);
         ASSERT_NE(info, nullptr);

@@ -22,8 +22,9 @@ protected:
     void OnAwake() override { Note("awake"); }
     void OnStart() override { Note("start"); }
     TaskStatus OnTick() override {
-        const TaskStatus status = m_script.empty() ? TaskStatus::Success
-                                                   : m_script[std::min<std::size_t>(ticks, m_script.size() - 1)];
+        const TaskStatus status = m_script.empty()
+                                      ? TaskStatus::Success
+                                      : m_script[std::min<std::size_t>(ticks, m_script.size() - 1)];
         ++ticks;
         Note(std::string("tick ") + std::string(TaskStatusName(status)));
         return status;

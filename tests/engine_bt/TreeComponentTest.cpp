@@ -55,7 +55,8 @@ protected:
 TEST_F(TreeComponentTest, TicksOncePerFrameOnGameTimeWhileEnabled) {
     auto* component = monster->AddComponent<BehaviourTreeComponent>();
     auto sequence = std::make_unique<SequenceTask>();
-    auto walk = std::make_unique<ScriptedTask>("walk", std::vector<TaskStatus>{TaskStatus::Running}, &journal);
+    auto walk =
+        std::make_unique<ScriptedTask>("walk", std::vector<TaskStatus>{TaskStatus::Running}, &journal);
     ScriptedTask* walkPtr = walk.get();
     sequence->AddChild(std::move(walk));
     component->GetTree().SetRoot(std::move(sequence));
@@ -71,8 +72,10 @@ TEST_F(TreeComponentTest, TicksOncePerFrameOnGameTimeWhileEnabled) {
 TEST_F(TreeComponentTest, DisabledMidRunEndsTheRunningTaskAndReEnabledResetsAndStartsOver) {
     auto* component = monster->AddComponent<BehaviourTreeComponent>();
     auto sequence = std::make_unique<SequenceTask>();
-    sequence->AddChild(std::make_unique<ScriptedTask>("aim", std::vector<TaskStatus>{TaskStatus::Success}, &journal));
-    sequence->AddChild(std::make_unique<ScriptedTask>("walk", std::vector<TaskStatus>{TaskStatus::Running}, &journal));
+    sequence->AddChild(
+        std::make_unique<ScriptedTask>("aim", std::vector<TaskStatus>{TaskStatus::Success}, &journal));
+    sequence->AddChild(
+        std::make_unique<ScriptedTask>("walk", std::vector<TaskStatus>{TaskStatus::Running}, &journal));
     component->GetTree().SetRoot(std::move(sequence));
     Engine::Get().Tick(2);
     journal.clear();
@@ -118,7 +121,8 @@ TEST_F(TreeComponentTest, ObjectAndComponentFieldsResolveBelowTheOwnerOrAreRepor
     GameObject* flag = GameObject::Create("flag");
     flag->GetTransform()->SetParent(monster->GetTransform());
     auto* component = monster->AddComponent<BehaviourTreeComponent>();
-    component->graph.json = nlohmann::json::parse(R"({"root": {"type": "Patrol", "fields": {"brain": "."}}})");
+    component->graph.json =
+        nlohmann::json::parse(R"({"root": {"type": "Patrol", "fields": {"brain": "."}}})");
     ASSERT_TRUE(component->RebuildFromGraph());
     EXPECT_EQ(dynamic_cast<Patrol*>(component->GetTree().GetRoot())->brain.Get(), component);
 
@@ -133,7 +137,8 @@ TEST_F(TreeComponentTest, ObjectAndComponentFieldsResolveBelowTheOwnerOrAreRepor
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fields);
-        component->graph.json = {{"root", {{"type", "Patrol"}, {"fields", nlohmann::json::parse(row.fields)}}}};
+        component->graph.json = {
+            {"root", {{"type", "Patrol"}, {"fields", nlohmann::json::parse(row.fields)}}}};
         LogCapture capture;
         EXPECT_FALSE(component->RebuildFromGraph());
         EXPECT_TRUE(capture.Contains(LogLevel::Warning, row.problem));
@@ -191,7 +196,8 @@ TEST_F(TreeComponentTest, RoutineOfAFreeStandingTreeIsRefusedWithAWarning) {
 TEST_F(TreeComponentTest, FinishedRootStaysFinishedWhenRestartIsOff) {
     auto* component = monster->AddComponent<BehaviourTreeComponent>();
     component->restartWhenComplete = false;
-    auto once = std::make_unique<ScriptedTask>("once", std::vector<TaskStatus>{TaskStatus::Success}, &journal);
+    auto once =
+        std::make_unique<ScriptedTask>("once", std::vector<TaskStatus>{TaskStatus::Success}, &journal);
     ScriptedTask* oncePtr = once.get();
     component->GetTree().SetRoot(std::move(once));
     Engine::Get().Tick(4);
@@ -211,12 +217,15 @@ TEST_F(TreeComponentTest, TemplateLoadRefusesABrokenGraphAndTakesAGoodOne) {
     {
         LogCapture capture;
         EXPECT_FALSE(TypeRegistry::LoadFields(
-            *component, nlohmann::json::parse(R"({"graph": {"root": {"type": "Fly"}}})"), context, "Monster"));
-        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Behaviour-tree graph refused: root (Fly): unknown task type 'Fly'"));
+            *component, nlohmann::json::parse(R"({"graph": {"root": {"type": "Fly"}}})"), context,
+            "Monster"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                     "Behaviour-tree graph refused: root (Fly): unknown task type 'Fly'"));
         EXPECT_TRUE(component->graph.json.is_null());
     }
     EXPECT_TRUE(TypeRegistry::LoadFields(
-        *component, nlohmann::json::parse(R"({"graph": {"root": {"type": "Wait"}}, "restartWhenComplete": false})"),
+        *component,
+        nlohmann::json::parse(R"({"graph": {"root": {"type": "Wait"}}, "restartWhenComplete": false})"),
         context, "Monster"));
     EXPECT_FALSE(component->restartWhenComplete);
     EXPECT_EQ(component->graph.json["root"]["type"], "Wait");

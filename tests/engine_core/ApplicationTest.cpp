@@ -66,7 +66,8 @@ TEST(ApplicationFacts, IdentifyTheProduct) {
 }
 
 TEST(ApplicationFacts, PersistentDataPathCanBeNamedAndIsCreated) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vk-core-test-data-" + std::to_string(::getpid())) / "nested";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("vk-core-test-data-" + std::to_string(::getpid())) / "nested";
     std::filesystem::remove_all(folder.parent_path());
     Application::SetPersistentDataPath(folder.string());
     EXPECT_EQ(Application::PersistentDataPath(), folder.string());

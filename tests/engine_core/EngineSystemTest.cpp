@@ -49,9 +49,9 @@ TEST_F(Systems, PhaseHooksRunAroundTheBehaviourPhasesInOrder) {
     journal.clear();
     Frames(1);
     EXPECT_THAT(journal, ElementsAre("early.Input", "late.Input", "hero.FixedUpdate", "early.FixedStep",
-                                     "late.FixedStep", "hero.Update", "early.Update", "late.Update", "hero.LateUpdate",
-                                     "early.LateUpdate", "late.LateUpdate", "early.Render", "late.Render",
-                                     "early.EndOfFrame", "late.EndOfFrame"));
+                                     "late.FixedStep", "hero.Update", "early.Update", "late.Update",
+                                     "hero.LateUpdate", "early.LateUpdate", "late.LateUpdate", "early.Render",
+                                     "late.Render", "early.EndOfFrame", "late.EndOfFrame"));
     EXPECT_NE(Engine::Get().GetSystem<PhaseProbe>(), nullptr);
     EXPECT_FALSE(Engine::Get().CurrentPhase().has_value());
 }
@@ -63,7 +63,8 @@ TEST_F(Systems, RemovedSystemsStopAndThrowingOnesAreLogged) {
     Engine::Get().AddSystem(std::make_shared<FailingSystem>());
     LogCapture capture;
     Frames(2);
-    EXPECT_TRUE(capture.Contains(LogLevel::Exception, "OnFixedStep of system 'physics' threw: broadphase overflow"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Exception, "OnFixedStep of system 'physics' threw: broadphase overflow"));
     Engine::Get().RemoveSystem(probe.get());
     journal.clear();
     Frames(1);

@@ -125,7 +125,8 @@ TEST_F(DelayedCallsTest, SendMessageCallsEveryComponentThatHasTheMethod) {
 
     LogCapture capture;
     panel->GetGameObject()->SendMessage("OnGetQuipEffect");
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "SendMessage OnGetQuipEffect has no receiver on 'GoTips'"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "SendMessage OnGetQuipEffect has no receiver on 'GoTips'"));
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(Lifecycle, ParentDeactivationDisablesTheWholeSubtreeAndReactivationDoesNo
     parent->SetActive(true);
     EXPECT_THAT(Take(), ElementsAre("parent.OnEnable", "child.OnEnable"));
     Frames(1);
-    EXPECT_THAT(Take(), ElementsAre("parent.FixedUpdate", "child.FixedUpdate", "parent.Update", "child.Update",
-                                    "parent.LateUpdate", "child.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("parent.FixedUpdate", "child.FixedUpdate", "parent.Update",
+                                    "child.Update", "parent.LateUpdate", "child.LateUpdate"));
 }
 
 TEST_F(Lifecycle, ChildInactiveItselfStaysAsleepWhenItsParentActivates) {
@@ -111,8 +111,8 @@ TEST_F(Lifecycle, ReenabledBehaviourKeepsItsCreationOrderPlace) {
     early->SetEnabled(true);
     Take();
     Frames(1);
-    EXPECT_THAT(Take(), ElementsAre("first.FixedUpdate", "second.FixedUpdate", "first.Update", "second.Update",
-                                    "first.LateUpdate", "second.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("first.FixedUpdate", "second.FixedUpdate", "first.Update",
+                                    "second.Update", "first.LateUpdate", "second.LateUpdate"));
 }
 
 // Adds a recorder to a new object during its own Update, once.
@@ -138,7 +138,8 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateWakesAtOnceAndStartsNextFrame) {
     Frames(1);
     EXPECT_THAT(Take(), ElementsAre("spawned.Awake", "spawned.OnEnable", "spawner.Update"));
     Frames(1);
-    EXPECT_THAT(Take(), ElementsAre("spawned.Start", "spawned.FixedUpdate", "spawned.Update", "spawned.LateUpdate"));
+    EXPECT_THAT(Take(),
+                ElementsAre("spawned.Start", "spawned.FixedUpdate", "spawned.Update", "spawned.LateUpdate"));
 }
 
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
@@ -156,8 +157,9 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(parentHandle.IsValid());
     EXPECT_TRUE(parent->IsDestroyPending());
     Frames(1);
-    EXPECT_THAT(Take(), ElementsAre("parent.FixedUpdate", "parent.Update", "parent.LateUpdate", "parent.OnDisable",
-                                    "child.OnDisable", "parent.OnDestroy", "child.OnDestroy"));
+    EXPECT_THAT(Take(),
+                ElementsAre("parent.FixedUpdate", "parent.Update", "parent.LateUpdate", "parent.OnDisable",
+                            "child.OnDisable", "parent.OnDestroy", "child.OnDestroy"));
     EXPECT_FALSE(parentHandle.IsValid());
     EXPECT_FALSE(childHandle.IsValid());
 }
@@ -171,7 +173,8 @@ TEST_F(Lifecycle, DelayedDestroyFollowsScaledTime) {
     EXPECT_TRUE(handle.IsValid());
     Frames(1);  // 30 frames of 1/60 s make the half second
     EXPECT_FALSE(handle.IsValid());
-    EXPECT_THAT(Take(), ElementsAre("hero.Awake", "hero.OnEnable", "hero.Start", "hero.OnDisable", "hero.OnDestroy"));
+    EXPECT_THAT(Take(),
+                ElementsAre("hero.Awake", "hero.OnEnable", "hero.Start", "hero.OnDisable", "hero.OnDestroy"));
 }
 
 TEST_F(Lifecycle, DestroyImmediateRunsTheHooksAtOnce) {
@@ -199,7 +202,8 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
     Take();
     Object::Destroy(recorder);
     Frames(1);
-    EXPECT_THAT(Take(), ElementsAre("hero.Start", "hero.Update", "hero.LateUpdate", "hero.OnDisable", "hero.OnDestroy"));
+    EXPECT_THAT(Take(), ElementsAre("hero.Start", "hero.Update", "hero.LateUpdate", "hero.OnDisable",
+                                    "hero.OnDestroy"));
     EXPECT_FALSE(handle.IsValid());
     EXPECT_EQ(hero->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(hero->GetComponentCount(), 1u);
@@ -243,8 +247,8 @@ TEST_F(Lifecycle, ExceptionInAHookIsLoggedWithObjectAndHookAndTheFrameGoesOn) {
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "Update of 'wave manager'"));
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "bad wave index"));
     EXPECT_EQ(capture.Count(LogLevel::Exception), 2);
-    EXPECT_THAT(Take(), ElementsAre("hero.Start", "hero.Update", "hero.LateUpdate", "hero.FixedUpdate", "hero.Update",
-                                    "hero.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("hero.Start", "hero.Update", "hero.LateUpdate", "hero.FixedUpdate",
+                                    "hero.Update", "hero.LateUpdate"));
 }
 
 // Overrides only Update; a subclass that adds nothing keeps running it.
@@ -271,7 +275,8 @@ TEST_F(Lifecycle, ShutdownDestroysEverythingWithTheirHooksButResetIsSilent) {
     GameObject::Create("other")->AddComponent<LifeRecorder>(&journal);
     Take();
     Engine::Get().Shutdown();
-    EXPECT_THAT(Take(), ElementsAre("child.OnDisable", "child.OnDestroy", "other.OnDisable", "other.OnDestroy"));
+    EXPECT_THAT(Take(),
+                ElementsAre("child.OnDisable", "child.OnDestroy", "other.OnDisable", "other.OnDestroy"));
 
     GameObject::Create("quiet")->AddComponent<LifeRecorder>(&journal);
     Take();

@@ -17,7 +17,8 @@ enum class BulletFlight { Line = 0, Paraboola = 1 };
 template <>
 struct engine::EnumNames<engine::testing::BulletFlight> {
     static constexpr std::pair<std::string_view, engine::testing::BulletFlight> values[] = {
-        {"Line", engine::testing::BulletFlight::Line}, {"Paraboola", engine::testing::BulletFlight::Paraboola}};
+        {"Line", engine::testing::BulletFlight::Line},
+        {"Paraboola", engine::testing::BulletFlight::Paraboola}};
 };
 
 namespace engine::testing {
@@ -45,8 +46,8 @@ protected:
         clonedFrom = original.GetInstanceId();
     }
 };
-ENGINE_COMPONENT(ProbeBullet, Behaviour, speed, damage, piercing, label, offset, spin, tint, flight, hitEffect, muzzle,
-                 aim, hits, extra);
+ENGINE_COMPONENT(ProbeBullet, Behaviour, speed, damage, piercing, label, offset, spin, tint, flight,
+                 hitEffect, muzzle, aim, hits, extra);
 
 class ProbeHomingBullet : public ProbeBullet {
 public:
@@ -154,7 +155,8 @@ TEST_F(Registry, BadFieldValuesAreLoggedAndLeaveTheFieldAlone) {
     EXPECT_EQ(bullet->damage, 0);
     EXPECT_EQ(bullet->flight, BulletFlight::Line);
     EXPECT_FALSE(bullet->muzzle.IsValid());
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Prefabs/Bullet: field 'speed' of ProbeBullet wants a number"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Warning, "Prefabs/Bullet: field 'speed' of ProbeBullet wants a number"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "ProbeBullet has no field 'colour'"));
     EXPECT_EQ(capture.Count(LogLevel::Warning), 5);
 }
@@ -175,7 +177,7 @@ protected:
         bullet->speed = 30;
         bullet->hits = {4, 5};
         bullet->notSerialized = 99;
-        bullet->muzzle = trail;        // inside the tree: remapped
+        bullet->muzzle = trail;                 // inside the tree: remapped
         bullet->aim = outside->GetTransform();  // outside: kept
     }
     GameObject* original = nullptr;

@@ -21,7 +21,8 @@ public:
 
 protected:
     void Awake() override {
-        m_journal->push_back(GetName() + ".Awake sees " + (GameObject::Find(m_target) ? m_target : "nothing"));
+        m_journal->push_back(GetName() + ".Awake sees " +
+                             (GameObject::Find(m_target) ? m_target : "nothing"));
     }
     void Start() override { m_journal->push_back(GetName() + ".Start"); }
 
@@ -39,9 +40,8 @@ protected:
             GameObject::Create("LoginView")->AddComponent<Seeker>(&journal, "SoundManager");
             GameObject::Create("SoundManager")->AddComponent<Seeker>(&journal, "LoginView");
         });
-        SceneManager::RegisterScene("Game", [this](Scene&) {
-            GameObject::Create("GameApp")->AddComponent<LifeRecorder>(&journal);
-        });
+        SceneManager::RegisterScene(
+            "Game", [this](Scene&) { GameObject::Create("GameApp")->AddComponent<LifeRecorder>(&journal); });
     }
     Journal journal;
 };
@@ -85,8 +85,8 @@ TEST_F(SceneLoading, LoadAskedDuringAFrameReplacesTheSceneAtItsEndAndKeepsMarked
     journal.clear();
 
     Frames(1);
-    EXPECT_THAT(journal, ElementsAre("LoginView.Start", "SoundManager.Start", "asked in Login", "switcher.OnDestroy",
-                                     "GameApp.Awake", "GameApp.OnEnable"));
+    EXPECT_THAT(journal, ElementsAre("LoginView.Start", "SoundManager.Start", "asked in Login",
+                                     "switcher.OnDestroy", "GameApp.Awake", "GameApp.OnEnable"));
     EXPECT_EQ(SceneManager::GetActiveScene().GetName(), "Game");
     EXPECT_FALSE(view.IsValid());
     EXPECT_EQ(GameObject::Find("SoundManager"), nullptr);
@@ -141,7 +141,8 @@ TEST_F(SceneLoading, UnknownScenesAreRefusedWithALogLine) {
     LogCapture capture;
     SceneManager::LoadScene("Nowhere");
     SceneManager::LoadScene(7);
-    std::shared_ptr<AsyncOperation> load = SceneManager::LoadSceneAsync("Splash");  // listed, but nothing builds it
+    std::shared_ptr<AsyncOperation> load =
+        SceneManager::LoadSceneAsync("Splash");  // listed, but nothing builds it
     Frames(1);
     EXPECT_TRUE(load->IsDone());
     EXPECT_TRUE(load->HasFailed());

@@ -182,7 +182,8 @@ TEST_F(TransformChildren, SiblingOrderCanBeRearranged) {
 class TransformCache : public EngineTest {
 protected:
     static Matrix4x4 Rebuilt(const Transform* t) {
-        const Matrix4x4 local = Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
+        const Matrix4x4 local =
+            Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
         return t->GetParent() ? Rebuilt(t->GetParent()) * local : local;
     }
     static void ExpectExact(const Transform* t) {
@@ -198,17 +199,30 @@ TEST_F(TransformCache, WorldMatrixMatchesARebuildAfterEveryChange) {
         std::function<void(Transform& root, Transform& child)> change;
     };
     const Row rows[] = {
-        {"root moved", [](Transform& r, Transform&) { r.SetPosition({4, -1, 2}); }},
-        {"root turned", [](Transform& r, Transform&) { r.SetRotation(Quaternion::AngleAxis(30, Vector3::Up())); }},
-        {"root moved after turning", [](Transform& r, Transform&) { r.SetLocalPosition({-3, 0.5f, 7}); }},
-        {"root scaled", [](Transform& r, Transform&) { r.SetLocalScale({2, -1, 0.5f}); }},
+        {"root moved",
+         [](Transform& r, Transform&) {
+             r.SetPosition({4, -1, 2});
+         }},
+        {"root turned",
+         [](Transform& r, Transform&) { r.SetRotation(Quaternion::AngleAxis(30, Vector3::Up())); }},
+        {"root moved after turning",
+         [](Transform& r, Transform&) {
+             r.SetLocalPosition({-3, 0.5f, 7});
+         }},
+        {"root scaled",
+         [](Transform& r, Transform&) {
+             r.SetLocalScale({2, -1, 0.5f});
+         }},
         {"root moved twice unread",
          [](Transform& r, Transform&) {
              r.SetLocalPosition({1, 1, 1});
              r.SetLocalScale({3, 3, 3});
              r.SetLocalPosition({2, 2, 2});
          }},
-        {"child moved", [](Transform&, Transform& c) { c.SetLocalPosition({0, 1, 0}); }},
+        {"child moved",
+         [](Transform&, Transform& c) {
+             c.SetLocalPosition({0, 1, 0});
+         }},
         {"child unparented then moved",
          [](Transform&, Transform& c) {
              c.SetParent(nullptr);

@@ -37,8 +37,8 @@ struct InputSnapshot {
         for (size_t i = 0; i < a.touches.size(); ++i) {
             const Touch& x = a.touches[i];
             const Touch& y = b.touches[i];
-            if (x.fingerId != y.fingerId || !(x.position == y.position) || !(x.deltaPosition == y.deltaPosition) ||
-                x.phase != y.phase) {
+            if (x.fingerId != y.fingerId || !(x.position == y.position) ||
+                !(x.deltaPosition == y.deltaPosition) || x.phase != y.phase) {
                 return false;
             }
         }

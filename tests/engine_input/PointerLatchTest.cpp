@@ -22,14 +22,18 @@ struct ButtonFrame {
 TEST_F(PointerLatch, DownHeldAndUpEachLastTheirFrames) {
     InputFeed::PointerDown(0, 100.0f, 200.0f);
     Frame();
-    const ButtonFrame pressed{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+    const ButtonFrame pressed{Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                              Input::GetMouseButtonUp(0)};
     Frame();
-    const ButtonFrame holding{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+    const ButtonFrame holding{Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                              Input::GetMouseButtonUp(0)};
     InputFeed::PointerUp(0, 100.0f, 200.0f);
     Frame();
-    const ButtonFrame released{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+    const ButtonFrame released{Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                               Input::GetMouseButtonUp(0)};
     Frame();
-    const ButtonFrame idle{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+    const ButtonFrame idle{Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                           Input::GetMouseButtonUp(0)};
 
     const struct {
         const char* frame;

@@ -29,20 +29,29 @@ std::vector<InputSnapshot> RunLive() {
     std::vector<InputSnapshot> frames;
     for (int frame = 1; frame <= kFrames; ++frame) {
         switch (frame) {
-        case 2: InputFeed::PointerDown(0, 100.0f, 100.0f); break;
-        case 3: InputFeed::PointerDown(1, 500.0f, 800.0f); break;
-        case 4:
-            InputFeed::PointerMove(0, 110.0f, 130.0f);
-            InputFeed::PointerMove(1, 520.0f, 760.0f);
-            break;
-        case 5: InputFeed::PointerMove(0, 140.0f, 160.0f); break;
-        case 7:
-            InputFeed::PointerUp(1, 520.0f, 760.0f);
-            InputFeed::PointerDown(1, 300.0f, 300.0f);
-            InputFeed::PointerUp(1, 300.0f, 300.0f);
-            break;
-        case 9: InputFeed::PointerUp(0, 140.0f, 160.0f); break;
-        default: break;
+            case 2:
+                InputFeed::PointerDown(0, 100.0f, 100.0f);
+                break;
+            case 3:
+                InputFeed::PointerDown(1, 500.0f, 800.0f);
+                break;
+            case 4:
+                InputFeed::PointerMove(0, 110.0f, 130.0f);
+                InputFeed::PointerMove(1, 520.0f, 760.0f);
+                break;
+            case 5:
+                InputFeed::PointerMove(0, 140.0f, 160.0f);
+                break;
+            case 7:
+                InputFeed::PointerUp(1, 520.0f, 760.0f);
+                InputFeed::PointerDown(1, 300.0f, 300.0f);
+                InputFeed::PointerUp(1, 300.0f, 300.0f);
+                break;
+            case 9:
+                InputFeed::PointerUp(0, 140.0f, 160.0f);
+                break;
+            default:
+                break;
         }
         Engine::Get().Tick();
         frames.push_back(InputSnapshot::Take());
@@ -154,7 +163,8 @@ TEST(InputScriptFile, BadDocumentsAreRefusedAndBadActionsSkipped) {
         {"frame": 2, "action": "down", "x": "left", "y": 1},
         {"frame": 3, "action": "keyDown", "key": "Hyperspace"},
         {"frame": 4, "action": "down", "id": 2, "x": 1, "y": 1}
-    ]})", "mixed.json");
+    ]})",
+                                           "mixed.json");
     ASSERT_TRUE(script.has_value());
     ASSERT_EQ(script->Actions().size(), 1u);
     EXPECT_EQ(script->Actions()[0].frame, 4);
@@ -164,7 +174,8 @@ TEST(InputScriptFile, BadDocumentsAreRefusedAndBadActionsSkipped) {
 }
 
 TEST(InputScriptFile, LoadsFromAFileAndReportsAMissingOne) {
-    const auto path = std::filesystem::temp_directory_path() / ("volley_input_script_test_" + std::to_string(::getpid()) + ".json");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("volley_input_script_test_" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream file(path);
         file << kScript;

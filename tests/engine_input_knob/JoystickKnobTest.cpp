@@ -95,13 +95,16 @@ TEST_F(KnobTest, WrapperReportsThePointerAndTheButtonOnItsFrames) {
     };
     InputFeed::PointerDown(0, 12, 34);
     Engine::Get().Tick();
-    const Frame pressed{InputWrapper::GetButtonDown(), InputWrapper::GetButton(), InputWrapper::GetButtonUp()};
+    const Frame pressed{InputWrapper::GetButtonDown(), InputWrapper::GetButton(),
+                        InputWrapper::GetButtonUp()};
     const Vector2 position = InputWrapper::GetPointerPosition();
     Engine::Get().Tick();
-    const Frame holding{InputWrapper::GetButtonDown(), InputWrapper::GetButton(), InputWrapper::GetButtonUp()};
+    const Frame holding{InputWrapper::GetButtonDown(), InputWrapper::GetButton(),
+                        InputWrapper::GetButtonUp()};
     InputFeed::PointerUp(0, 12, 34);
     Engine::Get().Tick();
-    const Frame released{InputWrapper::GetButtonDown(), InputWrapper::GetButton(), InputWrapper::GetButtonUp()};
+    const Frame released{InputWrapper::GetButtonDown(), InputWrapper::GetButton(),
+                         InputWrapper::GetButtonUp()};
 
     EXPECT_TRUE(pressed.down && pressed.held && !pressed.up);
     EXPECT_TRUE(!holding.down && holding.held && !holding.up);

@@ -68,7 +68,8 @@ TEST(Bounds, ClosestPointAndDistance) {
         {{-4.0f, -4.0f, -4.0f}, {-1.0f, -1.0f, -1.0f}, 27.0f},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "(" << row.point.x << ", " << row.point.y << ", " << row.point.z << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "(" << row.point.x << ", " << row.point.y << ", " << row.point.z << ")");
         ExpectVectorNear(box.ClosestPoint(row.point), row.closest);
         EXPECT_NEAR(box.SqrDistance(row.point), row.sqrDistance, 1e-5f);
     }

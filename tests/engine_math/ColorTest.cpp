@@ -35,7 +35,8 @@ TEST(Color, FromHexParsesHtmlColours) {
 }
 
 TEST(Color, FromHexRefusesMalformedTextAndKeepsTheOutput) {
-    const char* rows[] = {"", "#", "FF00DB", "#FF00D", "#FF00DB0", "#GG0000", "#FF00DB001", " #FF00DB", "#FF 0DB"};
+    const char* rows[] = {"",        "#",          "FF00DB",   "#FF00D", "#FF00DB0",
+                          "#GG0000", "#FF00DB001", " #FF00DB", "#FF 0DB"};
     for (const char* text : rows) {
         SCOPED_TRACE(::testing::Message() << "'" << text << "'");
         Color out = Color::Cyan();

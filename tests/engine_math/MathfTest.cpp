@@ -25,8 +25,8 @@ TEST(Mathf, RepeatWrapsIntoZeroToLength) {
 }
 
 TEST(Mathf, PingPongBouncesBetweenZeroAndLength) {
-    const ScalarRow rows[] = {{0.0f, 3.0f, 0.0f}, {2.0f, 3.0f, 2.0f}, {3.0f, 3.0f, 3.0f},
-                              {4.0f, 3.0f, 2.0f}, {6.0f, 3.0f, 0.0f}, {7.0f, 3.0f, 1.0f}, {-1.0f, 3.0f, 1.0f}};
+    const ScalarRow rows[] = {{0.0f, 3.0f, 0.0f}, {2.0f, 3.0f, 2.0f}, {3.0f, 3.0f, 3.0f}, {4.0f, 3.0f, 2.0f},
+                              {6.0f, 3.0f, 0.0f}, {7.0f, 3.0f, 1.0f}, {-1.0f, 3.0f, 1.0f}};
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << "PingPong(" << row.a << ", " << row.b << ")");
         EXPECT_NEAR(Mathf::PingPong(row.a, row.b), row.expected, 1e-5f);
@@ -34,7 +34,7 @@ TEST(Mathf, PingPongBouncesBetweenZeroAndLength) {
 }
 
 TEST(Mathf, DeltaAngleIsShortestSignedTurn) {
-    const ScalarRow rows[] = {{10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f}, {0.0f, 180.0f, 180.0f},
+    const ScalarRow rows[] = {{10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},  {0.0f, 180.0f, 180.0f},
                               {0.0f, -180.0f, 180.0f}, {1080.0f, 90.0f, 90.0f}, {0.0f, 190.0f, -170.0f},
                               {-90.0f, 90.0f, 180.0f}};
     for (const auto& row : rows) {
@@ -70,9 +70,9 @@ TEST(Mathf, RoundingSendsHalvesToEvenNeighbour) {
     const struct {
         float value;
         int round, floor, ceil;
-    } rows[] = {{2.5f, 2, 2, 3},   {3.5f, 4, 3, 4},    {-2.5f, -2, -3, -2}, {-3.5f, -4, -4, -3},
-                {1.4f, 1, 1, 2},   {1.6f, 2, 1, 2},    {-1.6f, -2, -2, -1}, {0.0f, 0, 0, 0},
-                {7.0f, 7, 7, 7},   {0.5f, 0, 0, 1}};
+    } rows[] = {{2.5f, 2, 2, 3}, {3.5f, 4, 3, 4}, {-2.5f, -2, -3, -2}, {-3.5f, -4, -4, -3},
+                {1.4f, 1, 1, 2}, {1.6f, 2, 1, 2}, {-1.6f, -2, -2, -1}, {0.0f, 0, 0, 0},
+                {7.0f, 7, 7, 7}, {0.5f, 0, 0, 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << "value " << row.value);
         EXPECT_EQ(Mathf::RoundToInt(row.value), row.round);

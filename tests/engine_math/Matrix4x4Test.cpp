@@ -45,8 +45,8 @@ TEST(Matrix4x4, StorageIsColumnMajor) {
 TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates) {
     const Vector3 points[] = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.3f, -2.0f, 5.0f}};
     for (const auto& row : kTransforms) {
-        SCOPED_TRACE(::testing::Message() << "euler (" << row.euler.x << ", " << row.euler.y << ", " << row.euler.z
-                                          << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "euler (" << row.euler.x << ", " << row.euler.y << ", " << row.euler.z << ")");
         const Quaternion rotation = Quaternion::Euler(row.euler);
         const Matrix4x4 trs = Matrix4x4::TRS(row.position, rotation, row.scale);
         ExpectMatrixNear(trs, Matrix4x4::Translate(row.position) * Matrix4x4::Rotate(rotation) *
@@ -71,7 +71,8 @@ TEST(Matrix4x4, ParentTimesChildComposesLikeNestedTransforms) {
     ExpectVectorNear(world.MultiplyPoint3x4(Vector3::Zero()), {12.0f, 0.0f, 0.0f});
     // Its right axis is rolled to the parent's up, then scaled by 2.
     ExpectVectorNear(world.MultiplyVector(Vector3::Right()), {0.0f, 2.0f, 0.0f});
-    ExpectMatrixNear(world, Matrix4x4::TRS({12.0f, 0.0f, 0.0f}, parentRotation * childRotation, {2.0f, 2.0f, 2.0f}),
+    ExpectMatrixNear(world,
+                     Matrix4x4::TRS({12.0f, 0.0f, 0.0f}, parentRotation * childRotation, {2.0f, 2.0f, 2.0f}),
                      1e-5f);
 }
 
@@ -82,8 +83,8 @@ TEST(Matrix4x4, InverseTimesMatrixIsIdentity) {
     }
     matrices.push_back(Matrix4x4::Perspective(60.0f, 16.0f / 9.0f, 0.3f, 1000.0f));
     matrices.push_back(Matrix4x4::Ortho(-5.0f, 5.0f, -8.0f, 8.0f, 0.1f, 50.0f));
-    matrices.push_back(Matrix4x4({2.0f, 1.0f, 0.0f, 3.0f}, {0.5f, -1.0f, 4.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
-                                 {-2.0f, 0.0f, 3.0f, 5.0f}));
+    matrices.push_back(Matrix4x4({2.0f, 1.0f, 0.0f, 3.0f}, {0.5f, -1.0f, 4.0f, 0.0f},
+                                 {1.0f, 1.0f, 1.0f, 1.0f}, {-2.0f, 0.0f, 3.0f, 5.0f}));
     for (size_t i = 0; i < matrices.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "matrix " << i);
         ExpectMatrixNear(matrices[i].Inverse() * matrices[i], Matrix4x4::Identity(), 1e-4f);
@@ -150,8 +151,8 @@ TEST(Matrix4x4, LookAtInverseIsAViewLookingDownPlusZ) {
     const Vector3 eye(0.0f, 10.0f, -10.0f);
     const Vector3 target(0.0f, 0.0f, 0.0f);
     const Matrix4x4 cameraToWorld = Matrix4x4::LookAt(eye, target, Vector3::Up());
-    ExpectMatrixNear(cameraToWorld,
-                     Matrix4x4::TRS(eye, Quaternion::LookRotation(target - eye, Vector3::Up()), Vector3::One()));
+    ExpectMatrixNear(cameraToWorld, Matrix4x4::TRS(eye, Quaternion::LookRotation(target - eye, Vector3::Up()),
+                                                   Vector3::One()));
     const Matrix4x4 worldToView = cameraToWorld.Inverse();
     const float distance = Vector3::Distance(eye, target);
     ExpectVectorNear(worldToView.MultiplyPoint3x4(target), {0.0f, 0.0f, distance}, 1e-4f);

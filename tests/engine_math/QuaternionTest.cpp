@@ -20,12 +20,16 @@ struct RotationRow {
 
 TEST(Quaternion, AxisRotationsFollowTheLeftHandRule) {
     const RotationRow rows[] = {
-        {Quaternion::Euler(0.0f, 90.0f, 0.0f), Vector3::Forward(), Vector3::Right(), "yaw 90: forward -> right"},
-        {Quaternion::Euler(90.0f, 0.0f, 0.0f), Vector3::Forward(), Vector3::Down(), "pitch 90: forward -> down"},
+        {Quaternion::Euler(0.0f, 90.0f, 0.0f), Vector3::Forward(), Vector3::Right(),
+         "yaw 90: forward -> right"},
+        {Quaternion::Euler(90.0f, 0.0f, 0.0f), Vector3::Forward(), Vector3::Down(),
+         "pitch 90: forward -> down"},
         {Quaternion::Euler(0.0f, 0.0f, 90.0f), Vector3::Right(), Vector3::Up(), "roll 90: right -> up"},
         {Quaternion::Euler(0.0f, 0.0f, 90.0f), Vector3::Up(), Vector3::Left(), "roll 90: up -> left"},
-        {Quaternion::Euler(0.0f, -90.0f, 0.0f), Vector3::Forward(), Vector3::Left(), "yaw -90: forward -> left"},
-        {Quaternion::Euler(0.0f, 180.0f, 0.0f), Vector3::Forward(), Vector3::Back(), "yaw 180: forward -> back"},
+        {Quaternion::Euler(0.0f, -90.0f, 0.0f), Vector3::Forward(), Vector3::Left(),
+         "yaw -90: forward -> left"},
+        {Quaternion::Euler(0.0f, 180.0f, 0.0f), Vector3::Forward(), Vector3::Back(),
+         "yaw 180: forward -> back"},
         {Quaternion::Euler(90.0f, 0.0f, 0.0f), Vector3::Up(), Vector3::Forward(), "pitch 90: up -> forward"},
         {Quaternion::AngleAxis(90.0f, Vector3::Up()), Vector3::Forward(), Vector3::Right(), "axis up 90"},
         {Quaternion::AngleAxis(120.0f, Vector3::One()), Vector3::Right(), Vector3::Up(), "axis (1,1,1) 120"},
@@ -78,8 +82,8 @@ TEST(Quaternion, EulerAnglesRoundTripToCanonicalAngles) {
         {{-90.0f, 0.0f, 45.0f}, {270.0f, 45.0f, 0.0f}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "Euler(" << row.input.x << ", " << row.input.y << ", " << row.input.z
-                                          << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "Euler(" << row.input.x << ", " << row.input.y << ", " << row.input.z << ")");
         const Quaternion q = Quaternion::Euler(row.input);
         const Vector3 angles = q.EulerAngles();
         ExpectAngleNear(angles.x, row.expected.x, 1e-3f);
@@ -101,7 +105,8 @@ TEST(Quaternion, EulerAnglesStayInRangeAndRebuildTheRotation) {
                     ASSERT_GE(angles[axis], 0.0f) << x << " " << y << " " << z;
                     ASSERT_LT(angles[axis], 360.0f) << x << " " << y << " " << z;
                 }
-                ASSERT_LT(Quaternion::Angle(Quaternion::Euler(angles), q), 2e-3f) << x << " " << y << " " << z;
+                ASSERT_LT(Quaternion::Angle(Quaternion::Euler(angles), q), 2e-3f)
+                    << x << " " << y << " " << z;
             }
         }
     }
@@ -141,13 +146,13 @@ TEST(Quaternion, LookRotationAimsForwardAndKeepsUpInPlane) {
 TEST(Quaternion, SlerpFollowsTheShorterArc) {
     ExpectSameRotation(Quaternion::Slerp(Quaternion::Identity(), Quaternion::Euler(0.0f, 90.0f, 0.0f), 0.5f),
                        Quaternion::Euler(0.0f, 45.0f, 0.0f));
-    ExpectSameRotation(Quaternion::Slerp(Quaternion::Euler(0.0f, 10.0f, 0.0f), Quaternion::Euler(0.0f, 350.0f, 0.0f),
-                                         0.5f),
-                       Quaternion::Identity());
-    ExpectSameRotation(Quaternion::Slerp(Quaternion::Euler(30.0f, 0.0f, 0.0f), Quaternion::Euler(0.0f, 0.0f, 60.0f),
-                                         0.25f),
-                       Quaternion::SlerpUnclamped(Quaternion::Euler(30.0f, 0.0f, 0.0f),
-                                                  Quaternion::Euler(0.0f, 0.0f, 60.0f), 0.25f));
+    ExpectSameRotation(
+        Quaternion::Slerp(Quaternion::Euler(0.0f, 10.0f, 0.0f), Quaternion::Euler(0.0f, 350.0f, 0.0f), 0.5f),
+        Quaternion::Identity());
+    ExpectSameRotation(
+        Quaternion::Slerp(Quaternion::Euler(30.0f, 0.0f, 0.0f), Quaternion::Euler(0.0f, 0.0f, 60.0f), 0.25f),
+        Quaternion::SlerpUnclamped(Quaternion::Euler(30.0f, 0.0f, 0.0f), Quaternion::Euler(0.0f, 0.0f, 60.0f),
+                                   0.25f));
     // t is clamped by Slerp and not by SlerpUnclamped.
     ExpectSameRotation(Quaternion::Slerp(Quaternion::Identity(), Quaternion::Euler(0.0f, 90.0f, 0.0f), 2.0f),
                        Quaternion::Euler(0.0f, 90.0f, 0.0f));
@@ -174,11 +179,8 @@ TEST(Quaternion, AngleAxisRoundTrips) {
         float angle;
         Vector3 axis;
     } rows[] = {
-        {90.0f, Vector3::Up()},
-        {30.0f, {1.0f, 2.0f, 3.0f}},
-        {270.0f, Vector3::Right()},
-        {0.5f, Vector3::Forward()},
-        {179.0f, {-1.0f, 0.0f, 1.0f}},
+        {90.0f, Vector3::Up()},     {30.0f, {1.0f, 2.0f, 3.0f}},   {270.0f, Vector3::Right()},
+        {0.5f, Vector3::Forward()}, {179.0f, {-1.0f, 0.0f, 1.0f}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << "angle " << row.angle);
@@ -200,16 +202,13 @@ TEST(Quaternion, FromToRotationTurnsOneDirectionIntoAnother) {
     const struct {
         Vector3 from, to;
     } rows[] = {
-        {Vector3::Forward(), Vector3::Right()},
-        {Vector3::Right(), Vector3::Right()},
-        {Vector3::Right(), Vector3::Left()},
-        {Vector3::Up(), Vector3::Down()},
-        {{1.0f, 2.0f, 3.0f}, {-3.0f, 0.5f, 2.0f}},
-        {{0.0f, 0.0f, 5.0f}, {0.0f, 2.0f, 0.0f}},
+        {Vector3::Forward(), Vector3::Right()},    {Vector3::Right(), Vector3::Right()},
+        {Vector3::Right(), Vector3::Left()},       {Vector3::Up(), Vector3::Down()},
+        {{1.0f, 2.0f, 3.0f}, {-3.0f, 0.5f, 2.0f}}, {{0.0f, 0.0f, 5.0f}, {0.0f, 2.0f, 0.0f}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "from (" << row.from.x << ", " << row.from.y << ", " << row.from.z
-                                          << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "from (" << row.from.x << ", " << row.from.y << ", " << row.from.z << ")");
         const Quaternion q = Quaternion::FromToRotation(row.from, row.to);
         ExpectVectorNear(q * row.from.Normalized(), row.to.Normalized());
         EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), Vector3::Angle(row.from, row.to), 1e-2f);
@@ -236,14 +235,18 @@ TEST(Quaternion, ProductAppliesTheRightOperandFirst) {
 }
 
 TEST(Quaternion, AngleAndRotateTowards) {
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0.0f, 10.0f, 0.0f), Quaternion::Euler(0.0f, 50.0f, 0.0f)), 40.0f,
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0.0f, 10.0f, 0.0f), Quaternion::Euler(0.0f, 50.0f, 0.0f)),
+                40.0f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0.0f, 0.0f, 0.01f)), 0.01f,
+                1e-4f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0.0f, 270.0f, 0.0f)), 90.0f,
                 1e-3f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0.0f, 0.0f, 0.01f)), 0.01f, 1e-4f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0.0f, 270.0f, 0.0f)), 90.0f, 1e-3f);
-    ExpectSameRotation(Quaternion::RotateTowards(Quaternion::Identity(), Quaternion::Euler(0.0f, 90.0f, 0.0f), 30.0f),
-                       Quaternion::Euler(0.0f, 30.0f, 0.0f));
-    ExpectSameRotation(Quaternion::RotateTowards(Quaternion::Identity(), Quaternion::Euler(0.0f, 90.0f, 0.0f), 500.0f),
-                       Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    ExpectSameRotation(
+        Quaternion::RotateTowards(Quaternion::Identity(), Quaternion::Euler(0.0f, 90.0f, 0.0f), 30.0f),
+        Quaternion::Euler(0.0f, 30.0f, 0.0f));
+    ExpectSameRotation(
+        Quaternion::RotateTowards(Quaternion::Identity(), Quaternion::Euler(0.0f, 90.0f, 0.0f), 500.0f),
+        Quaternion::Euler(0.0f, 90.0f, 0.0f));
     EXPECT_TRUE(Quaternion::Euler(0.0f, 90.0f, 0.0f) == Quaternion::AngleAxis(90.0f, Vector3::Up()));
     EXPECT_TRUE(Quaternion::Euler(0.0f, 90.0f, 0.0f) != Quaternion::Euler(0.0f, 91.0f, 0.0f));
 }

@@ -12,8 +12,8 @@ TEST(Rect, ContainsIncludesMinimumEdgesOnly) {
         Vector2 point;
         bool inside;
     } rows[] = {
-        {{25.0f, 40.0f}, true},  {{10.0f, 20.0f}, true},   {{39.999f, 59.999f}, true},
-        {{40.0f, 30.0f}, false}, {{20.0f, 60.0f}, false},  {{9.999f, 30.0f}, false},
+        {{25.0f, 40.0f}, true},  {{10.0f, 20.0f}, true},    {{39.999f, 59.999f}, true},
+        {{40.0f, 30.0f}, false}, {{20.0f, 60.0f}, false},   {{9.999f, 30.0f}, false},
         {{25.0f, 19.0f}, false}, {{100.0f, 100.0f}, false},
     };
     for (const auto& row : rows) {

@@ -84,9 +84,11 @@ TEST(Vector3, SlerpTurnsDirectionAndBlendsLength) {
     const float half = std::sqrt(0.5f);
     ExpectVectorNear(Vector3::Slerp(Vector3::Right(), Vector3::Forward(), 0.5f), {half, 0.0f, half});
     // Length goes 2 -> 4 linearly while the direction turns.
-    ExpectVectorNear(Vector3::Slerp({2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 4.0f}, 0.5f), {3.0f * half, 0.0f, 3.0f * half});
+    ExpectVectorNear(Vector3::Slerp({2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 4.0f}, 0.5f),
+                     {3.0f * half, 0.0f, 3.0f * half});
     ExpectVectorNear(Vector3::Slerp(Vector3::Right(), Vector3::Forward(), 3.0f), Vector3::Forward());
-    ExpectVectorNear(Vector3::SlerpUnclamped(Vector3::Right(), Vector3::Forward(), 2.0f), Vector3::Left(), 1e-5f);
+    ExpectVectorNear(Vector3::SlerpUnclamped(Vector3::Right(), Vector3::Forward(), 2.0f), Vector3::Left(),
+                     1e-5f);
     // Opposite directions still give a unit vector at right angles halfway.
     const Vector3 across = Vector3::Slerp(Vector3::Right(), Vector3::Left(), 0.5f);
     EXPECT_NEAR(across.Magnitude(), 1.0f, 1e-5f);
@@ -140,10 +142,8 @@ TEST(Vector2, SignedAngleIsPositiveCounterClockwise) {
         Vector2 from, to;
         float expected;
     } rows[] = {
-        {Vector2::Right(), Vector2::Up(), 90.0f},
-        {Vector2::Up(), Vector2::Right(), -90.0f},
-        {Vector2::Right(), Vector2::Left(), 180.0f},
-        {Vector2::Right(), {1.0f, -1.0f}, -45.0f},
+        {Vector2::Right(), Vector2::Up(), 90.0f},    {Vector2::Up(), Vector2::Right(), -90.0f},
+        {Vector2::Right(), Vector2::Left(), 180.0f}, {Vector2::Right(), {1.0f, -1.0f}, -45.0f},
         {Vector2::Zero(), Vector2::Up(), 0.0f},
     };
     for (const auto& row : rows) {

@@ -44,8 +44,8 @@ public:
     CountingCommand() { ++s_constructed; }
     void Execute(const Notification& notification) override {
         const int* body = notification.BodyAs<int>();
-        Journal().push_back("command " + notification.GetName() + " body " + (body ? std::to_string(*body) : "none") +
-                            " type " + notification.GetType());
+        Journal().push_back("command " + notification.GetName() + " body " +
+                            (body ? std::to_string(*body) : "none") + " type " + notification.GetType());
     }
     static inline int s_constructed = 0;
 };
@@ -90,7 +90,8 @@ TEST_F(MvcTest, RegisteredCommandRunsAsAFreshInstancePerNotification) {
     facade.SendNotification("other");
 
     EXPECT_EQ(CountingCommand::s_constructed, 2);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"command startup body 7 type kind", "command startup body none type "}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"command startup body 7 type kind",
+                                                   "command startup body none type "}));
 
     facade.RemoveCommand("startup");
     facade.SendNotification("startup");
@@ -100,8 +101,10 @@ TEST_F(MvcTest, RegisteredCommandRunsAsAFreshInstancePerNotification) {
 
 TEST_F(MvcTest, MediatorHearsOnlyItsInterestsUntilRemoved) {
     Facade& facade = *Facade::GetInstance();
-    ASSERT_TRUE(facade.RegisterMediator(std::make_shared<RecordingMediator>("login", std::vector<std::string>{"login_scene"})));
-    ASSERT_TRUE(facade.RegisterMediator(std::make_shared<RecordingMediator>("hud", std::vector<std::string>{"score"})));
+    ASSERT_TRUE(facade.RegisterMediator(
+        std::make_shared<RecordingMediator>("login", std::vector<std::string>{"login_scene"})));
+    ASSERT_TRUE(facade.RegisterMediator(
+        std::make_shared<RecordingMediator>("hud", std::vector<std::string>{"score"})));
 
     facade.SendNotification("login_scene");
     facade.SendNotification("startup");
@@ -112,8 +115,8 @@ TEST_F(MvcTest, MediatorHearsOnlyItsInterestsUntilRemoved) {
 
     EXPECT_NE(removed, nullptr);
     EXPECT_FALSE(facade.HasMediator("login"));
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"login registered", "hud registered", "login heard login_scene",
-                                                   "login removed"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"login registered", "hud registered",
+                                                   "login heard login_scene", "login removed"}));
 }
 
 TEST_F(MvcTest, SecondMediatorOfTheSameNameIsRefusedUntilTheFirstIsRemoved) {
@@ -173,14 +176,15 @@ protected:
 
 TEST_F(MvcTest, MacroCommandInitialisesThenRunsSubCommandsInOrderAdded) {
     Facade& facade = *Facade::GetInstance();
-    facade.RegisterMediator(std::make_shared<RecordingMediator>("login", std::vector<std::string>{"login_scene"}));
+    facade.RegisterMediator(
+        std::make_shared<RecordingMediator>("login", std::vector<std::string>{"login_scene"}));
     facade.RegisterCommand<StartupMacro>("startup");
     Journal().clear();
 
     facade.SendNotification("startup");
 
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"macro initialised", "login heard login_scene", "first startup",
-                                                   "second startup", "first startup"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"macro initialised", "login heard login_scene",
+                                                   "first startup", "second startup", "first startup"}));
 }
 
 TEST_F(MvcTest, ProxiesAreFoundByNameAndToldWhenTheyJoinAndLeave) {

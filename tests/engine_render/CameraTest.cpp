@@ -113,7 +113,8 @@ TEST_F(CameraComponent, FieldsLoadFromADocument) {
     EXPECT_EQ(camera->cullingMask, 32);
 
     LogCapture capture;
-    EXPECT_FALSE(TypeRegistry::LoadFields(*camera, nlohmann::json::parse(R"({"rect": [1, 2]})"), context, "test"));
+    EXPECT_FALSE(
+        TypeRegistry::LoadFields(*camera, nlohmann::json::parse(R"({"rect": [1, 2]})"), context, "test"));
     EXPECT_EQ(camera->rect, Rect(0, 0.5f, 1, 0.5f));  // left as it was
 }
 

@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(Materials, ShaderLookupByName) {
-    for (const char* name : {"Standard", "Sprites/Default", "Unlit/Color", "UI/Default", "Custom/AddColor",
-                             "Custom/UI-Gray"}) {
+    for (const char* name :
+         {"Standard", "Sprites/Default", "Unlit/Color", "UI/Default", "Custom/AddColor", "Custom/UI-Gray"}) {
         SCOPED_TRACE(name);
         const Shader* shader = Shader::Find(name);
         ASSERT_NE(shader, nullptr);

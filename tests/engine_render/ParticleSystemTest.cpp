@@ -70,7 +70,7 @@ TEST_F(Particles, HiddenSystemsPauseAndRestartWhenShownAgain) {
     particles->GetGameObject()->SetActive(false);
     Engine::Get().Tick(60);
     EXPECT_EQ(particles->GetParticleCount(), 3);  // nothing aged while hidden
-    particles->GetGameObject()->SetActive(true);   // playOnAwake: starts over
+    particles->GetGameObject()->SetActive(true);  // playOnAwake: starts over
     EXPECT_EQ(particles->GetParticleCount(), 0);
     EXPECT_TRUE(particles->IsPlaying());
 }

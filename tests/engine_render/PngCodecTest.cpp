@@ -15,8 +15,9 @@ TEST(PngCodec, WriteThenReadGivesTheSamePixels) {
     Image image(5, 3);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 5; ++x) {
-            image.SetPixel(x, y, Color32(static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 100),
-                                         static_cast<uint8_t>(x + y), static_cast<uint8_t>(255 - x * 40)));
+            image.SetPixel(x, y,
+                           Color32(static_cast<uint8_t>(x * 50), static_cast<uint8_t>(y * 100),
+                                   static_cast<uint8_t>(x + y), static_cast<uint8_t>(255 - x * 40)));
         }
     }
     const auto file = std::filesystem::path(testing::TempDir()) / "png_round_trip" / "picture.png";
@@ -36,7 +37,7 @@ TEST(PngCodec, BottomRowIsStoredLastInTheFile) {
     image.SetPixel(0, 0, Color32{255, 0, 0, 255});
     image.SetPixel(0, 1, Color32{0, 0, 255, 255});
     auto bytes = image.GetBytes();
-    EXPECT_EQ(bytes[0], 0);    // first stored pixel: the blue top one
+    EXPECT_EQ(bytes[0], 0);  // first stored pixel: the blue top one
     EXPECT_EQ(bytes[2], 255);
     EXPECT_EQ(bytes[4], 255);  // then the red bottom one
 }

@@ -45,7 +45,8 @@ TEST_F(RenderPass, FartherRenderersDrawFirstUnlessSortingOrderSaysOtherwise) {
     MakeRenderer<NoteRenderer>("far", Vector3(0, 0, 20));
     MakeRenderer<NoteRenderer>("middle", Vector3(1, 0, 5));
     Render();
-    EXPECT_EQ(g_drawn, (std::vector<std::string>{"far@Main Camera", "middle@Main Camera", "near@Main Camera"}));
+    EXPECT_EQ(g_drawn,
+              (std::vector<std::string>{"far@Main Camera", "middle@Main Camera", "near@Main Camera"}));
 
     g_drawn.clear();
     Renderer* background = MakeRenderer<NoteRenderer>("ground", Vector3(0, 0, -10));
@@ -53,8 +54,9 @@ TEST_F(RenderPass, FartherRenderersDrawFirstUnlessSortingOrderSaysOtherwise) {
     Renderer* hud = MakeRenderer<NoteRenderer>("label", Vector3(0, 0, 30));
     hud->sortingOrder = 1;
     Render();
-    EXPECT_EQ(g_drawn, (std::vector<std::string>{"ground@Main Camera", "far@Main Camera", "middle@Main Camera",
-                                                 "near@Main Camera", "label@Main Camera"}));
+    EXPECT_EQ(g_drawn,
+              (std::vector<std::string>{"ground@Main Camera", "far@Main Camera", "middle@Main Camera",
+                                        "near@Main Camera", "label@Main Camera"}));
 }
 
 TEST_F(RenderPass, EqualDepthsKeepCreationOrder) {
@@ -63,7 +65,8 @@ TEST_F(RenderPass, EqualDepthsKeepCreationOrder) {
     MakeRenderer<NoteRenderer>("second", Vector3(0, 0, 0));
     MakeRenderer<NoteRenderer>("third", Vector3(0, 0, 0));
     Render();
-    EXPECT_EQ(g_drawn, (std::vector<std::string>{"first@Main Camera", "second@Main Camera", "third@Main Camera"}));
+    EXPECT_EQ(g_drawn,
+              (std::vector<std::string>{"first@Main Camera", "second@Main Camera", "third@Main Camera"}));
 }
 
 TEST_F(RenderPass, CamerasDrawOnlyTheLayersTheySeeAndSkipHiddenRenderers) {
@@ -127,11 +130,12 @@ TEST_F(RenderPass, TargetCamerasFillTheirTextureBeforeTheScreenIsDrawn) {
     hero->GetGameObject()->SetLayer(8);
     hero->color = Color::Green();
     int seenDuringScreen = 0;
-    const int id = RenderPipeline::AddCameraOverlay(
-        [&](RenderDevice&, const Camera& camera, const CameraProjection&) {
+    const int id =
+        RenderPipeline::AddCameraOverlay([&](RenderDevice&, const Camera& camera, const CameraProjection&) {
             if (&camera != Camera::Main()) return;
             // The model's picture is complete by the time the screen cameras draw.
-            if (model->targetTexture->GetImage().GetPixel(16, 16) == Color32{0, 255, 0, 255}) ++seenDuringScreen;
+            if (model->targetTexture->GetImage().GetPixel(16, 16) == Color32{0, 255, 0, 255})
+                ++seenDuringScreen;
         });
     Render();
     RenderPipeline::RemoveOverlay(id);

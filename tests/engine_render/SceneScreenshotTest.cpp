@@ -108,7 +108,8 @@ TEST_F(SceneScreenshot, MainCameraViewShowsEachThingWhereItProjects) {
     int white = 0;
     for (int dy = -15; dy <= 15; ++dy) {
         for (int dx = -60; dx <= 60; ++dx) {
-            const Color32 c = image.GetPixel(static_cast<int>(labelScreen.x) + dx, static_cast<int>(labelScreen.y) + dy);
+            const Color32 c =
+                image.GetPixel(static_cast<int>(labelScreen.x) + dx, static_cast<int>(labelScreen.y) + dy);
             if (c.r > 240 && c.g > 240 && c.b > 240) ++white;
         }
     }
@@ -122,7 +123,8 @@ TEST_F(SceneScreenshot, HitFlashShowsInTheNextScreenshot) {
     monster->GetMaterial().color = Color(1, 0.5f, 0.5f, 1);
     const Image image = Screenshot::Capture();
     // 57 and 53 halved: 28.5 and 26.5 round to the even byte.
-    EXPECT_EQ(At(image, camera->WorldToScreenPoint(monster->GetTransform()->GetPosition())), (Color32{229, 28, 26, 255}));
+    EXPECT_EQ(At(image, camera->WorldToScreenPoint(monster->GetTransform()->GetPosition())),
+              (Color32{229, 28, 26, 255}));
 }
 
 TEST_F(SceneScreenshot, CaptureIsRepeatable) {

@@ -42,15 +42,15 @@ TEST(SoftwareRaster, RectCoversPixelsWhoseCentresLieInside) {
         int expectedPixels;
     };
     const Row rows[] = {
-        {Rect(2, 3, 4, 5), 20},         // whole pixels
-        {Rect(2.4f, 3, 1.2f, 1), 2},    // covers the centres 2.5 and 3.5
-        {Rect(2.6f, 3, 0.8f, 1), 0},    // misses every centre
-        {Rect(0, 0, 0.5f, 0.5f), 0},    // centre on its right and top edges: left to the neighbours there
-        {Rect(-5, -5, 10, 10), 25},     // clipped by the target
+        {Rect(2, 3, 4, 5), 20},       // whole pixels
+        {Rect(2.4f, 3, 1.2f, 1), 2},  // covers the centres 2.5 and 3.5
+        {Rect(2.6f, 3, 0.8f, 1), 0},  // misses every centre
+        {Rect(0, 0, 0.5f, 0.5f), 0},  // centre on its right and top edges: left to the neighbours there
+        {Rect(-5, -5, 10, 10), 25},   // clipped by the target
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.rect.x << "," << row.rect.y << " " << row.rect.width << "x"
-                                        << row.rect.height);
+        SCOPED_TRACE(testing::Message()
+                     << row.rect.x << "," << row.rect.y << " " << row.rect.width << "x" << row.rect.height);
         SoftwareRenderDevice device(16, 16);
         device.FillRect(row.rect, Color::Red());
         EXPECT_EQ(CountPixels(device.GetImage(), kRed), row.expectedPixels);
@@ -81,7 +81,9 @@ TEST(SoftwareRaster, AlphaBlendMixesWithWhatIsBelow) {
 TEST(SoftwareRaster, AdditiveBlendAddsAndKeepsAlpha) {
     SoftwareRenderDevice device(4, 4);
     device.Clear(Color(0.2f, 0.2f, 0.2f, 1));
-    const Vertex quad[] = {{{0, 0}, {255, 0, 0, 128}}, {{4, 0}, {255, 0, 0, 128}}, {{4, 4}, {255, 0, 0, 128}},
+    const Vertex quad[] = {{{0, 0}, {255, 0, 0, 128}},
+                           {{4, 0}, {255, 0, 0, 128}},
+                           {{4, 4}, {255, 0, 0, 128}},
                            {{0, 4}, {255, 0, 0, 128}}};
     const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
     device.DrawGeometry(nullptr, quad, indices, BlendMode::Additive);
@@ -152,7 +154,7 @@ TEST(SoftwareRaster, NineSliceKeepsCornersAndStretchesCentre) {
     const Image& out = device.GetImage();
     EXPECT_EQ(out.GetPixel(1, 1), kRed);
     EXPECT_EQ(out.GetPixel(38, 18), kRed);
-    EXPECT_EQ(out.GetPixel(20, 1), kRed);   // bottom edge stays 2 pixels thick
+    EXPECT_EQ(out.GetPixel(20, 1), kRed);  // bottom edge stays 2 pixels thick
     EXPECT_EQ(out.GetPixel(20, 2), kBlue);
     EXPECT_EQ(out.GetPixel(2, 10), kBlue);
     EXPECT_EQ(CountPixels(out, kBlue), 36 * 16);

@@ -24,7 +24,8 @@ protected:
     }
     // A content folder of our own with one picture and its settings text.
     std::filesystem::path MakeContent(const std::string& settings) {
-        const auto root = std::filesystem::path(::testing::TempDir()) / ("sprite_content_" + std::to_string(::getpid()));
+        const auto root =
+            std::filesystem::path(::testing::TempDir()) / ("sprite_content_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Textures/ui");
         EXPECT_TRUE(PngCodec::Save(Image(20, 10, Color32{9, 9, 9, 255}), root / "Textures/ui/frame.png"));

@@ -62,13 +62,14 @@ TEST_F(TextLayoutTest, LinesBreakAtNewlinesAndWithinAWidth) {
     const TextLayout wrapped =
         TextLayout::Build(*font, 20, "hello hello hello", TextLayoutDef{.maxWidth = wordWidth * 2.2f});
     ASSERT_EQ(wrapped.lines.size(), 2u);
-    EXPECT_EQ(wrapped.lines[1].glyphs.size(), 5u);           // the space at the break is dropped
-    EXPECT_FLOAT_EQ(wrapped.lines[1].glyphs[0].x, 0.0f);     // the wrapped line starts flush
+    EXPECT_EQ(wrapped.lines[1].glyphs.size(), 5u);        // the space at the break is dropped
+    EXPECT_FLOAT_EQ(wrapped.lines[1].glyphs[0].x, 0.0f);  // the wrapped line starts flush
     EXPECT_LE(wrapped.size.x, wordWidth * 2.2f);
     EXPECT_EQ(wrapped.lines[1].glyphs[0].byteIndex, 12u);
 
     // A word longer than the width breaks between letters instead of overflowing.
-    const TextLayout broken = TextLayout::Build(*font, 20, "abcdefghij", TextLayoutDef{.maxWidth = wordWidth});
+    const TextLayout broken =
+        TextLayout::Build(*font, 20, "abcdefghij", TextLayoutDef{.maxWidth = wordWidth});
     EXPECT_GT(broken.lines.size(), 1u);
     for (const TextLine& line : broken.lines) EXPECT_LE(line.width, wordWidth);
 
@@ -80,8 +81,8 @@ TEST_F(TextLayoutTest, LinesBreakAtNewlinesAndWithinAWidth) {
 
 TEST_F(TextLayoutTest, AlignmentShiftsLinesWithinTheWidth) {
     const float width = MeasureText(*font, 20, "ab").x;
-    const TextLayout centred =
-        TextLayout::Build(*font, 20, "ab", TextLayoutDef{.maxWidth = 100, .alignment = TextAlignment::Center});
+    const TextLayout centred = TextLayout::Build(
+        *font, 20, "ab", TextLayoutDef{.maxWidth = 100, .alignment = TextAlignment::Center});
     EXPECT_FLOAT_EQ(centred.lines[0].glyphs[0].x, (100 - width) / 2);
     const TextLayout right =
         TextLayout::Build(*font, 20, "ab", TextLayoutDef{.maxWidth = 100, .alignment = TextAlignment::Right});
@@ -95,7 +96,10 @@ TEST_F(TextLayoutTest, ControlCharactersTakeNoRoomAndTabsAreSpaces) {
 }
 
 TEST_F(TextLayoutTest, MalformedUtf8StillLaysOut) {
-    const TextLayout layout = TextLayout::Build(*font, 20, std::string_view("a\xff\xc3" "b", 4));
+    const TextLayout layout = TextLayout::Build(*font, 20,
+                                                std::string_view("a\xff\xc3"
+                                                                 "b",
+                                                                 4));
     ASSERT_EQ(layout.lines.size(), 1u);
     EXPECT_EQ(layout.lines[0].glyphs.size(), 4u);
     EXPECT_EQ(layout.lines[0].glyphs[1].codepoint, 0xFFFDu);

@@ -54,8 +54,9 @@ ENGINE_COMPONENT(Aimer, Behaviour, gun);
 class Templates : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = fs::temp_directory_path() / ("vk-templates-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root =
+            fs::temp_directory_path() / ("vk-templates-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         ContentPaths::SetRoots({m_root});
@@ -162,7 +163,8 @@ TEST_F(Templates, NestedTemplateInstancesTakeOverrides) {
     EXPECT_EQ(left->GetLocalPosition(), Vector3(-3, 0, 0));
     EXPECT_FALSE(right->GetGameObject()->IsActiveSelf());
     EXPECT_EQ(Gun::awakes, 1);  // the inactive one has not woken
-    EXPECT_EQ(left->GetGameObject()->GetComponent<Gun>()->muzzle.Get(), left->Find("Body/Muzzle")->GetGameObject());
+    EXPECT_EQ(left->GetGameObject()->GetComponent<Gun>()->muzzle.Get(),
+              left->Find("Body/Muzzle")->GetGameObject());
 }
 
 struct BrokenDocument {
@@ -185,17 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, BrokenTemplates,
     ::testing::Values(
         BrokenDocument{"NotJson", "{ nope", "is not a JSON object document"},
-        BrokenDocument{"UnknownType", R"({"components": [{"type": "Laser"}]})", "unknown component type \"Laser\""},
+        BrokenDocument{"UnknownType", R"({"components": [{"type": "Laser"}]})",
+                       "unknown component type \"Laser\""},
         BrokenDocument{"UnknownField", R"({"components": [{"type": "Gun", "fields": {"heat": 1}}]})", "heat"},
-        BrokenDocument{"WrongValue", R"({"components": [{"type": "Gun", "fields": {"muzzles": "many"}}]})", "muzzles"},
+        BrokenDocument{"WrongValue", R"({"components": [{"type": "Gun", "fields": {"muzzles": "many"}}]})",
+                       "muzzles"},
         BrokenDocument{"MissingResource",
                        R"({"components": [{"type": "Gun", "fields": {"bulletTemplate": "Prefabs/None"}}]})",
                        "missing resource \"Prefabs/None\""},
         BrokenDocument{"DanglingReference",
-                       R"({"components": [{"type": "Gun", "fields": {"muzzle": {"object": "Nowhere"}}}]})", "muzzle"},
+                       R"({"components": [{"type": "Gun", "fields": {"muzzle": {"object": "Nowhere"}}}]})",
+                       "muzzle"},
         BrokenDocument{"UnknownKey", R"({"colour": "red"})", "unknown key \"colour\""},
-        BrokenDocument{"SelfContaining", R"({"children": [{"template": "Prefabs/Broken"}]})", "contains itself"},
-        BrokenDocument{"MissingTemplate", R"({"children": [{"template": "Prefabs/Gone"}]})", "no template at"}),
+        BrokenDocument{"SelfContaining", R"({"children": [{"template": "Prefabs/Broken"}]})",
+                       "contains itself"},
+        BrokenDocument{"MissingTemplate", R"({"children": [{"template": "Prefabs/Gone"}]})",
+                       "no template at"}),
     [](const ::testing::TestParamInfo<BrokenDocument>& info) { return std::string(info.param.name); });
 
 TEST_F(Templates, PathsLeavingTheContentFoldersAreRefused) {

@@ -58,7 +58,9 @@ TEST_P(EasingCurve, StartsAtZeroPassesItsMidpointAndEndsAtOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCurves, EasingCurve, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<EaseRow>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EaseRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace engine

@@ -41,7 +41,8 @@ void ExpectVector(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 
 TEST_F(TweenTest, MoveReachesItsEndOnTheLastFrameAndCompletesOnce) {
     int completions = 0;
-    Tween tween = Tweens::Move(*transform, {6, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+    Tween tween =
+        Tweens::Move(*transform, {6, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
     Frames(15);
     ExpectVector(transform->GetPosition(), {3, 0, 0});
     EXPECT_TRUE(tween.IsActive());
@@ -56,7 +57,7 @@ TEST_F(TweenTest, MoveReachesItsEndOnTheLastFrameAndCompletesOnce) {
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenFirstSteps) {
     Tweens::MoveLocal(*transform, {0, 10, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
     transform->SetLocalPosition({0, 4, 0});  // moved after the tween was made, before it started
-    Frames(60);  // 0.5 s of delay, then half of the run
+    Frames(60);                              // 0.5 s of delay, then half of the run
     ExpectVector(transform->GetLocalPosition(), {0, 7, 0});
 }
 
@@ -193,12 +194,13 @@ TEST_F(TweenTest, LoopedSequenceShowsTheEarliestChildWhereChildrenShareAProperty
         float x;
     };
     const Row rows[] = {
-        {LoopType::Yoyo, 60, 4.0f},   {LoopType::Yoyo, 75, 7.0f},    {LoopType::Yoyo, 105, 5.0f},
-        {LoopType::Yoyo, 120, 0.0f},  {LoopType::Restart, 75, 5.0f}, {LoopType::Restart, 105, 7.0f},
+        {LoopType::Yoyo, 60, 4.0f},     {LoopType::Yoyo, 75, 7.0f},    {LoopType::Yoyo, 105, 5.0f},
+        {LoopType::Yoyo, 120, 0.0f},    {LoopType::Restart, 75, 5.0f}, {LoopType::Restart, 105, 7.0f},
         {LoopType::Restart, 120, 4.0f},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.type == LoopType::Yoyo ? "yoyo " : "restart ") + std::to_string(row.frames));
+        SCOPED_TRACE(std::string(row.type == LoopType::Yoyo ? "yoyo " : "restart ") +
+                     std::to_string(row.frames));
         transform->SetLocalPosition({0, 0, 0});
         Sequence sequence = Tweens::CreateSequence();
         sequence.Append(Tweens::MoveLocalX(*transform, 10.0f, 0.5f).SetEase(Ease::Linear));
@@ -212,7 +214,8 @@ TEST_F(TweenTest, LoopedSequenceShowsTheEarliestChildWhereChildrenShareAProperty
 
 TEST_F(TweenTest, EndlessLoopNeverCompletes) {
     bool done = false;
-    Tween tween = Tweens::ScaleY(*transform, 2.0f, 0.1f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { done = true; });
+    Tween tween =
+        Tweens::ScaleY(*transform, 2.0f, 0.1f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { done = true; });
     Frames(300);
     EXPECT_TRUE(tween.IsActive());
     EXPECT_FALSE(done);
@@ -299,9 +302,9 @@ TEST_F(TweenTest, TweenOfADestroyedTargetEndsSilently) {
     bool done = false;
     bool updatedAfter = false;
     bool destroyed = false;
-    Tween tween = Tweens::MoveLocalX(*transform, 10.0f, 0.5f).OnUpdate([&] { updatedAfter = destroyed; }).OnComplete([&] {
-        done = true;
-    });
+    Tween tween = Tweens::MoveLocalX(*transform, 10.0f, 0.5f)
+                      .OnUpdate([&] { updatedAfter = destroyed; })
+                      .OnComplete([&] { done = true; });
     Frames(5);
     Object::Destroy(object);
     Frames(1);
@@ -352,9 +355,9 @@ TEST_F(TweenTest, FadeChangesOnlyAlphaAndColourChangesAll) {
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenStillCompletes) {
     LogCapture capture;
     bool done = false;
-    Tweens::MoveLocalX(*transform, 1.0f, 0.1f).OnUpdate([] { throw std::runtime_error("bad"); }).OnComplete([&] {
-        done = true;
-    });
+    Tweens::MoveLocalX(*transform, 1.0f, 0.1f)
+        .OnUpdate([] { throw std::runtime_error("bad"); })
+        .OnComplete([&] { done = true; });
     Frames(10);
     EXPECT_TRUE(done);
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "update callback threw: bad"));

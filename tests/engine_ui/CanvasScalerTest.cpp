@@ -41,8 +41,8 @@ TEST_F(CanvasScalerTest, ScaleFactorAndCanvasSizePerScreen) {
     Canvas* canvas = MakeCanvas();
     auto* scaler = canvas->GetGameObject()->GetComponent<CanvasScaler>();
     for (const ScalerRow& row : rows) {
-        SCOPED_TRACE(::testing::Message() << row.width << "x" << row.height << " mode " << static_cast<int>(row.mode)
-                                          << " match " << row.match);
+        SCOPED_TRACE(::testing::Message() << row.width << "x" << row.height << " mode "
+                                          << static_cast<int>(row.mode) << " match " << row.match);
         Screen::SetResolution(row.width, row.height);
         scaler->screenMatchMode = row.mode;
         scaler->matchWidthOrHeight = row.match;
@@ -65,7 +65,8 @@ TEST_F(CanvasScalerTest, AnchoredWidgetsKeepTheirEdgeOnEveryScreen) {
     RectTransform* topBar = MakeRect(canvas->GetTransform(), "top", Vector2(0, 0), Vector2(0, 100));
     topBar->SetAnchors(Vector2(0, 1), Vector2(1, 1));
     topBar->SetPivot(Vector2(0.5f, 1));
-    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+    for (const auto& [width, height] :
+         {std::pair{1080, 1920}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(::testing::Message() << width << "x" << height);
         Screen::SetResolution(width, height);
         UISystem::Get().UpdateCanvases();
@@ -118,9 +119,11 @@ TEST_F(CanvasScalerTest, BarOverAnActorLinesUpThroughMainAndUiCameras) {
     bar->GetGameObject()->AddComponent<UIImage>()->color = Color(1, 0, 0, 1);
     uiCamera->clearFlags = CameraClearFlags::Depth;
     const engine::Image shot = Screenshot::Capture();
-    const Color32 onBar = shot.GetPixel(static_cast<int>(actorOnScreen.x), static_cast<int>(actorOnScreen.y + 40.0f));
+    const Color32 onBar =
+        shot.GetPixel(static_cast<int>(actorOnScreen.x), static_cast<int>(actorOnScreen.y + 40.0f));
     EXPECT_EQ(onBar, (Color32{255, 0, 0, 255}));
-    const Color32 offBar = shot.GetPixel(static_cast<int>(actorOnScreen.x), static_cast<int>(actorOnScreen.y + 60.0f));
+    const Color32 offBar =
+        shot.GetPixel(static_cast<int>(actorOnScreen.x), static_cast<int>(actorOnScreen.y + 60.0f));
     EXPECT_NE(offBar, (Color32{255, 0, 0, 255}));
 }
 

@@ -75,7 +75,8 @@ protected:
 
         Text* title = Label(panel, "Title", Vector2(0, 650), Vector2(860, 100), "Volley Knight", 72);
         title->GetGameObject()->AddComponent<Outline>()->effectDistance = Vector2(2, 2);
-        Label(panel, "TxtProps", Vector2(0, 520), Vector2(860, 80), "Attack + 5(<color=#00ff00>+5</color>)", 56);
+        Label(panel, "TxtProps", Vector2(0, 520), Vector2(860, 80), "Attack + 5(<color=#00ff00>+5</color>)",
+              56);
 
         MakeButton(panel, "StartButton", Vector2(-220, 380), kStart, "Start");
         MakeButton(panel, "ShopButton", Vector2(220, 380), kShop, "Shop");
@@ -86,7 +87,8 @@ protected:
         fill->SetAnchors(Vector2(0, 0), Vector2(1, 1));  // the slider sets the x anchors
         fill->GetGameObject()->AddComponent<UIImage>()->color = kFill;
         slider->fillRect = fill;
-        RectTransform* handleArea = MakeRect(slider->GetTransform(), "Handle Slide Area", Vector2(), Vector2());
+        RectTransform* handleArea =
+            MakeRect(slider->GetTransform(), "Handle Slide Area", Vector2(), Vector2());
         handleArea->SetAnchors(Vector2(0, 0), Vector2(1, 1));
         RectTransform* handle = MakeRect(handleArea, "Handle", Vector2(), Vector2(40, 60));
         handle->GetGameObject()->AddComponent<UIImage>();
@@ -111,9 +113,9 @@ protected:
         Label(panel, "ToggleLabel", Vector2(330, 20), Vector2(160, 90), "Effects", 40)
             ->SetAlignment(TextAnchor::MiddleLeft);
 
-        RectTransform* view = &Colored(Make<UIImage>(panel, "ScrollView", Vector2(0, -420), Vector2(700, 520)),
-                                       kViewport)
-                                   .GetRectTransform();
+        RectTransform* view =
+            &Colored(Make<UIImage>(panel, "ScrollView", Vector2(0, -420), Vector2(700, 520)), kViewport)
+                 .GetRectTransform();
         view->GetGameObject()->AddComponent<RectMask>();
         scroll = view->GetGameObject()->AddComponent<ScrollRect>();
         RectTransform* content = MakeRect(view, "Content", Vector2(), Vector2(0, 0));
@@ -129,7 +131,8 @@ protected:
         for (int i = 0; i < 10; ++i) {
             auto* row = Make<UIImage>(content, "row", Vector2(), Vector2(100, 120));
             row->color = i % 2 == 0 ? kRowA : kRowB;
-            Label(&row->GetRectTransform(), "Text", Vector2(), Vector2(600, 120), "Row " + std::to_string(i + 1), 48)
+            Label(&row->GetRectTransform(), "Text", Vector2(), Vector2(600, 120),
+                  "Row " + std::to_string(i + 1), 48)
                 ->SetAlignment(TextAnchor::MiddleLeft);
         }
         scroll->content = content;
@@ -148,7 +151,8 @@ protected:
         image->color = color;
         return *image;
     }
-    Text* Label(RectTransform* parent, const char* name, Vector2 at, Vector2 size, const std::string& value, int fontSize) {
+    Text* Label(RectTransform* parent, const char* name, Vector2 at, Vector2 size, const std::string& value,
+                int fontSize) {
         auto* text = Make<Text>(parent, name, at, size);
         text->SetFontSize(fontSize);
         text->SetAlignment(TextAnchor::MiddleCenter);
@@ -159,7 +163,8 @@ protected:
     void MakeButton(RectTransform* parent, const char* name, Vector2 at, Color color, const char* caption) {
         auto* button = Make<Button>(parent, name, at, Vector2(380, 120));
         button->GetGameObject()->AddComponent<UIImage>()->color = color;
-        Label(static_cast<RectTransform*>(button->GetTransform()), "Text", Vector2(), Vector2(380, 120), caption, 56)
+        Label(static_cast<RectTransform*>(button->GetTransform()), "Text", Vector2(), Vector2(380, 120),
+              caption, 56)
             ->color = Color::Black();
     }
 
@@ -179,7 +184,9 @@ TEST_F(DemoScreenshot, DemoScreenDrawsEveryWidgetWhereItBelongs) {
     ASSERT_EQ(shot.GetWidth(), 1080);
     ASSERT_EQ(shot.GetHeight(), 1920);
     ASSERT_TRUE(PngCodec::Save(shot, "ui_demo_screen.png"));
-    const auto at = [&](float x, float y) { return shot.GetPixel(540 + static_cast<int>(x), 960 + static_cast<int>(y)); };
+    const auto at = [&](float x, float y) {
+        return shot.GetPixel(540 + static_cast<int>(x), 960 + static_cast<int>(y));
+    };
 
     EXPECT_TRUE(Near(at(-520, 900), kBackground));
     EXPECT_TRUE(Near(at(430, 100), kPanel));
@@ -210,7 +217,7 @@ TEST_F(DemoScreenshot, DemoScreenDrawsEveryWidgetWhereItBelongs) {
     EXPECT_TRUE(Near(at(-250 - 65, 20 - 65), kRing));
     EXPECT_TRUE(Near(at(-250 - 65, 20 + 65), kPanel));
     EXPECT_TRUE(Near(at(-250 - 100, 20 - 12), kPanel));  // past the end of the sweep
-    EXPECT_TRUE(Near(at(-250 + 60, 20), kPanel));       // inside the hole
+    EXPECT_TRUE(Near(at(-250 + 60, 20), kPanel));        // inside the hole
     // Toggle: on, its check mark drawn over the white box.
     EXPECT_TRUE(Near(at(200, 20), kFill));
     EXPECT_TRUE(Near(at(200 + 40, 20 + 40), Color::White()));

@@ -193,8 +193,8 @@ TEST_F(EventRoutingTest, DragSequenceReachesTheNearestDragHandlerUpTheHierarchy)
     Up(1, start + Vector2(50, 10));
     Frame();
     // The drag stayed on the pressed object, so lifting over it still clicks.
-    EXPECT_EQ(log, (Log{"stick:enter", "stick:down", "stick:begin-drag", "stick:drag", "stick:drag", "stick:up",
-                        "stick:click", "stick:end-drag", "stick:exit"}));
+    EXPECT_EQ(log, (Log{"stick:enter", "stick:down", "stick:begin-drag", "stick:drag", "stick:drag",
+                        "stick:up", "stick:click", "stick:end-drag", "stick:exit"}));
     EXPECT_EQ(stick->lastDelta, Vector2(20, 10));
 }
 

@@ -69,17 +69,17 @@ TEST_F(GraphicTest, RadialFillCoversTheSweptShareFromItsOrigin) {
     image->fillMethod = UIImage::FillMethod::Radial360;
     using O = UIImage::Origin360;
     const RadialRow rows[] = {
-        {O::Top, true, 0.25f, {50, 50}, {-50, 50}},        // 12 to 3 o'clock
-        {O::Top, false, 0.25f, {-50, 50}, {50, 50}},       // 12 to 9
-        {O::Bottom, true, 0.25f, {-50, -50}, {50, -50}},   // 6 to 9
-        {O::Right, true, 0.5f, {0, -50}, {0, 50}},         // 3 round to 9 through 6
-        {O::Left, true, 0.5f, {0, 50}, {0, -50}},          // 9 round to 3 through 12
-        {O::Top, true, 0.75f, {-60, -20}, {-60, 20}},      // all but the upper-left quarter
-        {O::Top, true, 0.125f, {20, 80}, {80, 20}},        // up to the corner direction
+        {O::Top, true, 0.25f, {50, 50}, {-50, 50}},       // 12 to 3 o'clock
+        {O::Top, false, 0.25f, {-50, 50}, {50, 50}},      // 12 to 9
+        {O::Bottom, true, 0.25f, {-50, -50}, {50, -50}},  // 6 to 9
+        {O::Right, true, 0.5f, {0, -50}, {0, 50}},        // 3 round to 9 through 6
+        {O::Left, true, 0.5f, {0, 50}, {0, -50}},         // 9 round to 3 through 12
+        {O::Top, true, 0.75f, {-60, -20}, {-60, 20}},     // all but the upper-left quarter
+        {O::Top, true, 0.125f, {20, 80}, {80, 20}},       // up to the corner direction
     };
     for (const RadialRow& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "origin " << static_cast<int>(row.origin) << " cw " << row.clockwise
-                                          << " amount " << row.amount);
+        SCOPED_TRACE(::testing::Message() << "origin " << static_cast<int>(row.origin) << " cw "
+                                          << row.clockwise << " amount " << row.amount);
         image->fillOrigin = static_cast<int>(row.origin);
         image->fillClockwise = row.clockwise;
         image->SetFillAmount(row.amount);
@@ -230,7 +230,8 @@ TEST_F(GraphicTest, SiblingOrderIsDrawingOrder) {
     cover->color = Color(0, 0, 1, 1);
     SoftwareRenderDevice device(1080, 1920);
     UISystem::Get().Draw(device);
-    EXPECT_EQ(device.GetImage().GetPixel(540 + 20, 960), (Color32{0, 0, 255, 255}));  // the later sibling on top
+    EXPECT_EQ(device.GetImage().GetPixel(540 + 20, 960),
+              (Color32{0, 0, 255, 255}));  // the later sibling on top
     EXPECT_EQ(device.GetImage().GetPixel(540 - 80, 960), (Color32{255, 0, 0, 255}));
     cover->GetTransform()->SetAsFirstSibling();
     device.Clear(Color::Clear());

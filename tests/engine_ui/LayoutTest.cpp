@@ -60,17 +60,47 @@ TEST_F(LayoutTest, GridPlacesCellsByCornerAxisConstraintAndAlignment) {
     using K = GridLayoutGroup::Constraint;
     // 500 wide: (500 - 10 + 10) / 110 = 4 columns fit.
     const GridRow rows[] = {
-        {"flexible rows", C::UpperLeft, A::Horizontal, K::Flexible, 0, TextAnchor::UpperLeft,
+        {"flexible rows",
+         C::UpperLeft,
+         A::Horizontal,
+         K::Flexible,
+         0,
+         TextAnchor::UpperLeft,
          {{5, 7}, {115, 7}, {225, 7}, {335, 7}, {5, 107}}},
-        {"from the upper right", C::UpperRight, A::Horizontal, K::Flexible, 0, TextAnchor::UpperLeft,
+        {"from the upper right",
+         C::UpperRight,
+         A::Horizontal,
+         K::Flexible,
+         0,
+         TextAnchor::UpperLeft,
          {{335, 7}, {225, 7}, {115, 7}, {5, 7}, {335, 107}}},
-        {"from the lower left", C::LowerLeft, A::Horizontal, K::Flexible, 0, TextAnchor::UpperLeft,
+        {"from the lower left",
+         C::LowerLeft,
+         A::Horizontal,
+         K::Flexible,
+         0,
+         TextAnchor::UpperLeft,
          {{5, 107}, {115, 107}, {225, 107}, {335, 107}, {5, 7}}},
-        {"two columns", C::UpperLeft, A::Horizontal, K::FixedColumnCount, 2, TextAnchor::UpperLeft,
+        {"two columns",
+         C::UpperLeft,
+         A::Horizontal,
+         K::FixedColumnCount,
+         2,
+         TextAnchor::UpperLeft,
          {{5, 7}, {115, 7}, {5, 107}, {115, 107}, {5, 207}}},
-        {"two rows, column first", C::UpperLeft, A::Vertical, K::FixedRowCount, 2, TextAnchor::UpperLeft,
+        {"two rows, column first",
+         C::UpperLeft,
+         A::Vertical,
+         K::FixedRowCount,
+         2,
+         TextAnchor::UpperLeft,
          {{5, 7}, {5, 107}, {115, 7}, {115, 107}, {225, 7}}},
-        {"centred block", C::UpperLeft, A::Horizontal, K::FixedColumnCount, 3, TextAnchor::MiddleCenter,
+        {"centred block",
+         C::UpperLeft,
+         A::Horizontal,
+         K::FixedColumnCount,
+         3,
+         TextAnchor::MiddleCenter,
          // 3 x 100 + 2 x 10 = 320 wide in 490: 85 spare each side; 180 high in 386: 103 above.
          {{90, 110}, {200, 110}, {310, 110}, {90, 210}, {200, 210}}},
     };
@@ -151,7 +181,8 @@ TEST_F(LayoutTest, VerticalListWithFitterGrowsWithItsTexts) {
     UISystem::Get().UpdateCanvases();
     EXPECT_GT(panel->GetSize().y, 4.0f * lineHeight + 10.0f - 0.01f);
     EXPECT_NEAR(TopLeftOf(&rows[2]->GetRectTransform()).y,
-                rows[0]->GetRectTransform().GetSize().y + rows[1]->GetRectTransform().GetSize().y + 10.0f, 0.01f);
+                rows[0]->GetRectTransform().GetSize().y + rows[1]->GetRectTransform().GetSize().y + 10.0f,
+                0.01f);
 }
 
 TEST_F(LayoutTest, LayoutIsRebuiltOnlyWhenSomethingChanged) {

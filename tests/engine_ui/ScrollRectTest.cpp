@@ -59,8 +59,11 @@ TEST_F(ScrollRectTest, NormalizedPositionFollowsItsDefinitionBothWays) {
         Vector2 normalized;
     };
     // Hidden lengths: 600 across, 1400 down. (viewMin - contentMin) / (contentSize - viewSize).
-    const Row rows[] = {{{0, 0}, {0, 1}},          {{-600, 1400}, {1, 0}},    {{-300, 700}, {0.5f, 0.5f}},
-                        {{-150, 350}, {0.25f, 0.75f}}, {{-450, 1050}, {0.75f, 0.25f}}};
+    const Row rows[] = {{{0, 0}, {0, 1}},
+                        {{-600, 1400}, {1, 0}},
+                        {{-300, 700}, {0.5f, 0.5f}},
+                        {{-150, 350}, {0.25f, 0.75f}},
+                        {{-450, 1050}, {0.75f, 0.25f}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.normalized.x << ", " << row.normalized.y);
         content->SetAnchoredPosition(row.anchored);

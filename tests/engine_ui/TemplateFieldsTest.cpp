@@ -32,10 +32,10 @@ protected:
 
 TEST_F(TemplateFieldsTest, EveryUiComponentIsRegisteredByName) {
     EXPECT_EQ(RegisterUIComponents(), 21);
-    for (const char* name : {"RectTransform", "Canvas", "CanvasScaler", "UIImage", "RawImage", "Text", "Shadow",
-                             "Outline", "RectMask", "Button", "Toggle", "ToggleGroup", "Slider", "InputField",
-                             "ScrollRect", "GridLayoutGroup", "HorizontalLayoutGroup", "VerticalLayoutGroup",
-                             "ContentSizeFitter"}) {
+    for (const char* name :
+         {"RectTransform", "Canvas", "CanvasScaler", "UIImage", "RawImage", "Text", "Shadow", "Outline",
+          "RectMask", "Button", "Toggle", "ToggleGroup", "Slider", "InputField", "ScrollRect",
+          "GridLayoutGroup", "HorizontalLayoutGroup", "VerticalLayoutGroup", "ContentSizeFitter"}) {
         SCOPED_TRACE(name);
         const TypeInfo* type = TypeRegistry::Find(name);
         ASSERT_NE(type, nullptr);
@@ -71,7 +71,9 @@ TEST_F(TemplateFieldsTest, WidgetFieldsLoadThroughTheRegistry) {
 
     auto* grid = Make<GridLayoutGroup>(canvas->GetTransform(), "Content", Vector2(), Vector2(400, 400));
     ASSERT_TRUE(TypeRegistry::LoadFields(
-        *grid, nlohmann::json::parse(R"({"cellSize": [1080, 1920], "constraint": "FixedRowCount", "constraintCount": 1,
+        *grid,
+        nlohmann::json::parse(
+            R"({"cellSize": [1080, 1920], "constraint": "FixedRowCount", "constraintCount": 1,
                                          "padding": [1, 2, 3, 4]})"),
         context, "test"));
     EXPECT_EQ(grid->cellSize, Vector2(1080, 1920));
@@ -80,10 +82,12 @@ TEST_F(TemplateFieldsTest, WidgetFieldsLoadThroughTheRegistry) {
 
     auto* button = Make<Button>(canvas->GetTransform(), "HomeButton", Vector2(), Vector2(100, 100));
     LogCapture capture;
-    EXPECT_FALSE(TypeRegistry::LoadFields(*button, nlohmann::json::parse(R"({"interactable": "yes"})"), context, "test"));
+    EXPECT_FALSE(TypeRegistry::LoadFields(*button, nlohmann::json::parse(R"({"interactable": "yes"})"),
+                                          context, "test"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "interactable"));
     EXPECT_TRUE(button->IsInteractable());
-    ASSERT_TRUE(TypeRegistry::LoadFields(*button, nlohmann::json::parse(R"({"interactable": false})"), context, "test"));
+    ASSERT_TRUE(TypeRegistry::LoadFields(*button, nlohmann::json::parse(R"({"interactable": false})"),
+                                         context, "test"));
     EXPECT_FALSE(button->IsInteractable());
 }
 

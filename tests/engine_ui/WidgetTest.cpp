@@ -173,7 +173,10 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOn) {
     Toggle* tabs[3];
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        tabs[i] = Widget<Toggle>(i == 0 ? "Tab0" : i == 1 ? "Tab1" : "Tab2", Vector2(-300.0f + 300.0f * i, 0));
+        tabs[i] = Widget<Toggle>(i == 0   ? "Tab0"
+                                 : i == 1 ? "Tab1"
+                                          : "Tab2",
+                                 Vector2(-300.0f + 300.0f * i, 0));
         tabs[i]->SetIsOnWithoutNotify(i == 0);
         tabs[i]->SetGroup(group);
         tabs[i]->onValueChanged.AddListener(
@@ -365,7 +368,8 @@ TEST_F(InputFieldTest, ContentTypesAndLimitsValidate) {
         {Type::Pin, 4, "12345", "1234"},
         {Type::Alphanumeric, 0, "ab c_9", "abc9"},
         {Type::EmailAddress, 0, "me @mail.com", "me@mail.com"},
-        {Type::Standard, 3, "\xE5\x8F\x8D\xE9\xA6\x88\xE6\x88\x90\xE5\x8A\x9F", "\xE5\x8F\x8D\xE9\xA6\x88\xE6\x88\x90"},
+        {Type::Standard, 3, "\xE5\x8F\x8D\xE9\xA6\x88\xE6\x88\x90\xE5\x8A\x9F",
+         "\xE5\x8F\x8D\xE9\xA6\x88\xE6\x88\x90"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);

@@ -15,12 +15,13 @@ TEST(VectorAngle, IsNegativeWhenTheSecondLiesCounterClockwise) {
         float expected;
     };
     const Row rows[] = {
-        {{1, 0, 0}, {0, 1, 0}, -90},   {{0, 1, 0}, {1, 0, 0}, 90},    {{1, 0, 0}, {2, 0, 7}, 0},
-        {{1, 0, 0}, {-3, 0, 0}, 180},  {{0, 0, 0}, {1, 0, 0}, 0},     {{1, 0, 0}, {1, 1, 0}, -45},
+        {{1, 0, 0}, {0, 1, 0}, -90},  {{0, 1, 0}, {1, 0, 0}, 90}, {{1, 0, 0}, {2, 0, 7}, 0},
+        {{1, 0, 0}, {-3, 0, 0}, 180}, {{0, 0, 0}, {1, 0, 0}, 0},  {{1, 0, 0}, {1, 1, 0}, -45},
         {{0, 2, 0}, {-1, 0, 9}, -90},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.from.x << "," << row.from.y << " -> " << row.to.x << "," << row.to.y);
+        SCOPED_TRACE(testing::Message()
+                     << row.from.x << "," << row.from.y << " -> " << row.to.x << "," << row.to.y);
         EXPECT_NEAR(AngleUtils::VectorAngle(row.from, row.to), row.expected, 1e-4f);
     }
 }
@@ -43,7 +44,7 @@ TEST(MathUtilsMoveTowardsAngle, TakesTheShorterWayAndLandsOnTheTarget) {
         float current, target, maxDelta, expected;
     };
     const Row rows[] = {
-        {350, 10, 5, 355}, {10, 350, 5, 5}, {0, 3, 5, 3}, {355, 5, 20, 5},
+        {350, 10, 5, 355}, {10, 350, 5, 5},  {0, 3, 5, 3},   {355, 5, 20, 5},
         {0, 90, 30, 30},   {0, 180, 10, 10}, {720, 0, 1, 0},
     };
     for (const Row& row : rows) {

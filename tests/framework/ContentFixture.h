@@ -25,7 +25,9 @@ protected:
         engine::Sprite::ClearCache();
     }
 
-    void Write(const std::string& relative, const std::string& text) const { m_content.Write(relative, text); }
+    void Write(const std::string& relative, const std::string& text) const {
+        m_content.Write(relative, text);
+    }
     [[nodiscard]] const std::filesystem::path& Root() const { return m_content.Root(); }
     static void Frames(int count) { engine::Engine::Get().Tick(count); }
 

@@ -30,7 +30,8 @@ TEST(SpliteSemicolonComma, ShortGroupIsLoggedOnceAndSkipped) {
     LogCapture capture;
     EXPECT_EQ(MyUtils::SpliteSemicolonComma("1,10;2", 2), (Parts{"1", "10"}));
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[tq] SpliteSemicolonComma err!! str=1,10;2;checkMinNum=2"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error, "[tq] SpliteSemicolonComma err!! str=1,10;2;checkMinNum=2"));
 }
 
 TEST(SpliteSemicoloComma2, GivesOneListPerNonEmptyGroup) {
@@ -152,8 +153,8 @@ TEST(GetAngle, BearingsAreClockwiseFromUp) {
         float x, y, expected;
     };
     const Row rows[] = {
-        {0, 1, 0},  {1, 0, 90}, {0, -1, 180}, {-1, 0, 270}, {1, 1, 45}, {-1, 1, 315},
-        {1, -1, 135}, {0.5f, 0.866025f, 30}, {-0.0001f, 1, 359.99f},
+        {0, 1, 0},    {1, 0, 90},   {0, -1, 180},          {-1, 0, 270},           {1, 1, 45},
+        {-1, 1, 315}, {1, -1, 135}, {0.5f, 0.866025f, 30}, {-0.0001f, 1, 359.99f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.x << "," << row.y);

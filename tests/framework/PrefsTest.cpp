@@ -149,7 +149,8 @@ TEST_F(PrefsStores, NeitherTheCipherSettingsNorPlaintextsAreLogged) {
     (void)CryptoPrefs::GetString("bad", "");
     (void)CryptoPrefs::GetString("secretKey", "");
     for (const auto& record : capture.Records()) {
-        EXPECT_EQ(record.message.find("QzM5ZTFhN2I0YzZkOGUwZjJhNWIzYzdk"), std::string::npos) << record.message;
+        EXPECT_EQ(record.message.find("QzM5ZTFhN2I0YzZkOGUwZjJhNWIzYzdk"), std::string::npos)
+            << record.message;
         EXPECT_EQ(record.message.find("Xq8LmT2vRz5NpW1cKd7HbA=="), std::string::npos) << record.message;
         EXPECT_EQ(record.message.find("plaintext-value"), std::string::npos) << record.message;
     }
@@ -184,7 +185,8 @@ struct CommaDecimal : std::numpunct<char> {
 // Switches the process to a comma-decimal locale (C and C++) for its lifetime.
 class CommaLocale {
 public:
-    CommaLocale() : m_previousCpp(std::locale::global(std::locale(std::locale::classic(), new CommaDecimal))) {
+    CommaLocale()
+        : m_previousCpp(std::locale::global(std::locale(std::locale::classic(), new CommaDecimal))) {
         const char* previous = std::setlocale(LC_ALL, nullptr);
         m_previousC = previous ? previous : "C";
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
@@ -208,7 +210,8 @@ private:
 
 TEST_F(PrefsStores, NumbersAreWrittenAndReadTheSameWhateverTheLocale) {
     CommaLocale locale;
-    if (!locale.CSwitched()) std::fprintf(stderr, "no German C locale installed; checking the C++ locale only\n");
+    if (!locale.CSwitched())
+        std::fprintf(stderr, "no German C locale installed; checking the C++ locale only\n");
     // The C library itself would write a comma now; the stores must not.
     if (locale.CSwitched()) {
         char buffer[16];

@@ -26,7 +26,8 @@ using engine::Vector3;
 class ResourceLoading : public FrameworkContentTest {
 protected:
     void WriteSprite(const std::string& path) const {
-        engine::PngCodec::Save(engine::Image(4, 4, engine::Color32{255, 0, 0, 255}), Root() / (path + ".png"));
+        engine::PngCodec::Save(engine::Image(4, 4, engine::Color32{255, 0, 0, 255}),
+                               Root() / (path + ".png"));
     }
 };
 
@@ -36,7 +37,8 @@ TEST_F(ResourceLoading, SpriteFallsBackToTheDefaultPicture) {
     LogCapture capture;
 
     auto own = ResourceManager::Instance().GetSpriteByName("Textures/ui/skill_3", "Textures/ui/UI_ZJM_11d");
-    auto fallback = ResourceManager::Instance().GetSpriteByName("Textures/ui/skill_9", "Textures/ui/UI_ZJM_11d");
+    auto fallback =
+        ResourceManager::Instance().GetSpriteByName("Textures/ui/skill_9", "Textures/ui/UI_ZJM_11d");
     auto none = ResourceManager::Instance().GetSpriteByName("Textures/ui/skill_9", "Textures/ui/missing");
 
     ASSERT_NE(own, nullptr);

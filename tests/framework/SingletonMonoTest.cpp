@@ -87,9 +87,10 @@ TEST_F(SingletonInstance, MoreThanOneInTheSceneIsLoggedAndTheFirstReturned) {
     LogCapture capture;
 
     EXPECT_EQ(Manager::Instance(), duplicate1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error,
-                                 "[Singleton] Something went really wrong  - there should never be more than 1 "
-                                 "singleton! Reopening the scene might fix it."));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error,
+                         "[Singleton] Something went really wrong  - there should never be more than 1 "
+                         "singleton! Reopening the scene might fix it."));
 }
 
 TEST_F(SingletonInstance, SecondCopyDestroysItsOwnObjectAtWakeUp) {

@@ -27,8 +27,9 @@ protected:
     void SetUp() override {
         AudioFixture::SetUp();
         WriteClip("Sounds/effect_shoot", 0.5f);
-        WriteText("Prefabs/Audio/effect_shoot.json",
-                  R"({"name": "effect_shoot", "components": [{"type": "AudioSource", "fields": {"clip": "Sounds/effect_shoot"}}]})");
+        WriteText(
+            "Prefabs/Audio/effect_shoot.json",
+            R"({"name": "effect_shoot", "components": [{"type": "AudioSource", "fields": {"clip": "Sounds/effect_shoot"}}]})");
         WriteText("Prefabs/Audio/effect_silent.json", R"({"name": "effect_silent"})");
     }
 
@@ -115,8 +116,8 @@ TEST(AudioEffectTemplates, EveryEffectTheGamePlaysHasASourceWithItsClip) {
     engine::Engine::Get().Reset();
     engine::Resources::UnloadAll();
     engine::AudioClip::ClearCache();
-    for (const char* effect : {"effect_shoot", "effect_hit", "effect_dead", "effect_mutong", "effect_ui_click",
-                               "effect_win", "effect_lose"}) {
+    for (const char* effect : {"effect_shoot", "effect_hit", "effect_dead", "effect_mutong",
+                               "effect_ui_click", "effect_win", "effect_lose"}) {
         SCOPED_TRACE(effect);
         GameObject* prototype = engine::Resources::LoadTemplate(std::string("Prefabs/Audio/") + effect);
         ASSERT_NE(prototype, nullptr);

@@ -116,8 +116,9 @@ TEST_F(SoundManagerTest, LoopingTitleMusicKeepsPlaying) {
 
 TEST_F(SoundManagerTest, LowerPriorityWaitsUntilTheWinnerFinishedAndWasRemoved) {
     std::vector<std::string> completed;
-    manager->SoundComplete.AddListener(
-        [&](const SoundManager::SoundCompleteEventArgs& args) { completed.push_back(args.sound->soundName); });
+    manager->SoundComplete.AddListener([&](const SoundManager::SoundCompleteEventArgs& args) {
+        completed.push_back(args.sound->soundName);
+    });
     const auto winner = manager->PlaySound("short", "voice", 0);
     const auto waiting = manager->PlaySound("long", "voice", 1);
     const auto elsewhere = manager->PlaySound("long", "other", 5);
@@ -233,8 +234,9 @@ TEST_F(SoundManagerTest, CompletionListenerMayPlayAnotherSoundDuringTheFrameStep
 
 TEST_F(SoundManagerTest, IgnoredSoundsEndWithoutPlaying) {
     std::vector<std::string> completed;
-    manager->SoundComplete.AddListener(
-        [&](const SoundManager::SoundCompleteEventArgs& args) { completed.push_back(args.sound->soundName); });
+    manager->SoundComplete.AddListener([&](const SoundManager::SoundCompleteEventArgs& args) {
+        completed.push_back(args.sound->soundName);
+    });
     manager->SoundNamePrefixesToIgnore.push_back("sh");
     const auto ignored = manager->PlaySound("short");
     EXPECT_TRUE(ignored->ignore);

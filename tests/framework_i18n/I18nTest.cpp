@@ -26,9 +26,11 @@ using engine::LogCapture;
 using engine::LogLevel;
 
 // The column order of the table file.
-const char* const kColumns[] = {"english", "chinese", "italian", "spanish", "turkish", "arabic", "india",
-                                "portuguese", "traditionalchinese", "german", "french", "korean", "japanese",
-                                "russian"};
+const char* const kColumns[] = {"english",  "chinese",    "italian",
+                                "spanish",  "turkish",    "arabic",
+                                "india",    "portuguese", "traditionalchinese",
+                                "german",   "french",     "korean",
+                                "japanese", "russian"};
 
 class TableBytes {
 public:
@@ -37,13 +39,16 @@ public:
         m_data.push_back(static_cast<uint8_t>(value & 0xFF));
     }
     void Int32(int32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8) m_data.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            m_data.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
     }
     void Text(const std::string& text) {
         Int16(static_cast<int>(text.size()) + 2);
         m_data.insert(m_data.end(), text.begin(), text.end());
     }
-    void Append(const TableBytes& other) { m_data.insert(m_data.end(), other.m_data.begin(), other.m_data.end()); }
+    void Append(const TableBytes& other) {
+        m_data.insert(m_data.end(), other.m_data.begin(), other.m_data.end());
+    }
     [[nodiscard]] size_t Size() const { return m_data.size(); }
     [[nodiscard]] const std::vector<uint8_t>& Data() const { return m_data; }
 
@@ -56,7 +61,8 @@ TableBytes Row(int id, const std::string& emptyColumn = {}) {
     TableBytes fields;
     fields.Int32(id);
     fields.Text("note");
-    for (const char* column : kColumns) fields.Text(column == emptyColumn ? "" : std::string(column) + " " + std::to_string(id));
+    for (const char* column : kColumns)
+        fields.Text(column == emptyColumn ? "" : std::string(column) + " " + std::to_string(id));
     TableBytes row;
     row.Int16(static_cast<int>(fields.Size()) + 2);
     row.Append(fields);
@@ -100,7 +106,8 @@ protected:
         const auto folder = m_root / "content/PackFolder/ZData";
         std::filesystem::create_directories(folder);
         std::ofstream out(folder / "Z_Language_ComparisonTable", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.Data().data()), static_cast<std::streamsize>(file.Size()));
+        out.write(reinterpret_cast<const char*>(file.Data().data()),
+                  static_cast<std::streamsize>(file.Size()));
     }
 
 private:
@@ -118,10 +125,10 @@ TEST_F(I18nTest, StoredLanguagePicksItsColumn) {
         const char* expected;
     };
     const Row rows[] = {
-        {0, "english 1"},   {1, "italian 1"},  {2, "spanish 1"},  {3, "arabic 1"},
-        {4, "portuguese 1"}, {5, "chinese 1"},  {6, "german 1"},   {7, "russian 1"},
-        {8, "japanese 1"},  {9, "korean 1"},   {10, "french 1"},  {11, "traditionalchinese 1"},
-        {12, "turkish 1"},  {13, "india 1"},   {14, "english 1"}, {-1, "english 1"},
+        {0, "english 1"},    {1, "italian 1"}, {2, "spanish 1"},  {3, "arabic 1"},
+        {4, "portuguese 1"}, {5, "chinese 1"}, {6, "german 1"},   {7, "russian 1"},
+        {8, "japanese 1"},   {9, "korean 1"},  {10, "french 1"},  {11, "traditionalchinese 1"},
+        {12, "turkish 1"},   {13, "india 1"},  {14, "english 1"}, {-1, "english 1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);

@@ -164,8 +164,9 @@ TEST_F(GameAppWakeUp, QuitSavesThePlayerRoleBeforeStoringTheTime) {
 class StandInController : public engine::Behaviour {};
 
 TEST_F(GameAppWakeUp, StartCreatesTheControllerOnItsOwnObject) {
-    static const bool registered = engine::TypeRegistry::RegisterComponent<StandInController, engine::Behaviour>(
-        "GameCtrl", [](engine::TypeBuilder<StandInController>&) {});
+    static const bool registered =
+        engine::TypeRegistry::RegisterComponent<StandInController, engine::Behaviour>(
+            "GameCtrl", [](engine::TypeBuilder<StandInController>&) {});
     ASSERT_TRUE(registered);
     MakeApp();
     Frames(1);

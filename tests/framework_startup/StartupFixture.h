@@ -17,9 +17,9 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("startup-") + info->test_suite_name() + "-" + info->name() + "-" +
-                    std::to_string(::getpid()));
+        m_folder =
+            std::filesystem::temp_directory_path() / (std::string("startup-") + info->test_suite_name() +
+                                                      "-" + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_folder);
         engine::Prefs::Open(m_folder);
         engine::Engine::Get().Reset();

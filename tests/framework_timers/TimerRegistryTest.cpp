@@ -44,7 +44,8 @@ TEST_F(TimerRegistryTest, GameTimeTimerWaitsOutAPauseWhileARealTimeOneFires) {
     bool gameFired = false;
     bool realFired = false;
     Timer::Timer::Register(0.5f, [&] { gameFired = true; });
-    Timer::Timer::Register(0.5f, [&] { realFired = true; }, {}, {}, false, true);
+    Timer::Timer::Register(
+        0.5f, [&] { realFired = true; }, {}, {}, false, true);
 
     Frames(20);
     EXPECT_TRUE(realFired);
@@ -59,7 +60,8 @@ TEST_F(TimerRegistryTest, TimerRegisteredDuringAManagerStepFirstUpdatesNextFrame
     std::vector<int> updatedAt;
     Timer::Timer::Ptr inner;
     Timer::Timer::Register(0.05f, [&] {
-        inner = Timer::Timer::Register(10.0f, [] {}, [&](float) { updatedAt.push_back(engine::Time::FrameCount()); });
+        inner = Timer::Timer::Register(
+            10.0f, [] {}, [&](float) { updatedAt.push_back(engine::Time::FrameCount()); });
     });
     Frames(1);
     const int registeredIn = engine::Time::FrameCount();
@@ -72,7 +74,8 @@ TEST_F(TimerRegistryTest, TimerRegisteredDuringAManagerStepFirstUpdatesNextFrame
 
 TEST_F(TimerRegistryTest, LoopedTimerFiresOncePerSecondAndIsNeverDone) {
     int fired = 0;
-    auto timer = Timer::Timer::Register(1.0f, [&] { ++fired; }, {}, {}, true, true);
+    auto timer = Timer::Timer::Register(
+        1.0f, [&] { ++fired; }, {}, {}, true, true);
 
     Frames(35);
 
@@ -83,20 +86,23 @@ TEST_F(TimerRegistryTest, LoopedTimerFiresOncePerSecondAndIsNeverDone) {
 TEST_F(TimerRegistryTest, CompletionCallbacksRunInOrderAndTheTimerLeaves) {
     std::vector<std::string> calls;
     auto timer = Timer::Timer::Register(
-        0.3f, [&](Timer::Timer& fired) { calls.push_back(fired.isCompleted ? "with timer" : "?"); }, {},
-        {}, false, true);
-    auto plain = Timer::Timer::Register(0.3f, [&] { calls.push_back("plain"); }, {}, {}, false, true);
+        0.3f, [&](Timer::Timer& fired) { calls.push_back(fired.isCompleted ? "with timer" : "?"); }, {}, {},
+        false, true);
+    auto plain = Timer::Timer::Register(
+        0.3f, [&] { calls.push_back("plain"); }, {}, {}, false, true);
     Frames(10);
 
     EXPECT_EQ(calls, (std::vector<std::string>{"with timer", "plain"}));
     EXPECT_TRUE(timer->isDone());
     EXPECT_FLOAT_EQ(timer->GetTimeElapsed(), 0.3f);
-    EXPECT_EQ(engine::GameObject::Find("TimerManager")->GetComponent<Timer::TimerManager>()->RunningCount(), 0);
+    EXPECT_EQ(engine::GameObject::Find("TimerManager")->GetComponent<Timer::TimerManager>()->RunningCount(),
+              0);
 }
 
 TEST_F(TimerRegistryTest, PauseDelaysTheFireTime) {
     bool fired = false;
-    auto timer = Timer::Timer::Register(1.0f, [&] { fired = true; }, {}, {}, false, true);
+    auto timer = Timer::Timer::Register(
+        1.0f, [&] { fired = true; }, {}, {}, false, true);
     Frames(5);
     Timer::Timer::Pause(timer);
     const float elapsedAtPause = timer->GetTimeElapsed();
@@ -146,7 +152,8 @@ TEST_F(TimerRegistryTest, CancelRules) {
 }
 
 TEST_F(TimerRegistryTest, CancelFreezesTheElapsedTime) {
-    auto timer = Timer::Timer::Register(1.0f, [] {}, {}, {}, false, true);
+    auto timer = Timer::Timer::Register(
+        1.0f, [] {}, {}, {}, false, true);
     Frames(3);
     timer->Cancel();
     Frames(3);
@@ -162,8 +169,8 @@ TEST_F(TimerRegistryTest, OwnerDestroyedStopsTheTimerSilently) {
     engine::GameObject* owner = engine::GameObject::Create("Skill");
     engine::Component* component = owner->GetTransform();  // any component serves as owner
     bool called = false;
-    auto timer = Timer::Timer::Register(0.5f, [&] { called = true; }, {}, [&] { called = true; }, false, true,
-                                        component);
+    auto timer = Timer::Timer::Register(
+        0.5f, [&] { called = true; }, {}, [&] { called = true; }, false, true, component);
     engine::Object::DestroyImmediate(owner);
     Frames(10);
 
@@ -174,9 +181,11 @@ TEST_F(TimerRegistryTest, OwnerDestroyedStopsTheTimerSilently) {
 
 TEST_F(TimerRegistryTest, CancelAllCancelsRunningTimersAndDropsWaitingOnes) {
     int cancelled = 0;
-    auto running = Timer::Timer::Register(5.0f, [] {}, {}, [&] { ++cancelled; });
+    auto running = Timer::Timer::Register(
+        5.0f, [] {}, {}, [&] { ++cancelled; });
     Frames(1);
-    auto waiting = Timer::Timer::Register(5.0f, [] {}, {}, [&] { ++cancelled; });
+    auto waiting = Timer::Timer::Register(
+        5.0f, [] {}, {}, [&] { ++cancelled; });
 
     Timer::Timer::CancelAllRegisteredTimers();
     Frames(100);
@@ -188,7 +197,8 @@ TEST_F(TimerRegistryTest, CancelAllCancelsRunningTimersAndDropsWaitingOnes) {
 }
 
 TEST_F(TimerRegistryTest, RatiosAndRemainingTime) {
-    auto timer = Timer::Timer::Register(2.0f, [] {}, {}, {}, false, true);
+    auto timer = Timer::Timer::Register(
+        2.0f, [] {}, {}, {}, false, true);
     Frames(5);
 
     EXPECT_NEAR(timer->GetTimeElapsed(), 0.5f, 1e-4f);

@@ -26,8 +26,13 @@ TEST_F(ToolsTimerTest, ProgressRisesToOneAndCompletionComesOnlyOncePastTheTarget
     std::vector<float> progress;
     int completed = 0;
     int completedAtFrame = 0;
-    timer->startTiming(2.0f, [&] { ++completed; completedAtFrame = engine::Time::FrameCount(); },
-                       [&](float t) { progress.push_back(t); });
+    timer->startTiming(
+        2.0f,
+        [&] {
+            ++completed;
+            completedAtFrame = engine::Time::FrameCount();
+        },
+        [&](float t) { progress.push_back(t); });
 
     const int startFrame = engine::Time::FrameCount();
     Frames(30);
@@ -48,7 +53,8 @@ TEST_F(ToolsTimerTest, RealTimeRunsThroughAPausedGameButGameTimeDoesNot) {
     bool realDone = false;
     bool gameDone = false;
     real->startTiming(1.0f, [&] { realDone = true; });
-    game->startTiming(1.0f, [&] { gameDone = true; }, {}, false);
+    game->startTiming(
+        1.0f, [&] { gameDone = true; }, {}, false);
 
     Frames(15);
     EXPECT_TRUE(realDone);
@@ -130,7 +136,8 @@ TEST_F(ToolsTimerTest, RepeatingTimerCompletesEachPeriodAndKeepsItsObject) {
     Tools::Timer* timer = Tools::Timer::createTimer("t");
     Handle<Tools::Timer> handle(timer);
     int completed = 0;
-    timer->startTiming(0.45f, [&] { ++completed; }, {}, true, true);
+    timer->startTiming(
+        0.45f, [&] { ++completed; }, {}, true, true);
 
     Frames(25);
 
@@ -142,7 +149,8 @@ TEST_F(ToolsTimerTest, StartWithoutCallbacksKeepsTheEarlierOnes) {
     Tools::Timer* timer = Tools::Timer::createTimer("t");
     int completed = 0;
     int updates = 0;
-    timer->startTiming(0.15f, [&] { ++completed; }, [&](float) { ++updates; }, true, false, false);
+    timer->startTiming(
+        0.15f, [&] { ++completed; }, [&](float) { ++updates; }, true, false, false);
     Frames(5);
     ASSERT_EQ(completed, 1);
 

@@ -18,12 +18,23 @@ namespace {
 struct Recorder {
     std::vector<char> calls;
     std::vector<float> deltas;
-    void Scaled(float delta) { calls.push_back('s'); deltas.push_back(delta); }
-    void Unscaled(float delta) { calls.push_back('u'); deltas.push_back(delta); }
-    void UI(float delta) { calls.push_back('i'); deltas.push_back(delta); }
+    void Scaled(float delta) {
+        calls.push_back('s');
+        deltas.push_back(delta);
+    }
+    void Unscaled(float delta) {
+        calls.push_back('u');
+        deltas.push_back(delta);
+    }
+    void UI(float delta) {
+        calls.push_back('i');
+        deltas.push_back(delta);
+    }
     void Late() { calls.push_back('l'); }
     void Fixed() { calls.push_back('f'); }
-    [[nodiscard]] int Count(char kind) const { return static_cast<int>(std::count(calls.begin(), calls.end(), kind)); }
+    [[nodiscard]] int Count(char kind) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), kind));
+    }
 };
 
 class UpdaterTest : public ::testing::Test {

@@ -192,7 +192,8 @@ TEST_F(UIManagerTest, ShowTipsOpensTheTipsPopup) {
 }
 
 TEST_F(UIManagerTest, MoneyAnimationSitsUnderTheRootForOneSecond) {
-    Write("Prefabs/Effect/GoldAnimation.json", R"({"name": "GoldAnimation", "transform": {"position": [5, 5, 5]}})");
+    Write("Prefabs/Effect/GoldAnimation.json",
+          R"({"name": "GoldAnimation", "transform": {"position": [5, 5, 5]}})");
 
     Views().CreateMoneyAnimation();
     Frames(1);
@@ -221,7 +222,8 @@ TEST_F(UIManagerTest, ScreenIdsNameTheirTemplates) {
     const struct {
         int value;
         const char* name;
-    } rows[] = {{0, "MainView"}, {3, "TipsUI"}, {9, "EquipView"}, {14, "ChooseSkillUIView"}, {15, "ReviveView"}};
+    } rows[] = {
+        {0, "MainView"}, {3, "TipsUI"}, {9, "EquipView"}, {14, "ChooseSkillUIView"}, {15, "ReviveView"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(ToString(static_cast<UITYPE>(row.value)), row.name);
@@ -231,12 +233,14 @@ TEST_F(UIManagerTest, ScreenIdsNameTheirTemplates) {
 
 TEST(ViewButtons, SetBtnFuncReplacesTheClickListeners) {
     engine::Engine::Get().Reset();
-    engine::Button* button = GameObject::Create<engine::RectTransform>("Button")->AddComponent<engine::Button>();
+    engine::Button* button =
+        GameObject::Create<engine::RectTransform>("Button")->AddComponent<engine::Button>();
     std::vector<std::string> clicks;
     button->onClick.AddListener([&] { clicks.push_back("old"); });
 
-    UIBase::SetBtnFunc(button, [&](const std::any& argument) { clicks.push_back(std::any_cast<std::string>(argument)); },
-                       std::string("with argument"));
+    UIBase::SetBtnFunc(
+        button, [&](const std::any& argument) { clicks.push_back(std::any_cast<std::string>(argument)); },
+        std::string("with argument"));
     button->onClick.Invoke();
     UIBase::SetBtnFunc(button, [&] { clicks.push_back("plain"); });
     button->onClick.Invoke();

@@ -53,7 +53,9 @@ protected:
         engine::Engine::Get().Reset();
     }
 
-    void Write(const std::string& relative, const std::string& text) const { m_content.Write(relative, text); }
+    void Write(const std::string& relative, const std::string& text) const {
+        m_content.Write(relative, text);
+    }
     // A view template "Prefabs/UI/<name>" with a RecordingView on its root.
     void WriteView(const std::string& name, bool active = false) const {
         Write("Prefabs/UI/" + name + ".json",

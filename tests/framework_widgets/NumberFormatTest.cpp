@@ -44,7 +44,8 @@ TEST(NumberLadder, AmountsAreShortenedWithTheirSuffix) {
 
 TEST(NumberLadder, SeparatorsDoNotFollowTheLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr && std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
     EXPECT_EQ(CustomTools::FromatString(1234567.0), "1,234.57K");

@@ -51,7 +51,9 @@ public:
 
 class SpyCameraFollow : public CameraFollow {
 public:
-    void CameraFixedUpdate() override { CallLog().push_back("CameraFixedUpdate " + GetGameObject()->GetName()); }
+    void CameraFixedUpdate() override {
+        CallLog().push_back("CameraFixedUpdate " + GetGameObject()->GetName());
+    }
 };
 
 // Event names recorded in the log as they are raised.
@@ -77,14 +79,15 @@ class RunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   (std::string("run-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(::getpid()));
+        m_folder =
+            std::filesystem::temp_directory_path() / (std::string("run-") + info->test_suite_name() + "-" +
+                                                      info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_folder);
         engine::Prefs::Open(m_folder);
         engine::Engine::Get().Reset();
         CallLog().clear();
         InstallSpies();
-        InstallGameStartup();  // in case the link dropped its static registration
+        InstallGameStartup();            // in case the link dropped its static registration
         DataManager::Instance().Init();  // the application object's step: the level catalogue
         GameCtrl::isInitComplete = false;
         GameCtrl::SetCurrentTheme(1);
@@ -128,7 +131,9 @@ private:
         auto record = [](std::string name) { return [name] { CallLog().push_back(name); }; };
         hooks.PlayerUpdate = record("PlayerUpdate");
         hooks.PlayerFixedUpdate = record("PlayerFixedUpdate");
-        hooks.PlayerShowSelf = [](bool show) { CallLog().push_back(show ? "PlayerShowSelf true" : "PlayerShowSelf false"); };
+        hooks.PlayerShowSelf = [](bool show) {
+            CallLog().push_back(show ? "PlayerShowSelf true" : "PlayerShowSelf false");
+        };
         hooks.PlayerReset = record("PlayerReset");
         hooks.RevivePlayer = record("RevivePlayer");
         hooks.PlayerBattleHp = [this] { return heroHp; };

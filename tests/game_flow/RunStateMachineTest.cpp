@@ -21,7 +21,9 @@ using Calls = std::vector<std::string>;
 
 class RunStateMachine : public runtest::RunTest {};
 
-TEST_F(RunStateMachine, StartsInLoadingOnceItsStartHasRun) { EXPECT_EQ(controller->gState, GameState::Loading); }
+TEST_F(RunStateMachine, StartsInLoadingOnceItsStartHasRun) {
+    EXPECT_EQ(controller->gState, GameState::Loading);
+}
 
 TEST_F(RunStateMachine, AGameEntryStartsTheRunInOrder) {
     Raise(GameState::Game);
@@ -85,7 +87,8 @@ TEST_F(RunStateMachine, APayloadThatIsNotAStateIsLoggedAndIgnored) {
     EXPECT_EQ(controller->gState, GameState::Game);
     int refused = 0;
     for (const engine::LogRecord& record : capture.Records()) {
-        if (record.level == engine::LogLevel::Error && record.message.find("where a GameState belongs") != std::string::npos) {
+        if (record.level == engine::LogLevel::Error &&
+            record.message.find("where a GameState belongs") != std::string::npos) {
             ++refused;
         }
     }
@@ -111,7 +114,8 @@ TEST_F(RunStateMachine, AnEndAfterAPassedLevelLogsTheWinAndClearsTheBulletsLast)
     GameManager::Instance().levelProcess = 1.0f;
     CallLog().clear();
     Raise(GameState::End);
-    EXPECT_EQ(CallLog(), (Calls{"PlayerCtrlEndGame keep", "PlayerReset", "LogByFlurry Level_Succeed 7", "ClearAllBullet"}));
+    EXPECT_EQ(CallLog(), (Calls{"PlayerCtrlEndGame keep", "PlayerReset", "LogByFlurry Level_Succeed 7",
+                                "ClearAllBullet"}));
     EXPECT_EQ(controller->gState, GameState::End);
 }
 

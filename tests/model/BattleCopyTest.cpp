@@ -62,7 +62,8 @@ TEST_F(BattleCopy, SharedObjectsStaySharedAndCyclesCloseOnTheCopy) {
     PlayerRoleInfo& role = StartGame();
     std::vector<std::string> journal;
     UseRecordingSkills(journal);
-    role.enemyWeaponInfos = std::make_shared<WeaponInfoList>(WeaponInfoList{role.WeaponInfo, role.WeaponInfo});
+    role.enemyWeaponInfos =
+        std::make_shared<WeaponInfoList>(WeaponInfoList{role.WeaponInfo, role.WeaponInfo});
     role.AddPlayerSkillOnBattle("12");
     auto* skill = static_cast<RecordingSkill*>(role.skillInfoList[0].get());
     skill->onFired = [] {};
@@ -76,7 +77,7 @@ TEST_F(BattleCopy, SharedObjectsStaySharedAndCyclesCloseOnTheCopy) {
     auto* copiedSkill = static_cast<RecordingSkill*>(copy->skillInfoList[0].get());
     EXPECT_NE(copiedSkill, skill);
     EXPECT_EQ(copiedSkill->role.lock(), copy);  // the skill's owner is the copy, not the original
-    EXPECT_FALSE(copiedSkill->onFired);          // callbacks are not copied
+    EXPECT_FALSE(copiedSkill->onFired);         // callbacks are not copied
     EXPECT_TRUE(skill->onFired);
 }
 

@@ -25,10 +25,10 @@ using engine::LogLevel;
 using ItemPtr = std::shared_ptr<EquipInfoVO>;
 
 std::vector<std::string> EquipEvents() {
-    return {std::string(EventConfig::E_EQUIP_ADDNEW), std::string(EventConfig::E_EQUIP_UPGRADE),
-            std::string(EventConfig::E_EQUIP_REMOVE), std::string(EventConfig::E_EQUIP_ISNEW),
+    return {std::string(EventConfig::E_EQUIP_ADDNEW),       std::string(EventConfig::E_EQUIP_UPGRADE),
+            std::string(EventConfig::E_EQUIP_REMOVE),       std::string(EventConfig::E_EQUIP_ISNEW),
             std::string(EventConfig::E_EQUIP_PLAYER_PUTON), std::string(EventConfig::E_EQUIP_PLAYER_PUTOFF),
-            std::string(EventConfig::E_EQUIP_ERROR), std::string(EventNames::OnChangeGold)};
+            std::string(EventConfig::E_EQUIP_ERROR),        std::string(EventNames::OnChangeGold)};
 }
 
 int PropValue(const EquipInfoVO& item, int propId) {
@@ -41,7 +41,11 @@ struct Stats {
     int hp, maxHp, defense, attack;
     float moveSpeed, attackDistance;
     explicit Stats(const RoleAttributes& a)
-        : hp(a.Hp), maxHp(a.MaxHp), defense(a.Defense), attack(a.Attack), moveSpeed(a.MoveSpeed),
+        : hp(a.Hp),
+          maxHp(a.MaxHp),
+          defense(a.Defense),
+          attack(a.Attack),
+          moveSpeed(a.MoveSpeed),
           attackDistance(a.AttackDistance) {}
     bool operator==(const Stats&) const = default;
 };
@@ -73,8 +77,9 @@ TEST_F(ItemLevels, PropertiesGrowPerLevelAsPercentOrFlatAmount) {
         int expectedLv;
         int value;
     };
-    for (const Case c : {Case{901, 1, 1, 50}, Case{901, 2, 2, 55}, Case{901, 5, 5, 70}, Case{902, 2, 2, 60},
-                         Case{902, 5, 5, 90}, Case{903, 2, 2, 7}, Case{901, 12, 10, 95}, Case{901, 0, 1, 50}}) {
+    for (const Case c :
+         {Case{901, 1, 1, 50}, Case{901, 2, 2, 55}, Case{901, 5, 5, 70}, Case{902, 2, 2, 60},
+          Case{902, 5, 5, 90}, Case{903, 2, 2, 7}, Case{901, 12, 10, 95}, Case{901, 0, 1, 50}}) {
         SCOPED_TRACE(fmt::format("config {} level {}", c.configId, c.lv));
         const EquipInfoVO item(1, c.configId, c.lv);
         EXPECT_EQ(item.Lv, c.expectedLv);
@@ -125,8 +130,9 @@ TEST_F(AddingEquipment, ARepeatedUuidOrAnUnknownConfigurationIsRefused) {
         int configId;
         const char* log;
     };
-    for (const Case c : {Case{"repeated uuid", 5, 112, "EquipManager add equip is exits! uuid=5;configid=112"},
-                         Case{"unknown config", 6, 9999, "uuid=6;configid=9999"}}) {
+    for (const Case c :
+         {Case{"repeated uuid", 5, 112, "EquipManager add equip is exits! uuid=5;configid=112"},
+          Case{"unknown config", 6, 9999, "uuid=6;configid=9999"}}) {
         SCOPED_TRACE(c.what);
         EventRecorder events(EquipEvents());
         LogCapture capture;
@@ -444,8 +450,9 @@ TEST_F(EquipmentSaves, ARelaunchRestoresGoldItemsAndTheSameAttributes) {
 }
 
 TEST_F(EquipmentSaves, LoadingSkipsDamagedGroupsAndGoneItemsAndKeepsTheRest) {
-    CryptoPrefs::SetString("1_KEY_EQUIPLIST",
-                           "11,111,3;garbage;22,abc,1,1;33,9999,1,1;44,311;55,311,99,1;66,211,2,1;66,212,1,0;");
+    CryptoPrefs::SetString(
+        "1_KEY_EQUIPLIST",
+        "11,111,3;garbage;22,abc,1,1;33,9999,1,1;44,311;55,311,99,1;66,211,2,1;66,212,1,0;");
     CryptoPrefs::SetString("1_KEY_PLAYERLIST", "11;77;x;;55;");
     LogCapture capture;
 

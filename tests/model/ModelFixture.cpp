@@ -94,7 +94,8 @@ void ModelTest::UseTables(const std::map<std::string, std::string>& csvByTable) 
     if (m_tablesFolder.empty()) m_tablesFolder = UniqueFolder("tables");
     const std::filesystem::path zdata = m_tablesFolder / "PackFolder" / "ZData";
     std::filesystem::create_directories(zdata);
-    const std::string schema = ReadFile(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "tables" / "schema.json");
+    const std::string schema =
+        ReadFile(std::filesystem::path(GAME_SOURCE_CONTENT_DIR) / "tables" / "schema.json");
     for (const auto& [table, csv] : csvByTable) {
         const auto columns = tablepacker::ParseSchema(schema, table);
         const auto bytes = tablepacker::PackTable(columns, tablepacker::ParseCsv(csv, table), table);
@@ -116,8 +117,12 @@ PlayerRoleInfo& ModelTest::Relaunch() {
     return StartGame();
 }
 
-PlayerRoleInfo& ModelTest::Role() { return *RoleManager::PlayerRoleInfo; }
+PlayerRoleInfo& ModelTest::Role() {
+    return *RoleManager::PlayerRoleInfo;
+}
 
-EquipManager& ModelTest::Equip() { return *DataManager::Instance().EquipManager; }
+EquipManager& ModelTest::Equip() {
+    return *DataManager::Instance().EquipManager;
+}
 
 }  // namespace modeltest

@@ -24,12 +24,27 @@ TEST_F(PlayerRole, FirstStartWithAnEmptyStoreSavesEveryKeyOfTheRole) {
     EXPECT_EQ(role.Gold, 0);
     EXPECT_EQ(role.RoleAttributes->Hp, 400);
     EXPECT_EQ(role.WeaponInfo->WeaponId, "1");
-    for (const char* key :
-         {"PlayerId", "1Gold", "1Player_Hp", "1Player_MaxHp", "1Player_Defense", "1Player_Attack",
-          "1Player_LifeCount", "1Player_AttackSpeed", "1Player_AttackDistance", "1Player_CritRate",
-          "1Player_KillRate", "1Player_MoveSpeed", "1BulletCountPreColumn", "1ColumnCountPerShotPort",
-          "1ShotPortCount", "1BulletSpeed", "1ShotMutBulletInterval", "1ColumnDistance", "1AnglePerShotPort",
-          "1_KEY_EQUIPLIST", "1_KEY_PLAYERLIST"}) {
+    for (const char* key : {"PlayerId",
+                            "1Gold",
+                            "1Player_Hp",
+                            "1Player_MaxHp",
+                            "1Player_Defense",
+                            "1Player_Attack",
+                            "1Player_LifeCount",
+                            "1Player_AttackSpeed",
+                            "1Player_AttackDistance",
+                            "1Player_CritRate",
+                            "1Player_KillRate",
+                            "1Player_MoveSpeed",
+                            "1BulletCountPreColumn",
+                            "1ColumnCountPerShotPort",
+                            "1ShotPortCount",
+                            "1BulletSpeed",
+                            "1ShotMutBulletInterval",
+                            "1ColumnDistance",
+                            "1AnglePerShotPort",
+                            "1_KEY_EQUIPLIST",
+                            "1_KEY_PLAYERLIST"}) {
         EXPECT_TRUE(CryptoPrefs::HasKey(key)) << key;
     }
     EXPECT_EQ(CryptoPrefs::GetString("PlayerId", ""), "1");
@@ -65,8 +80,8 @@ TEST_P(GoldChanges, GoldStaysWithinZeroAndTheIntegerLimitAndIsSavedAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(PlayerRole, GoldChanges,
                          ::testing::Values(GoldCase{30, -50, 0}, GoldCase{0, 25, 25},
-                                           GoldCase{INT_MAX - 5, 10, INT_MAX}, GoldCase{INT_MAX, INT_MAX, INT_MAX},
-                                           GoldCase{10, INT_MIN, 0}));
+                                           GoldCase{INT_MAX - 5, 10, INT_MAX},
+                                           GoldCase{INT_MAX, INT_MAX, INT_MAX}, GoldCase{10, INT_MIN, 0}));
 
 TEST_F(PlayerRole, GoldPickedUpIsKeptByTheNextLaunchButTheRunIsNot) {
     StartGame().AddGold(25);

@@ -20,13 +20,15 @@ namespace modeltest {
 
 class RecordingSkill final : public IRoleSkill {
 public:
-    RecordingSkill(std::string skillId, const std::shared_ptr<RoleInfo>& owner, std::vector<std::string>* journal)
+    RecordingSkill(std::string skillId, const std::shared_ptr<RoleInfo>& owner,
+                   std::vector<std::string>* journal)
         : id(std::move(skillId)), role(owner), log(journal) {}
 
-    void Apply(RoleAttributes* roleAttributes, WeaponInfo* /*weaponInfo*/, const WeaponInfoList* enemyWeaponInfos,
-               bool isApplySkillBehavior) override {
+    void Apply(RoleAttributes* roleAttributes, WeaponInfo* /*weaponInfo*/,
+               const WeaponInfoList* enemyWeaponInfos, bool isApplySkillBehavior) override {
         const auto owner = role.lock();
-        log->push_back(fmt::format("apply {} behaviours={} enemies={} listStored={}", id, isApplySkillBehavior,
+        log->push_back(fmt::format("apply {} behaviours={} enemies={} listStored={}", id,
+                                   isApplySkillBehavior,
                                    enemyWeaponInfos ? static_cast<int>(enemyWeaponInfos->size()) : -1,
                                    owner && owner->enemyWeaponInfos != nullptr));
         if (roleAttributes) roleAttributes->AddAttack(1);
@@ -51,11 +53,13 @@ public:
 
 // Installs both skill factories, making RecordingSkills that write into `journal`.
 inline void UseRecordingSkills(std::vector<std::string>& journal) {
-    ModelHooks::CreatePlayerSkill() = [&journal](const std::string& skillId, const std::shared_ptr<RoleInfo>& role) {
+    ModelHooks::CreatePlayerSkill() = [&journal](const std::string& skillId,
+                                                 const std::shared_ptr<RoleInfo>& role) {
         return std::make_shared<RecordingSkill>(skillId, role, &journal);
     };
-    ModelHooks::CreateEnemySkill() = [&journal](const std::string& skillId, const std::shared_ptr<RoleInfo>& role,
-                                               BaseAbillityContainer*, BaseAbillityContainer*) {
+    ModelHooks::CreateEnemySkill() = [&journal](const std::string& skillId,
+                                                const std::shared_ptr<RoleInfo>& role, BaseAbillityContainer*,
+                                                BaseAbillityContainer*) {
         return std::make_shared<RecordingSkill>(skillId, role, &journal);
     };
 }

@@ -26,20 +26,20 @@ struct ChangeCase {
 
 // Every case starts from 50/100 hit points, defence 10, attack 20, move speed 5.
 const ChangeCase kChangeCases[] = {
-    {"MaxHp", "20", true, 70, 120, 10, 20, 5.0f},     // a higher maximum heals as much
-    {"MaxHp", "20", false, 30, 80, 10, 20, 5.0f},     // a lower one takes as much
-    {"Attack", "-5", true, 50, 100, 10, 15, 5.0f},    // the sign of the text counts
+    {"MaxHp", "20", true, 70, 120, 10, 20, 5.0f},   // a higher maximum heals as much
+    {"MaxHp", "20", false, 30, 80, 10, 20, 5.0f},   // a lower one takes as much
+    {"Attack", "-5", true, 50, 100, 10, 15, 5.0f},  // the sign of the text counts
     {"Attack", "5", false, 50, 100, 10, 15, 5.0f},
     {"Defense", "-1000", true, 50, 100, 0, 20, 5.0f},  // never below 0
     {"Hp", "1000", true, 100, 100, 10, 20, 5.0f},      // never above the maximum
     {"Hp", "-1000", true, 0, 100, 10, 20, 5.0f},
     {"MoveSpeed", "0.5", true, 50, 100, 10, 20, 5.5f},
     {"MoveSpeed", "2", false, 50, 100, 10, 20, 3.0f},
-    {"Hp", "abc", true, 50, 100, 10, 20, 5.0f},        // not a number
-    {"Attack", "2.5", true, 50, 100, 10, 20, 5.0f},    // not a whole number for a whole stat
+    {"Hp", "abc", true, 50, 100, 10, 20, 5.0f},      // not a number
+    {"Attack", "2.5", true, 50, 100, 10, 20, 5.0f},  // not a whole number for a whole stat
     {"MoveSpeed", "x", true, 50, 100, 10, 20, 5.0f},
-    {"Speed", "5", true, 50, 100, 10, 20, 5.0f},       // not one of the ten names
-    {"hp", "5", true, 50, 100, 10, 20, 5.0f},          // names are exact
+    {"Speed", "5", true, 50, 100, 10, 20, 5.0f},  // not one of the ten names
+    {"hp", "5", true, 50, 100, 10, 20, 5.0f},     // names are exact
     {"", "5", true, 50, 100, 10, 20, 5.0f},
 };
 

@@ -83,7 +83,9 @@ protected:
         sprite->AddComponent<engine::Animator>();
         return fighter;
     }
-    static Transform* Child(GameObject* fighter, const char* path) { return fighter->GetTransform()->Find(path); }
+    static Transform* Child(GameObject* fighter, const char* path) {
+        return fighter->GetTransform()->Find(path);
+    }
 };
 
 TEST_F(WeaponMuzzles, ShotsLeaveFromTheIndexedMuzzleAndElseFromTheModel) {

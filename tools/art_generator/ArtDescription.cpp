@@ -105,8 +105,8 @@ std::optional<SpriteEntry> ReadEntry(const json& value, size_t index) {
     entry.width = static_cast<int>(size[0]);
     entry.height = static_cast<int>(size[1]);
     const json* shape = reader.Find("shape");
-    std::optional<Shape> parsed = shape != nullptr && shape->is_string() ? ShapeFromName(shape->get<std::string>())
-                                                                          : std::nullopt;
+    std::optional<Shape> parsed =
+        shape != nullptr && shape->is_string() ? ShapeFromName(shape->get<std::string>()) : std::nullopt;
     if (!parsed) {
         reader.Fail("shape", "must be circle, rect, roundedRect, capsule, diamond, triangle or star");
     } else {

@@ -16,17 +16,17 @@ namespace art {
 enum class Shape { Circle, Rect, RoundedRect, Capsule, Diamond, Triangle, Star };
 
 struct SpriteEntry {
-    std::string path;                 // resource path without ".png", e.g. "Textures/ui/btn_start"
-    int width = 64;                   // pixels
+    std::string path;  // resource path without ".png", e.g. "Textures/ui/btn_start"
+    int width = 64;    // pixels
     int height = 64;
     Shape shape = Shape::Rect;
     engine::Color fill = engine::Color::White();
     engine::Color outline = engine::Color::Clear();
-    float outlineWidth = 0.0f;        // pixels, drawn inside the shape
-    float cornerRadius = 0.0f;        // pixels, rounded rectangles
-    std::string glyph;                // text drawn in the middle (UTF-8), may be empty
+    float outlineWidth = 0.0f;  // pixels, drawn inside the shape
+    float cornerRadius = 0.0f;  // pixels, rounded rectangles
+    std::string glyph;          // text drawn in the middle (UTF-8), may be empty
     engine::Color glyphColor = engine::Color::White();
-    float glyphSize = 0.0f;           // pixels; 0: 60% of the shorter side
+    float glyphSize = 0.0f;  // pixels; 0: 60% of the shorter side
     // Written to "<path>.sprite.json" when given.
     std::optional<float> pixelsPerUnit;
     std::optional<engine::Vector2> pivot;

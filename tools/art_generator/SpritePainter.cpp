@@ -53,8 +53,9 @@ std::vector<Vector2> Outline(const SpriteEntry& entry, Rect box) {
 }
 
 void PaintGlyph(engine::SoftwareRenderDevice& device, const SpriteEntry& entry, const engine::Font& font) {
-    const float size = entry.glyphSize > 0.0f ? entry.glyphSize
-                                              : 0.6f * static_cast<float>(Mathf::Min(entry.width, entry.height));
+    const float size = entry.glyphSize > 0.0f
+                           ? entry.glyphSize
+                           : 0.6f * static_cast<float>(Mathf::Min(entry.width, entry.height));
     const engine::TextLayout layout = engine::TextLayout::Build(font, size, entry.glyph);
     // Ink bounds of the first line, from the glyph bitmaps.
     float inkLeft = 1e9f, inkRight = -1e9f, inkTop = -1e9f, inkBottom = 1e9f;
@@ -77,10 +78,12 @@ void PaintGlyph(engine::SoftwareRenderDevice& device, const SpriteEntry& entry, 
 
 engine::Image PaintSprite(const SpriteEntry& entry, const engine::Font* font) {
     engine::SoftwareRenderDevice device(entry.width, entry.height);
-    const Rect box(0.5f, 0.5f, static_cast<float>(entry.width) - 1.0f, static_cast<float>(entry.height) - 1.0f);
+    const Rect box(0.5f, 0.5f, static_cast<float>(entry.width) - 1.0f,
+                   static_cast<float>(entry.height) - 1.0f);
     const std::vector<Vector2> outline = Outline(entry, box);
     device.FillPolygon(outline, entry.fill);
-    if (entry.outlineWidth > 0.0f && entry.outline.a > 0.0f) device.DrawPolygon(outline, entry.outline, entry.outlineWidth);
+    if (entry.outlineWidth > 0.0f && entry.outline.a > 0.0f)
+        device.DrawPolygon(outline, entry.outline, entry.outlineWidth);
     if (!entry.glyph.empty()) {
         if (font != nullptr) {
             PaintGlyph(device, entry, *font);

@@ -24,7 +24,8 @@ bool WriteSettings(const art::SpriteEntry& entry, const std::filesystem::path& f
     nlohmann::json settings = nlohmann::json::object();
     if (entry.pixelsPerUnit) settings["pixelsPerUnit"] = *entry.pixelsPerUnit;
     if (entry.pivot) settings["pivot"] = {entry.pivot->x, entry.pivot->y};
-    if (entry.border) settings["border"] = {entry.border->x, entry.border->y, entry.border->z, entry.border->w};
+    if (entry.border)
+        settings["border"] = {entry.border->x, entry.border->y, entry.border->z, entry.border->w};
     std::error_code ec;
     if (settings.empty()) {
         std::filesystem::remove(file, ec);  // an entry that lost its settings must not keep stale ones

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     for (const std::string& scene : scenes) {
         const int found = SceneDocuments::Check(scene);
         ++documents;
-        if (verbose || found > 0) std::printf("%-60s %s\n", ("Scenes/" + scene).c_str(), found == 0 ? "ok" : "BROKEN");
+        if (verbose || found > 0)
+            std::printf("%-60s %s\n", ("Scenes/" + scene).c_str(), found == 0 ? "ok" : "BROKEN");
         problems += found;
     }
 

@@ -48,7 +48,8 @@ Envelope ReadEnvelope(const json& object, Envelope envelope) {
     return envelope;
 }
 
-bool ReadNotes(const std::string& text, std::vector<Note>& notes, const std::string& where, std::string& error) {
+bool ReadNotes(const std::string& text, std::vector<Note>& notes, const std::string& where,
+               std::string& error) {
     std::istringstream words(text);
     std::string word;
     while (words >> word) {

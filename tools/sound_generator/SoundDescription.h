@@ -21,8 +21,8 @@ struct Envelope {
 
 struct Layer {
     Wave wave = Wave::Sine;
-    float start = 0.0f;     // seconds
-    float length = 0.1f;    // seconds
+    float start = 0.0f;   // seconds
+    float length = 0.1f;  // seconds
     float frequency = 440.0f;
     float frequencyEnd = 0.0f;  // 0 keeps the frequency; otherwise an exponential sweep
     float volume = 0.5f;

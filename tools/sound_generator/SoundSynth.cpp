@@ -30,12 +30,17 @@ private:
 float Oscillate(Wave wave, float phase, Noise& noise) {
     const float cycle = phase - std::floor(phase);
     switch (wave) {
-    case Wave::Sine:
-    case Wave::Kick: return std::sin(kTwoPi * cycle);
-    case Wave::Square: return cycle < 0.5f ? 0.8f : -0.8f;
-    case Wave::Triangle: return 4.0f * std::abs(cycle - 0.5f) - 1.0f;
-    case Wave::Saw: return 2.0f * cycle - 1.0f;
-    case Wave::Noise: return noise.Next();
+        case Wave::Sine:
+        case Wave::Kick:
+            return std::sin(kTwoPi * cycle);
+        case Wave::Square:
+            return cycle < 0.5f ? 0.8f : -0.8f;
+        case Wave::Triangle:
+            return 4.0f * std::abs(cycle - 0.5f) - 1.0f;
+        case Wave::Saw:
+            return 2.0f * cycle - 1.0f;
+        case Wave::Noise:
+            return noise.Next();
     }
     return 0.0f;
 }
@@ -43,7 +48,8 @@ float Oscillate(Wave wave, float phase, Noise& noise) {
 float EnvelopeAt(const Envelope& envelope, float t, float length) {
     if (t < 0.0f) return 0.0f;
     float level = envelope.attack > 0.0f ? std::min(1.0f, t / envelope.attack) : 1.0f;
-    if (envelope.decay > 0.0f && t > envelope.attack) level *= std::exp(-envelope.decay * (t - envelope.attack));
+    if (envelope.decay > 0.0f && t > envelope.attack)
+        level *= std::exp(-envelope.decay * (t - envelope.attack));
     if (t > length) {
         const float tail = t - length;
         if (envelope.release <= 0.0f || tail >= envelope.release) return 0.0f;
@@ -70,7 +76,8 @@ void AddTone(std::vector<float>& out, int sampleRate, bool wrap, Wave wave, floa
         const float t = static_cast<float>(i) * dt;
         float f = frequency;
         if (sweepEnd > 0.0f && length > 0.0f) {
-            const float progress = std::min(1.0f, t / (wave == Wave::Kick ? std::min(length, 0.12f) : length));
+            const float progress =
+                std::min(1.0f, t / (wave == Wave::Kick ? std::min(length, 0.12f) : length));
             f = frequency * std::pow(sweepEnd / frequency, progress);
         }
         phase += f * dt;
@@ -98,10 +105,12 @@ std::vector<float> Render(const SoundDescription& spec, int sampleRate) {
     float seconds = spec.duration;
     if (seconds <= 0.0f) {
         for (const Voice& voice : spec.voices) {
-            seconds = std::max(seconds, VoiceSeconds(voice, secondsPerBeat) + (spec.loop ? 0.0f : voice.envelope.release));
+            seconds = std::max(
+                seconds, VoiceSeconds(voice, secondsPerBeat) + (spec.loop ? 0.0f : voice.envelope.release));
         }
         for (const Layer& layer : spec.layers) {
-            seconds = std::max(seconds, layer.start + layer.length + (spec.loop ? 0.0f : layer.envelope.release));
+            seconds =
+                std::max(seconds, layer.start + layer.length + (spec.loop ? 0.0f : layer.envelope.release));
         }
     }
     // A loop is exactly its bars long; a one-shot sound keeps its last partial sample.
@@ -109,23 +118,24 @@ std::vector<float> Render(const SoundDescription& spec, int sampleRate) {
     std::vector<float> out(static_cast<size_t>(spec.loop ? std::llround(frames) : std::ceil(frames)), 0.0f);
     Noise noise;
     for (const Layer& layer : spec.layers) {
-        AddTone(out, sampleRate, spec.loop, layer.wave, layer.start, layer.length, layer.frequency, layer.frequencyEnd,
-                layer.volume, layer.lowpass, layer.envelope, noise);
+        AddTone(out, sampleRate, spec.loop, layer.wave, layer.start, layer.length, layer.frequency,
+                layer.frequencyEnd, layer.volume, layer.lowpass, layer.envelope, noise);
     }
     for (const Voice& voice : spec.voices) {
         float at = 0.0f;
         for (const Note& note : voice.notes) {
             const float length = note.beats * secondsPerBeat;
             if (note.frequency > 0.0f) {
-                AddTone(out, sampleRate, spec.loop, voice.wave, at, length, note.frequency, 0.0f, voice.volume,
-                        voice.lowpass, voice.envelope, noise);
+                AddTone(out, sampleRate, spec.loop, voice.wave, at, length, note.frequency, 0.0f,
+                        voice.volume, voice.lowpass, voice.envelope, noise);
             }
             at += length;
         }
     }
     for (float& sample : out) sample *= spec.volume;
     if (!spec.loop) {
-        const auto fade = std::min(out.size() / 2, static_cast<size_t>(kEdgeFade * static_cast<float>(sampleRate)));
+        const auto fade =
+            std::min(out.size() / 2, static_cast<size_t>(kEdgeFade * static_cast<float>(sampleRate)));
         for (size_t i = 0; i < fade; ++i) {
             const float gain = static_cast<float>(i) / static_cast<float>(fade);
             out[i] *= gain;

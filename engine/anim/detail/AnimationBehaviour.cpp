@@ -5,10 +5,13 @@
 
 namespace engine::detail {
 
-AnimationBehaviour::~AnimationBehaviour() { LeaveAnimationSystem(); }
+AnimationBehaviour::~AnimationBehaviour() {
+    LeaveAnimationSystem();
+}
 
 void AnimationBehaviour::StepFrame(float scaledDeltaSeconds, float unscaledDeltaSeconds) {
-    StepAnimation(updateMode == AnimationUpdateMode::UnscaledTime ? unscaledDeltaSeconds : scaledDeltaSeconds);
+    StepAnimation(updateMode == AnimationUpdateMode::UnscaledTime ? unscaledDeltaSeconds
+                                                                  : scaledDeltaSeconds);
 }
 
 void AnimationBehaviour::JoinAnimationSystem() {

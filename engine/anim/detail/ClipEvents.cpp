@@ -20,8 +20,9 @@ void CollectClipEvents(const AnimationClip& clip, int state, double from, double
     if (from == to) return;
     const bool forward = to > from;
     const auto inside = [&](double t) {
-        if (forward) return (fresh ? t >= from - kClipTimeTolerance : t > from + kClipTimeTolerance) &&
-                            t <= to + kClipTimeTolerance;
+        if (forward)
+            return (fresh ? t >= from - kClipTimeTolerance : t > from + kClipTimeTolerance) &&
+                   t <= to + kClipTimeTolerance;
         return t >= to - kClipTimeTolerance && t < from - kClipTimeTolerance;
     };
     const bool loops = clip.loop && length > 0.0;

@@ -9,6 +9,7 @@
 namespace engine::detail {
 
 // Null after a log line naming `kind` (what the caller loads) when missing or not JSON.
-[[nodiscard]] std::optional<nlohmann::json> ReadJsonResource(std::string_view resourcePath, std::string_view kind);
+[[nodiscard]] std::optional<nlohmann::json> ReadJsonResource(std::string_view resourcePath,
+                                                             std::string_view kind);
 
 }  // namespace engine::detail

@@ -24,7 +24,9 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -64,7 +66,8 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     if (file.empty()) return nullptr;  // a clip made in code has no sound to decode
     if (const auto found = m_chunks.find(file); found != m_chunks.end()) return found->second.get();
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (chunk == nullptr) Log::Warning("Audio: clip '{}' cannot be decoded: {}", clip.GetName(), Mix_GetError());
+    if (chunk == nullptr)
+        Log::Warning("Audio: clip '{}' cannot be decoded: {}", clip.GetName(), Mix_GetError());
     // A failed decode is remembered too, so it is reported once.
     return m_chunks.emplace(file, ChunkPtr(chunk)).first->second.get();
 }
@@ -76,7 +79,8 @@ int SdlAudioDevice::ChannelOf(int voice) const {
     return m_owners[static_cast<size_t>(channel)] == voice ? channel : -1;
 }
 
-void SdlAudioDevice::Start(int voice, const AudioClip& clip, double offsetSeconds, const VoiceSettings& settings) {
+void SdlAudioDevice::Start(int voice, const AudioClip& clip, double offsetSeconds,
+                           const VoiceSettings& settings) {
     if (!m_open) return;
     Stop(voice);
     Mix_Chunk* chunk = ChunkFor(clip);
@@ -84,7 +88,8 @@ void SdlAudioDevice::Start(int voice, const AudioClip& clip, double offsetSecond
     ChunkPtr view;
     Mix_Chunk* playing = chunk;
     if (offsetSeconds > 0.0 && !settings.loop) {
-        const auto skip = static_cast<Uint32>(std::llround(offsetSeconds * m_frequency)) * static_cast<Uint32>(m_bytesPerFrame);
+        const auto skip = static_cast<Uint32>(std::llround(offsetSeconds * m_frequency)) *
+                          static_cast<Uint32>(m_bytesPerFrame);
         if (skip >= chunk->alen) return;  // nothing left to hear
         view.reset(Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip));
         playing = view.get();

@@ -25,7 +25,8 @@ public:
     [[nodiscard]] std::string_view Name() const override { return "sdl2_mixer"; }
     [[nodiscard]] bool IsOpen() const { return m_open; }
 
-    void Start(int voice, const AudioClip& clip, double offsetSeconds, const VoiceSettings& settings) override;
+    void Start(int voice, const AudioClip& clip, double offsetSeconds,
+               const VoiceSettings& settings) override;
     void Stop(int voice) override;
     void Pause(int voice) override;
     void Resume(int voice) override;

@@ -16,18 +16,20 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-void DelayedCalls::Schedule(Behaviour& target, std::string_view method, double delaySeconds, double rateSeconds) {
+void DelayedCalls::Schedule(Behaviour& target, std::string_view method, double delaySeconds,
+                            double rateSeconds) {
     const TypeInfo* type = TypeRegistry::Of(target);
     const MethodInfo* info = type ? type->FindMethod(method) : nullptr;
     if (info == nullptr || !info->call) {
         Log::Warning("Trying to Invoke method: {}.{} couldn't be called.", target.GetTypeName(), method);
         return;
     }
-    m_calls.push_back({Handle<Object>(&target), &target, std::string(method), Time::PreciseTime() + delaySeconds,
-                       rateSeconds, m_sequence++, false});
+    m_calls.push_back({Handle<Object>(&target), &target, std::string(method),
+                       Time::PreciseTime() + delaySeconds, rateSeconds, m_sequence++, false});
 }
 
-bool DelayedCalls::Matches(const Call& call, const Behaviour& target, std::optional<std::string_view> method) const {
+bool DelayedCalls::Matches(const Call& call, const Behaviour& target,
+                           std::optional<std::string_view> method) const {
     return !call.done && call.raw == &target && call.target.IsValid() && (!method || call.method == *method);
 }
 
@@ -38,7 +40,8 @@ void DelayedCalls::Cancel(const Behaviour& target, std::optional<std::string_vie
 }
 
 bool DelayedCalls::IsPending(const Behaviour& target, std::optional<std::string_view> method) const {
-    return std::any_of(m_calls.begin(), m_calls.end(), [&](const Call& call) { return Matches(call, target, method); });
+    return std::any_of(m_calls.begin(), m_calls.end(),
+                       [&](const Call& call) { return Matches(call, target, method); });
 }
 
 void DelayedCalls::Step() {

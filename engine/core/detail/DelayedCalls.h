@@ -36,7 +36,8 @@ private:
         uint64_t sequence = 0;
         bool done = false;
     };
-    [[nodiscard]] bool Matches(const Call& call, const Behaviour& target, std::optional<std::string_view> method) const;
+    [[nodiscard]] bool Matches(const Call& call, const Behaviour& target,
+                               std::optional<std::string_view> method) const;
 
     std::vector<Call> m_calls;
     std::vector<size_t> m_due;  // scratch, kept to avoid allocating every frame

@@ -15,12 +15,13 @@
 namespace engine::detail {
 namespace {
 
-constexpr std::array<std::string_view, 8> kNodeKeys = {"name",       "tag",      "layer",    "active",
-                                                       "transform",  "components", "children", "template"};
-constexpr std::array<std::string_view, 5> kTransformKeys = {"type", "position", "rotation", "scale", "fields"};
+constexpr std::array<std::string_view, 8> kNodeKeys = {"name",      "tag",        "layer",    "active",
+                                                       "transform", "components", "children", "template"};
+constexpr std::array<std::string_view, 5> kTransformKeys = {"type", "position", "rotation", "scale",
+                                                            "fields"};
 constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
-constexpr std::array<std::string_view, 8> kResourceExtensions = {"",      ".json",  ".png", ".wav",
-                                                                 ".ogg",  ".bytes", ".txt", ".ttf"};
+constexpr std::array<std::string_view, 8> kResourceExtensions = {"",     ".json",  ".png", ".wav",
+                                                                 ".ogg", ".bytes", ".txt", ".ttf"};
 
 template <size_t N>
 bool IsKnownKey(const std::array<std::string_view, N>& keys, std::string_view key) {
@@ -74,7 +75,8 @@ GameObject* DocumentBuilder::Build(const nlohmann::json& node, Transform* parent
     return root;
 }
 
-GameObject* DocumentBuilder::BuildNode(const nlohmann::json& node, Transform* parent, const std::string& path) {
+GameObject* DocumentBuilder::BuildNode(const nlohmann::json& node, Transform* parent,
+                                       const std::string& path) {
     for (const auto& [key, value] : node.items()) {
         if (!IsKnownKey(kNodeKeys, key)) Error(path, "unknown key \"" + key + "\"");
     }
@@ -84,7 +86,8 @@ GameObject* DocumentBuilder::BuildNode(const nlohmann::json& node, Transform* pa
     std::unique_ptr<Transform> transform;
     if (const auto it = node.find("transform"); it != node.end() && it->is_object() && it->contains("type")) {
         const auto& typeName = (*it)["type"];
-        const TypeInfo* type = typeName.is_string() ? TypeRegistry::Find(typeName.get<std::string>()) : nullptr;
+        const TypeInfo* type =
+            typeName.is_string() ? TypeRegistry::Find(typeName.get<std::string>()) : nullptr;
         if (type == nullptr || !type->isTransform || !type->create) {
             Error(path, "unknown transform type " + typeName.dump());
         } else {
@@ -139,7 +142,8 @@ GameObject* DocumentBuilder::BuildTemplateInstance(const nlohmann::json& node, T
     return object;
 }
 
-bool DocumentBuilder::ApplyObjectKeys(GameObject& object, const nlohmann::json& node, const std::string& path) {
+bool DocumentBuilder::ApplyObjectKeys(GameObject& object, const nlohmann::json& node,
+                                      const std::string& path) {
     if (const auto it = node.find("tag"); it != node.end()) {
         if (it->is_string()) {
             object.SetTag(it->get<std::string>());
@@ -179,7 +183,8 @@ bool DocumentBuilder::ApplyObjectKeys(GameObject& object, const nlohmann::json& 
     return true;
 }
 
-void DocumentBuilder::ApplyTransform(GameObject& object, const nlohmann::json& transform, const std::string& path) {
+void DocumentBuilder::ApplyTransform(GameObject& object, const nlohmann::json& transform,
+                                     const std::string& path) {
     Transform& target = *object.GetTransform();
     for (const auto& [key, value] : transform.items()) {
         if (!IsKnownKey(kTransformKeys, key)) Error(path, "unknown transform key \"" + key + "\"");
@@ -217,7 +222,8 @@ void DocumentBuilder::ApplyTransform(GameObject& object, const nlohmann::json& t
     }
 }
 
-void DocumentBuilder::AddComponents(GameObject& object, const nlohmann::json& components, const std::string& path) {
+void DocumentBuilder::AddComponents(GameObject& object, const nlohmann::json& components,
+                                    const std::string& path) {
     for (const auto& entry : components) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             Error(path, "a component needs a \"type\" name");
@@ -265,8 +271,10 @@ void DocumentBuilder::CheckResourceFields(const TypeInfo& type, const nlohmann::
         const bool list = field->kind == FieldKind::List && field->elementKind == FieldKind::ResourcePath;
         if (!single && !list) continue;
         auto check = [&](const nlohmann::json& path) {
-            if (path.is_string() && !path.get<std::string>().empty() && !ResourceExists(path.get<std::string>())) {
-                Error(where, "field \"" + name + "\" names a missing resource \"" + path.get<std::string>() + "\"");
+            if (path.is_string() && !path.get<std::string>().empty() &&
+                !ResourceExists(path.get<std::string>())) {
+                Error(where,
+                      "field \"" + name + "\" names a missing resource \"" + path.get<std::string>() + "\"");
             }
         };
         if (single) check(value);

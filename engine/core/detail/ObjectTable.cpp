@@ -5,9 +5,13 @@
 
 namespace engine::detail {
 
-uint32_t ObjectTable::IndexOf(const Object* object) { return object->m_slot; }
+uint32_t ObjectTable::IndexOf(const Object* object) {
+    return object->m_slot;
+}
 
-uint32_t ObjectTable::GenerationOf(const Object* object) { return s_slots[object->m_slot].generation; }
+uint32_t ObjectTable::GenerationOf(const Object* object) {
+    return s_slots[object->m_slot].generation;
+}
 
 uint32_t ObjectTable::Acquire(Object* object) {
     uint32_t index = 0;

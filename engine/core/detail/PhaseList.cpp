@@ -8,7 +8,9 @@
 namespace engine::detail {
 
 namespace {
-bool CreatedBefore(const Behaviour* a, const Behaviour* b) { return a->GetInstanceId() < b->GetInstanceId(); }
+bool CreatedBefore(const Behaviour* a, const Behaviour* b) {
+    return a->GetInstanceId() < b->GetInstanceId();
+}
 }  // namespace
 
 void PhaseList::Add(Behaviour& behaviour) {
@@ -56,8 +58,8 @@ void PhaseList::Prepare() {
     } else {
         std::vector<Behaviour*> merged;
         merged.reserve(m_items.size() + m_pending.size());
-        std::merge(m_items.begin(), m_items.end(), m_pending.begin(), m_pending.end(), std::back_inserter(merged),
-                   CreatedBefore);
+        std::merge(m_items.begin(), m_items.end(), m_pending.begin(), m_pending.end(),
+                   std::back_inserter(merged), CreatedBefore);
         m_items.swap(merged);
         Reindex(0);
     }

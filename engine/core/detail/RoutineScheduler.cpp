@@ -21,7 +21,9 @@ void RoutineState::Suspend(std::coroutine_handle<> at, WaitKind kind) {
     if (kind != WaitKind::Until && kind != WaitKind::While) predicate = nullptr;
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 CoroutineHandle RoutineScheduler::Start(Behaviour& owner, std::string name, Coroutine routine) {
     Coroutine::Handle frame = routine.Release();
@@ -50,7 +52,8 @@ void RoutineScheduler::Resume(RoutineState& state) {
         try {
             std::rethrow_exception(state.error);
         } catch (...) {
-            World::ReportException(state.ownerHandle, "routine " + (state.name.empty() ? "(unnamed)" : state.name));
+            World::ReportException(state.ownerHandle,
+                                   "routine " + (state.name.empty() ? "(unnamed)" : state.name));
         }
         Kill(state);
     } else if (state.finished || state.wait == WaitKind::None) {
@@ -109,18 +112,24 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
 }
 
 bool RoutineScheduler::IsRunning(CoroutineHandle handle) const {
-    return std::any_of(m_routines.begin(), m_routines.end(),
-                       [&](const auto& state) { return state->id == handle.id && !state->dead && !state->finished; });
+    return std::any_of(m_routines.begin(), m_routines.end(), [&](const auto& state) {
+        return state->id == handle.id && !state->dead && !state->finished;
+    });
 }
 
 bool RoutineScheduler::IsReady(RoutineState& state, bool endOfFrame) {
     const bool later = Time::FrameCount() > state.frame;
     switch (state.wait) {
-        case WaitKind::None: return false;
-        case WaitKind::Frame: return !endOfFrame && later;
-        case WaitKind::ScaledTime: return !endOfFrame && later && Time::PreciseTime() + kTimeSlack >= state.due;
-        case WaitKind::Realtime: return !endOfFrame && later && Time::PreciseRealtime() + kTimeSlack >= state.due;
-        case WaitKind::EndOfFrame: return endOfFrame && (later || !state.suspendedAtEndOfFrame);
+        case WaitKind::None:
+            return false;
+        case WaitKind::Frame:
+            return !endOfFrame && later;
+        case WaitKind::ScaledTime:
+            return !endOfFrame && later && Time::PreciseTime() + kTimeSlack >= state.due;
+        case WaitKind::Realtime:
+            return !endOfFrame && later && Time::PreciseRealtime() + kTimeSlack >= state.due;
+        case WaitKind::EndOfFrame:
+            return endOfFrame && (later || !state.suspendedAtEndOfFrame);
         case WaitKind::Until:
         case WaitKind::While: {
             if (endOfFrame || !later) return false;
@@ -128,8 +137,9 @@ bool RoutineScheduler::IsReady(RoutineState& state, bool endOfFrame) {
                 const bool value = state.predicate();
                 return state.wait == WaitKind::Until ? value : !value;
             } catch (...) {
-                World::ReportException(state.ownerHandle,
-                                       state.wait == WaitKind::Until ? "WaitUntil predicate" : "WaitWhile predicate");
+                World::ReportException(state.ownerHandle, state.wait == WaitKind::Until
+                                                              ? "WaitUntil predicate"
+                                                              : "WaitWhile predicate");
                 Kill(state);
                 return false;
             }

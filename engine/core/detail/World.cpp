@@ -50,7 +50,9 @@ World::World() {
     SetClock(std::make_unique<SteppedClock>());
 }
 
-World::~World() { DropEverything(); }
+World::~World() {
+    DropEverything();
+}
 
 void World::DropEverything() {
     // Silent teardown: no callbacks, destructors only. Routine frames go first: their
@@ -75,9 +77,13 @@ void World::DropEverything() {
     m_systemList.clear();
 }
 
-World& World::Current() { return Engine::Get().GetWorld(); }
+World& World::Current() {
+    return Engine::Get().GetWorld();
+}
 
-void World::ResetTime() { Time::s_state = TimeState{}; }
+void World::ResetTime() {
+    Time::s_state = TimeState{};
+}
 
 // --- objects ---------------------------------------------------------------
 
@@ -125,7 +131,8 @@ void World::SetHierarchyFlags(GameObject& object, bool active, std::vector<Handl
     for (Transform* child : object.m_transform->m_children) {
         GameObject& childObject = *child->m_gameObject;
         const bool childActive = active && childObject.m_activeSelf;
-        if (childActive != childObject.m_activeInHierarchy) SetHierarchyFlags(childObject, childActive, changed);
+        if (childActive != childObject.m_activeInHierarchy)
+            SetHierarchyFlags(childObject, childActive, changed);
     }
 }
 
@@ -140,7 +147,8 @@ void World::UpdateActiveInHierarchy(GameObject& root) {
     Scratch<Handle<Behaviour>> behaviours;
     for (const auto& handle : *changed) {
         for (const auto& component : handle->m_components) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours->emplace_back(behaviour);
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+                behaviours->emplace_back(behaviour);
         }
     }
     for (const auto& handle : *behaviours) {
@@ -252,10 +260,17 @@ void World::RunPhase(Phase phase) {
     list.Run([&](Behaviour* behaviour, size_t index) {
         try {
             switch (phase) {
-                case kPhaseFixedUpdate: behaviour->FixedUpdate(); break;
-                case kPhaseUpdate: behaviour->Update(); break;
-                case kPhaseLateUpdate: behaviour->LateUpdate(); break;
-                case kPhaseCount: break;
+                case kPhaseFixedUpdate:
+                    behaviour->FixedUpdate();
+                    break;
+                case kPhaseUpdate:
+                    behaviour->Update();
+                    break;
+                case kPhaseLateUpdate:
+                    behaviour->LateUpdate();
+                    break;
+                case kPhaseCount:
+                    break;
             }
         } catch (...) {
             // A behaviour that destroyed itself before throwing has left its slot.
@@ -325,7 +340,8 @@ void World::DestroyObjectTree(GameObject& root) {
             object->m_dying = true;
             object->m_destroyHooksDone = true;
             for (const auto& component : object->m_components) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours->emplace_back(behaviour);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+                    behaviours->emplace_back(behaviour);
             }
         }
         for (const auto& handle : *behaviours) {
@@ -509,7 +525,9 @@ void World::SendApplicationEvent(AppEvent event, bool value) {
             case AppEvent::Focus:
                 Guard(*behaviour, "OnApplicationFocus", [&] { behaviour->OnApplicationFocus(value); });
                 break;
-            case AppEvent::Quit: Guard(*behaviour, "OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); }); break;
+            case AppEvent::Quit:
+                Guard(*behaviour, "OnApplicationQuit", [&] { behaviour->OnApplicationQuit(); });
+                break;
         }
     }
 }
@@ -620,8 +638,9 @@ void World::AdvanceTime() {
     time.unscaledTime += elapsed;
     time.time += scaled;
     time.realtime = now - m_clockOrigin;
-    time.smoothDeltaTime =
-        time.frameCount == 1 ? time.deltaTime : time.smoothDeltaTime + (time.deltaTime - time.smoothDeltaTime) * 0.2f;
+    time.smoothDeltaTime = time.frameCount == 1
+                               ? time.deltaTime
+                               : time.smoothDeltaTime + (time.deltaTime - time.smoothDeltaTime) * 0.2f;
 }
 
 void World::RunFixedSteps() {

@@ -30,7 +30,8 @@ GlyphAtlas::Placement GlyphAtlas::Add(int width, int height, const uint8_t* cove
     } else {
         if (!m_pages.empty()) {
             Page& last = m_pages.back();
-            const bool ownPage = last.texture->GetWidth() != m_pageSize || last.texture->GetHeight() != m_pageSize;
+            const bool ownPage =
+                last.texture->GetWidth() != m_pageSize || last.texture->GetHeight() != m_pageSize;
             if (!ownPage) {
                 if (last.cursorX + paddedW > m_pageSize) {
                     last.shelfTop += last.shelfHeight;

@@ -29,7 +29,7 @@ public:
 private:
     struct Page {
         std::shared_ptr<Texture> texture;
-        int shelfTop = 0;     // distance from the page's top edge to the current shelf
+        int shelfTop = 0;  // distance from the page's top edge to the current shelf
         int shelfHeight = 0;
         int cursorX = 0;
     };

@@ -8,7 +8,8 @@
 
 namespace engine::detail {
 
-ScreenMapper::ScreenMapper(const Transform& transform, const CameraProjection& projection, RendererFacing facing)
+ScreenMapper::ScreenMapper(const Transform& transform, const CameraProjection& projection,
+                           RendererFacing facing)
     : m_transform(transform), m_projection(projection), m_facing(facing) {
     const Vector3 screen = projection.WorldToScreenPoint(transform.GetPosition());
     m_visible = projection.IsDepthVisible(screen.z);
@@ -23,7 +24,8 @@ Vector2 ScreenMapper::Map(Vector2 local) {
     if (m_facing == RendererFacing::Billboard) {
         return m_anchor + Vector2(local.x * m_scale.x, local.y * m_scale.y) * m_unitPixels;
     }
-    const Vector3 screen = m_projection.WorldToScreenPoint(m_transform.TransformPoint(Vector3(local.x, local.y, 0.0f)));
+    const Vector3 screen =
+        m_projection.WorldToScreenPoint(m_transform.TransformPoint(Vector3(local.x, local.y, 0.0f)));
     if (screen.z < m_projection.nearClipPlane) m_visible = false;
     return Vector2(screen.x, screen.y);
 }

@@ -27,7 +27,8 @@ struct SdlRenderDevice::Scratch {
     std::vector<int> indices;
 };
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : m_renderer(renderer), m_scratch(std::make_unique<Scratch>()) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_scratch(std::make_unique<Scratch>()) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, entry] : m_textures) SDL_DestroyTexture(entry.texture);
@@ -67,7 +68,9 @@ void SdlRenderDevice::BeginFrame() {
     }
 }
 
-void SdlRenderDevice::Present() { SDL_RenderPresent(m_renderer); }
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(m_renderer);
+}
 
 void SdlRenderDevice::ApplyClipRect(const std::optional<Rect>& clip) {
     if (!clip) {
@@ -75,8 +78,8 @@ void SdlRenderDevice::ApplyClipRect(const std::optional<Rect>& clip) {
         return;
     }
     const int height = GetHeight();
-    SDL_Rect rect{static_cast<int>(clip->x), height - static_cast<int>(clip->YMax()), static_cast<int>(clip->width),
-                  static_cast<int>(clip->height)};
+    SDL_Rect rect{static_cast<int>(clip->x), height - static_cast<int>(clip->YMax()),
+                  static_cast<int>(clip->width), static_cast<int>(clip->height)};
     if (rect.w <= 0 || rect.h <= 0) {
         // SDL treats an empty rect as "no clipping"; clip to a pixel off the target instead.
         rect = SDL_Rect{-2, -2, 1, 1};
@@ -94,16 +97,18 @@ void SdlRenderDevice::ApplyRenderTarget(RenderTexture* target) {
 SDL_Texture* SdlRenderDevice::TargetFor(const Texture& texture) {
     Entry& entry = m_targets[texture.GetId()];
     entry.lastUsedFrame = m_frame;
-    if (entry.texture != nullptr && entry.width == texture.GetWidth() && entry.height == texture.GetHeight()) {
+    if (entry.texture != nullptr && entry.width == texture.GetWidth() &&
+        entry.height == texture.GetHeight()) {
         return entry.texture;
     }
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-    entry.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.GetWidth(),
-                                      texture.GetHeight());
+    entry.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      texture.GetWidth(), texture.GetHeight());
     entry.width = texture.GetWidth();
     entry.height = texture.GetHeight();
     if (entry.texture == nullptr) {
-        Log::Error("Render: cannot create a {} x {} render texture ({})", entry.width, entry.height, SDL_GetError());
+        Log::Error("Render: cannot create a {} x {} render texture ({})", entry.width, entry.height,
+                   SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -114,23 +119,25 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
     if (texture.IsRenderTarget()) return TargetFor(texture);
     Entry& entry = m_textures[texture.GetId()];
     entry.lastUsedFrame = m_frame;
-    if (entry.texture != nullptr && entry.version == texture.GetVersion() && entry.width == texture.GetWidth() &&
-        entry.height == texture.GetHeight()) {
+    if (entry.texture != nullptr && entry.version == texture.GetVersion() &&
+        entry.width == texture.GetWidth() && entry.height == texture.GetHeight()) {
         return entry.texture;
     }
-    if (entry.texture == nullptr || entry.width != texture.GetWidth() || entry.height != texture.GetHeight()) {
+    if (entry.texture == nullptr || entry.width != texture.GetWidth() ||
+        entry.height != texture.GetHeight()) {
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
         entry.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           texture.GetWidth(), texture.GetHeight());
         entry.width = texture.GetWidth();
         entry.height = texture.GetHeight();
         if (entry.texture == nullptr) {
-            Log::Error("Render: cannot create a {} x {} texture ({})", entry.width, entry.height, SDL_GetError());
+            Log::Error("Render: cannot create a {} x {} texture ({})", entry.width, entry.height,
+                       SDL_GetError());
             return nullptr;
         }
     }
-    SDL_SetTextureScaleMode(entry.texture,
-                            texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(
+        entry.texture, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const std::span<const uint8_t> bytes = texture.GetImage().GetBytes();
     SDL_UpdateTexture(entry.texture, nullptr, bytes.data(), texture.GetWidth() * 4);
     entry.version = texture.GetVersion();
@@ -167,14 +174,17 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
     }
     scratch.indices.clear();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) {
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
+            indices[i + 2] >= vertices.size()) {
             continue;
         }
-        scratch.indices.insert(scratch.indices.end(), {static_cast<int>(indices[i]), static_cast<int>(indices[i + 1]),
-                                                       static_cast<int>(indices[i + 2])});
+        scratch.indices.insert(scratch.indices.end(),
+                               {static_cast<int>(indices[i]), static_cast<int>(indices[i + 1]),
+                                static_cast<int>(indices[i + 2])});
     }
-    if (SDL_RenderGeometry(m_renderer, sdlTexture, scratch.vertices.data(), static_cast<int>(scratch.vertices.size()),
-                           scratch.indices.data(), static_cast<int>(scratch.indices.size())) != 0) {
+    if (SDL_RenderGeometry(m_renderer, sdlTexture, scratch.vertices.data(),
+                           static_cast<int>(scratch.vertices.size()), scratch.indices.data(),
+                           static_cast<int>(scratch.indices.size())) != 0) {
         Log::Error("Render: SDL_RenderGeometry failed ({})", SDL_GetError());
     }
 }

@@ -28,8 +28,8 @@ public:
     [[nodiscard]] int GetWidth() const override;
     [[nodiscard]] int GetHeight() const override;
     void Clear(Color color) override;
-    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                      BlendMode blend = BlendMode::Alpha) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const uint32_t> indices, BlendMode blend = BlendMode::Alpha) override;
 
     // Call once per frame before drawing: frees GPU copies of textures unused for a while
     // (texture ids are never reused, so a freed texture's entry simply ages out).

@@ -28,20 +28,24 @@ void SequenceCore::AddCallback(double atSeconds, std::function<void()> callback)
     Extend(std::max(0.0, atSeconds));
 }
 
-void SequenceCore::AddInterval(double seconds) { Extend(m_contentEnd + std::max(0.0, seconds)); }
+void SequenceCore::AddInterval(double seconds) {
+    Extend(m_contentEnd + std::max(0.0, seconds));
+}
 
 bool SequenceCore::HasTarget(const Object* object) const {
     if (TweenCore::HasTarget(object)) {
         return true;
     }
-    return std::any_of(m_items.begin(), m_items.end(),
-                       [object](const Item& item) { return item.tween != nullptr && item.tween->HasTarget(object); });
+    return std::any_of(m_items.begin(), m_items.end(), [object](const Item& item) {
+        return item.tween != nullptr && item.tween->HasTarget(object);
+    });
 }
 
 bool SequenceCore::Place(Item& item, double loopTime, bool forward) {
     if (item.callback) {
         const double at = item.start;
-        const bool crossed = forward ? (m_previous < at && at <= loopTime) : (loopTime <= at && at < m_previous);
+        const bool crossed =
+            forward ? (m_previous < at && at <= loopTime) : (loopTime <= at && at < m_previous);
         if (crossed) {
             Invoke(item.callback, "sequence");
         }

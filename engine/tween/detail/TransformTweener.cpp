@@ -8,12 +8,14 @@
 
 namespace engine::detail {
 
-TransformTweener::TransformTweener(Transform& transform, TransformProperty property, Vector3 end, float durationSeconds)
+TransformTweener::TransformTweener(Transform& transform, TransformProperty property, Vector3 end,
+                                   float durationSeconds)
     : TweenCore(durationSeconds) {
     Init(transform, property, end, durationSeconds);
 }
 
-void TransformTweener::Init(Transform& transform, TransformProperty property, Vector3 end, float durationSeconds) {
+void TransformTweener::Init(Transform& transform, TransformProperty property, Vector3 end,
+                            float durationSeconds) {
     ResetForReuse(durationSeconds);
     m_transform = &transform;
     m_property = property;
@@ -36,15 +38,33 @@ bool TransformTweener::Capture() {
     }
     switch (m_property) {
         case TransformProperty::Position:
-        case TransformProperty::Jump: m_start = transform->GetPosition(); break;
-        case TransformProperty::LocalPosition: m_start = transform->GetLocalPosition(); break;
-        case TransformProperty::LocalX: m_start.x = transform->GetLocalPosition().x; break;
-        case TransformProperty::LocalY: m_start.x = transform->GetLocalPosition().y; break;
-        case TransformProperty::LocalZ: m_start.x = transform->GetLocalPosition().z; break;
-        case TransformProperty::LocalScale: m_start = transform->GetLocalScale(); break;
-        case TransformProperty::ScaleX: m_start.x = transform->GetLocalScale().x; break;
-        case TransformProperty::ScaleY: m_start.x = transform->GetLocalScale().y; break;
-        case TransformProperty::ScaleZ: m_start.x = transform->GetLocalScale().z; break;
+        case TransformProperty::Jump:
+            m_start = transform->GetPosition();
+            break;
+        case TransformProperty::LocalPosition:
+            m_start = transform->GetLocalPosition();
+            break;
+        case TransformProperty::LocalX:
+            m_start.x = transform->GetLocalPosition().x;
+            break;
+        case TransformProperty::LocalY:
+            m_start.x = transform->GetLocalPosition().y;
+            break;
+        case TransformProperty::LocalZ:
+            m_start.x = transform->GetLocalPosition().z;
+            break;
+        case TransformProperty::LocalScale:
+            m_start = transform->GetLocalScale();
+            break;
+        case TransformProperty::ScaleX:
+            m_start.x = transform->GetLocalScale().x;
+            break;
+        case TransformProperty::ScaleY:
+            m_start.x = transform->GetLocalScale().y;
+            break;
+        case TransformProperty::ScaleZ:
+            m_start.x = transform->GetLocalScale().z;
+            break;
         case TransformProperty::Rotation:
             m_startRotation = transform->GetRotation();
             m_endRotation = Quaternion::Euler(m_end);
@@ -69,7 +89,9 @@ bool TransformTweener::ApplyLoopTime(double loopTime) {
     const float e = EasedFactor(loopTime);
     const float single = m_start.x + (m_end.x - m_start.x) * e;
     switch (m_property) {
-        case TransformProperty::Position: transform->SetPosition(Vector3::LerpUnclamped(m_start, m_end, e)); break;
+        case TransformProperty::Position:
+            transform->SetPosition(Vector3::LerpUnclamped(m_start, m_end, e));
+            break;
         case TransformProperty::LocalPosition:
             transform->SetLocalPosition(Vector3::LerpUnclamped(m_start, m_end, e));
             break;
@@ -88,7 +110,9 @@ bool TransformTweener::ApplyLoopTime(double loopTime) {
             transform->SetPosition(Vector3::LerpUnclamped(m_start, m_end, e) + Vector3(0.0f, lift, 0.0f));
             break;
         }
-        case TransformProperty::LocalScale: transform->SetLocalScale(Vector3::LerpUnclamped(m_start, m_end, e)); break;
+        case TransformProperty::LocalScale:
+            transform->SetLocalScale(Vector3::LerpUnclamped(m_start, m_end, e));
+            break;
         case TransformProperty::ScaleX:
         case TransformProperty::ScaleY:
         case TransformProperty::ScaleZ: {

@@ -11,10 +11,18 @@
 namespace engine::detail {
 
 enum class TransformProperty {
-    Position, LocalPosition, LocalX, LocalY, LocalZ,
+    Position,
+    LocalPosition,
+    LocalX,
+    LocalY,
+    LocalZ,
     Jump,
-    LocalScale, ScaleX, ScaleY, ScaleZ,
-    Rotation, LocalRotation,
+    LocalScale,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    Rotation,
+    LocalRotation,
 };
 
 class TransformTweener final : public TweenCore {

@@ -17,7 +17,9 @@ namespace {
 constexpr int kMaxLoopsPerStep = 64;
 }  // namespace
 
-TweenCore::TweenCore(float durationSeconds) { SetDuration(durationSeconds); }
+TweenCore::TweenCore(float durationSeconds) {
+    SetDuration(durationSeconds);
+}
 
 void TweenCore::ResetForReuse(float durationSeconds) {
     ease = Ease::OutQuad;
@@ -62,7 +64,9 @@ bool TweenCore::HasTarget(const Object* object) const {
     return component != nullptr && component->GetGameObject() == object;
 }
 
-bool TweenCore::IsTargetGone() const { return target.Index() != 0 && target.Get() == nullptr; }
+bool TweenCore::IsTargetGone() const {
+    return target.Index() != 0 && target.Get() == nullptr;
+}
 
 float TweenCore::EasedFactor(double loopTime) const {
     if (m_duration <= 0.0f) {

@@ -15,7 +15,8 @@ class ColorTweener final : public TweenCore {
 public:
     // `owner` is the engine object that implements `graphic`; the graphic is used only
     // while the owner lives. With `alphaOnly`, only end.a is used and rgb is left alone.
-    ColorTweener(const Object& owner, ITweenColorTarget& graphic, Color end, bool alphaOnly, float durationSeconds);
+    ColorTweener(const Object& owner, ITweenColorTarget& graphic, Color end, bool alphaOnly,
+                 float durationSeconds);
 
 protected:
     bool Capture() override;
@@ -30,7 +31,8 @@ private:
 
 class FloatTweener final : public TweenCore {
 public:
-    FloatTweener(std::function<float()> getter, std::function<void(float)> setter, float end, float durationSeconds);
+    FloatTweener(std::function<float()> getter, std::function<void(float)> setter, float end,
+                 float durationSeconds);
 
 protected:
     bool Capture() override;

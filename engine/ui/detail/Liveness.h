@@ -8,7 +8,8 @@
 namespace engine::detail {
 
 [[nodiscard]] inline bool IsLive(const Component& component) {
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) return behaviour->IsActiveAndEnabled();
+    if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component))
+        return behaviour->IsActiveAndEnabled();
     return component.GetGameObject()->IsActiveInHierarchy();
 }
 

@@ -51,13 +51,15 @@ void UIRenderer::DrawGraphic(RenderDevice& device, const Canvas& canvas, Graphic
     m_vertices.clear();
     for (const UIVertex& v : m_mesh.Vertices()) {
         const Vector3 world = toWorld.MultiplyPoint3x4(Vector3(v.position.x, v.position.y, 0.0f));
-        m_vertices.push_back(Vertex{canvas.WorldToScreenPoint(world), graphic.ResolveDrawColor(v.color).ToColor32(), v.uv});
+        m_vertices.push_back(
+            Vertex{canvas.WorldToScreenPoint(world), graphic.ResolveDrawColor(v.color).ToColor32(), v.uv});
     }
     const auto& indices = m_mesh.Indices();
     const Material* material = graphic.material.get();
     for (const UIMeshBatch& batch : m_mesh.Batches()) {
         if (batch.indexCount == 0) continue;
-        const Texture* texture = material != nullptr ? material->ResolveTexture(batch.texture) : batch.texture;
+        const Texture* texture =
+            material != nullptr ? material->ResolveTexture(batch.texture) : batch.texture;
         device.DrawGeometry(texture, m_vertices,
                             std::span<const uint32_t>(indices.data() + batch.firstIndex, batch.indexCount));
     }

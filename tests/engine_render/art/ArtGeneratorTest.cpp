@@ -53,7 +53,8 @@ TEST(ArtDescription, RefusesBrokenEntriesNamingThem) {
         {R"({"sprites": [{"path": "a", "size": [8, 8], "shape": "rect", "fill": "red"}]})", "\"fill\""},
         {R"({"sprites": [{"path": "a", "size": [0, 8], "shape": "rect"}]})", "\"size\""},
         {R"({"sprites": [{"path": "a", "shape": "rect"}]})", "\"size\" is missing"},
-        {R"({"sprites": [{"path": "a", "size": [8, 8], "shape": "rect", "border": [5, 0, 5, 0]}]})", "\"border\""},
+        {R"({"sprites": [{"path": "a", "size": [8, 8], "shape": "rect", "border": [5, 0, 5, 0]}]})",
+         "\"border\""},
         {R"({"sprites": [{"path": "a", "size": [8, 8], "shape": "rect"}, {"path": "a", "size": [8, 8], "shape": "rect"}]})",
          "repeats the path"},
     };
@@ -80,12 +81,13 @@ TEST(SpritePainter, PaintsFillOutlineAndGlyph) {
     ASSERT_NE(font, nullptr);
     const engine::Image image = PaintSprite(entry, font.get());
     ASSERT_EQ(image.GetWidth(), 64);
-    EXPECT_EQ(image.GetPixel(0, 0), (Color32{0, 0, 0, 0}));      // outside the circle
+    EXPECT_EQ(image.GetPixel(0, 0), (Color32{0, 0, 0, 0}));           // outside the circle
     EXPECT_EQ(image.GetPixel(1, 32), (Color32{255, 255, 255, 255}));  // the outline at the edge
-    EXPECT_EQ(image.GetPixel(8, 32), (Color32{0, 0, 255, 255}));  // fill
+    EXPECT_EQ(image.GetPixel(8, 32), (Color32{0, 0, 255, 255}));      // fill
     int glyph = 0;
     for (int y = 16; y < 48; ++y) {
-        for (int x = 16; x < 48; ++x) glyph += image.GetPixel(x, y).r > 200 && image.GetPixel(x, y).b < 60 ? 1 : 0;
+        for (int x = 16; x < 48; ++x)
+            glyph += image.GetPixel(x, y).r > 200 && image.GetPixel(x, y).b < 60 ? 1 : 0;
     }
     EXPECT_GT(glyph, 40);
 

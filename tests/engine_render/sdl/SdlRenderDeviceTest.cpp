@@ -75,7 +75,8 @@ TEST_F(SdlDevice, ShapesLandWhereTheOffscreenDeviceDrawsThem) {
 
 TEST_F(SdlDevice, AlphaBlendMatches) {
     SoftwareRenderDevice reference(kSize, kSize);
-    for (RenderDevice* d : {static_cast<RenderDevice*>(&reference), static_cast<RenderDevice*>(device.get())}) {
+    for (RenderDevice* d :
+         {static_cast<RenderDevice*>(&reference), static_cast<RenderDevice*>(device.get())}) {
         d->Clear(Color::Blue());
         d->FillRect(Rect(0, 0, kSize, kSize), Color(1, 0, 0, 0.5f));
     }
@@ -102,8 +103,9 @@ TEST_F(SdlDevice, TexturesKeepTheirUpright) {
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const bool right = x >= 4, top = y >= 4;
-            picture.SetPixel(x, y, !top ? (right ? Color32{0, 255, 0, 255} : Color32{255, 0, 0, 255})
-                                        : (right ? Color32{255, 255, 255, 255} : Color32{0, 0, 255, 255}));
+            picture.SetPixel(x, y,
+                             !top ? (right ? Color32{0, 255, 0, 255} : Color32{255, 0, 0, 255})
+                                  : (right ? Color32{255, 255, 255, 255} : Color32{0, 0, 255, 255}));
         }
     }
     Texture texture(picture, FilterMode::Point);
