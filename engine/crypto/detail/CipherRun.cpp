@@ -52,7 +52,7 @@ std::optional<ByteBuffer> RunCipher(const EVP_CIPHER* cipher, CipherDirection di
         Log::Warning("{}: {} failed ({})", what, encrypt ? "encryption" : "decryption", LastOpenSslError());
         return std::nullopt;
     }
-    output.resize(static_cast<size_t>(written + finalWritten));
+    output.resize(static_cast<size_t>(written) + static_cast<size_t>(finalWritten));
     return output;
 }
 
