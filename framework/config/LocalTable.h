@@ -51,8 +51,10 @@ protected:
 template <typename Loader>
 class LocalTableModel {
 public:
+    using Row = typename Loader::Row;
+
     // The row, or null after a warning when there is none.
-    [[nodiscard]] const typename Loader::Row* GetElementById(typename Loader::KeyArg id) const {
+    [[nodiscard]] const Row* GetElementById(typename Loader::KeyArg id) const {
         return modelImpl.GetElementById(id);
     }
     // Every row in file order; the live list.
