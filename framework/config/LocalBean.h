@@ -51,6 +51,11 @@ protected:
     // leaves the cursor at the end of the data. n below 1 copies nothing.
     void readBytes(uint8_t* datas, int32_t n);
 
+    // The reader of a column's encoding, chosen by the column's type (see LocalRow.h).
+    void readColumn(int32_t& value) { value = readInt(); }
+    void readColumn(float& value) { value = readFloat(); }
+    void readColumn(std::string& value) { value = readLocalString(); }
+
     int16_t messageLength = 0;
     int32_t position = 0;
     std::span<const uint8_t> raws;

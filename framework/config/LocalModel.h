@@ -1,7 +1,8 @@
 // Loader of one configuration table: reads "PackFolder/ZData/<file>" once, in one pass
 // over the whole file, into `beans` (file order) and a key map for lookups.
-// Every <Table>ModelImpl derives from it and calls initialise() from its own
-// constructor (a base constructor cannot reach the derived GetBuilder/GetBeanKey).
+// Every table's loader is a LocalTable (LocalTable.h), which derives from it and calls
+// initialise() from its own constructor (a base constructor cannot reach the derived
+// GetBuilder/GetBeanKey).
 //
 // Damaged data never throws out of here: a missing file, a short file or a row that
 // runs past the end logs a line and leaves the rows read before it. A row whose reader
@@ -56,6 +57,7 @@ class LocalModel {
     static_assert(std::is_same_v<Key, int32_t> || std::is_same_v<Key, std::string>, "keys are int32 or text");
 
 public:
+    using Row = T;
     using KeyArg = typename LocalModelDetail::KeyTraits<T, Key>::Arg;
     using RowList = std::vector<std::unique_ptr<T>>;
 

@@ -7,8 +7,8 @@
 
 #include "TableFixture.h"
 #include "engine/core/Log.h"
-#include "framework/config/Equipment_EquipUpgradeCostModel.h"
-#include "framework/config/Effect_EffectDataModel.h"
+#include "framework/config/Equipment_EquipUpgradeCost.h"
+#include "framework/config/Effect_EffectData.h"
 #include "framework/config/LocalModel.h"
 
 using engine::LogCapture;
