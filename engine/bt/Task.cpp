@@ -47,10 +47,10 @@ TaskStatus Task::Execute() {
     if (!ticked) {
         m_status = TaskStatus::Failure;
     }
-    if (IsTreeStopping()) {
-        return TaskStatus::Running;
-    }
     if (m_status != TaskStatus::Running) {
+        if (IsTreeStopping()) {
+            return TaskStatus::Running;
+        }
         // A task that failed by throwing may have left children running.
         EndRun();
     }
