@@ -57,33 +57,26 @@ protected:
 
 const std::vector<std::string> kEveryCall = {"after first", "after second", "complete"};
 
-TEST_F(SequenceTimingTest, EveryAppendedCallbackRunsOnceWhenPlayedThrough) {
-    for (const ChildDurations durations : DurationTable()) {
-        SCOPED_TRACE(std::to_string(durations.first) + " + " + std::to_string(durations.second));
-        calls.clear();
-        transform->SetLocalPosition({0, 0, 0});
-        Sequence sequence = TwoMoves(durations);
-        const int frames = static_cast<int>((durations.first + durations.second) * 60.0f) + 3;
-        Engine::Get().Tick(frames);
-        EXPECT_EQ(calls, kEveryCall);
-        EXPECT_FALSE(sequence.IsActive());
-        EXPECT_FLOAT_EQ(transform->GetLocalPosition().x, 4.0f);
-        EXPECT_FLOAT_EQ(transform->GetLocalPosition().y, 3.0f);
-    }
-}
-
-TEST_F(SequenceTimingTest, CompletingEarlyRunsEveryAppendedCallbackOnce) {
-    for (const ChildDurations durations : DurationTable()) {
-        SCOPED_TRACE(std::to_string(durations.first) + " + " + std::to_string(durations.second));
-        calls.clear();
-        transform->SetLocalPosition({0, 0, 0});
-        Sequence sequence = TwoMoves(durations);
-        Engine::Get().Tick();
-        sequence.Kill(true);
-        Engine::Get().Tick(3);
-        EXPECT_EQ(calls, kEveryCall);
-        EXPECT_FLOAT_EQ(transform->GetLocalPosition().x, 4.0f);
-        EXPECT_FLOAT_EQ(transform->GetLocalPosition().y, 3.0f);
+// Played through, or completed early with Kill(true) after its first frame.
+TEST_F(SequenceTimingTest, EveryAppendedCallbackRunsOnceWhateverTheDurations) {
+    for (const bool completeEarly : {false, true}) {
+        for (const ChildDurations durations : DurationTable()) {
+            SCOPED_TRACE(std::string(completeEarly ? "completed early: " : "played through: ") +
+                         std::to_string(durations.first) + " + " + std::to_string(durations.second));
+            calls.clear();
+            transform->SetLocalPosition({0, 0, 0});
+            Sequence sequence = TwoMoves(durations);
+            if (completeEarly) {
+                Engine::Get().Tick();
+                sequence.Kill(true);
+            } else {
+                Engine::Get().Tick(static_cast<int>((durations.first + durations.second) * 60.0f) + 3);
+            }
+            EXPECT_EQ(calls, kEveryCall);
+            EXPECT_FALSE(sequence.IsActive());
+            EXPECT_FLOAT_EQ(transform->GetLocalPosition().x, 4.0f);
+            EXPECT_FLOAT_EQ(transform->GetLocalPosition().y, 3.0f);
+        }
     }
 }
 
