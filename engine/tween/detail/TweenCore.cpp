@@ -161,48 +161,46 @@ bool TweenCore::GotoTime(double time) {
 }
 
 bool TweenCore::StepTo(double time) {
-    // Restored however the step ends: a tweener of game code may throw.
-    struct Stepping {
-        explicit Stepping(bool& flag) : m_flag(flag), m_was(flag) { flag = true; }
-        ~Stepping() { m_flag = m_was; }
-        bool& m_flag;
-        bool m_was;
-    } stepping(m_stepping);
-    if (!GotoTime(time)) {
-        return false;
+    // Not restored when a tweener throws: the tween is killed then, and reuse resets it.
+    const bool wasStepping = m_stepping;
+    m_stepping = true;
+    const bool placed = GotoTime(time);
+    if (placed && time >= delay) {
+        RunStepCallbacks(time, TotalDuration());
     }
-    if (time < delay) {
-        return true;
-    }
-    RunStepCallbacks(time);
-    return true;
+    m_stepping = wasStepping;
+    return placed;
 }
 
-void TweenCore::RunStepCallbacks(double time) {
-    const double total = TotalDuration();
-    // A completion asked for by a callback of this step: the jump to the end happens here,
-    // after that callback returned, and runs what it passes without a second update.
-    const auto jumpIfRequested = [&] {
-        while (m_completionRequested && !m_killed && time < total && std::isfinite(total)) {
-            time = total;
-            m_time = std::max(m_time, total);
-            if (!GotoTime(total)) {
-                m_killed = true;
-            }
-        }
-    };
-    jumpIfRequested();
+void TweenCore::RunStepCallbacks(double time, double total) {
+    if (m_completionRequested) {
+        JumpToEnd(time, total);
+    }
     if (m_killed) {
         return;
     }
     Invoke(onUpdate, "update");
-    jumpIfRequested();
+    if (m_completionRequested) {
+        JumpToEnd(time, total);
+    }
     if (m_killed || m_complete) {
         return;
     }
     if (time >= total || m_completionRequested) {
         m_complete = true;
         Invoke(onComplete, "completion");
+    }
+}
+
+void TweenCore::JumpToEnd(double& time, double total) {
+    // Asked for by a callback of this step: done after that callback returned, running what
+    // it passes on the way without a second update. Callbacks of the jump may ask again.
+    while (!m_killed && time < total && std::isfinite(total)) {
+        time = total;
+        m_time = std::max(m_time, total);
+        if (!GotoTime(total)) {
+            m_killed = true;
+        }
     }
 }
 

@@ -82,8 +82,10 @@ protected:
 
 private:
     bool GotoTime(double time);
-    // The step's callbacks after the tween was placed; `time` is where it was placed.
-    void RunStepCallbacks(double time);
+    // The step's callbacks after the tween was placed at `time` of `total`.
+    void RunStepCallbacks(double time, double total);
+    // Moves a step that was asked to complete on to the end; `time` follows.
+    void JumpToEnd(double& time, double total);
     [[nodiscard]] double LoopEnd(int loopIndex) const;
 
     double m_duration = 0.0;         // double like every other time, so a sum of children lands exactly
