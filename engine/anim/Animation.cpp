@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -119,7 +120,12 @@ void Animation::StepAnimation(float deltaSeconds) {
     if (m_passed.empty()) return;
     std::vector<detail::PassedEvent> passed;
     passed.swap(m_passed);
-    for (const detail::PassedEvent& event : passed) GetGameObject()->SendMessage(event.event->functionName);
+    // As in the animator: a handler may destroy this object at once.
+    const Handle<Animation> self(this);
+    for (const detail::PassedEvent& event : passed) {
+        GetGameObject()->SendMessage(event.event->functionName);
+        if (!self.IsValid()) return;
+    }
     if (m_passed.empty()) {
         passed.clear();
         m_passed.swap(passed);

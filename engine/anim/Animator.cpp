@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -78,7 +79,13 @@ void Animator::StepAnimation(float deltaSeconds) {
     if (m_fired.empty()) return;
     std::vector<FiredAnimationEvent> fired;
     fired.swap(m_fired);
-    for (const FiredAnimationEvent& event : fired) GetGameObject()->SendMessage(event.event->functionName);
+    // A handler may destroy this object at once (a death clip's end event): then nothing of
+    // it may be touched again, and the events after that one go nowhere.
+    const Handle<Animator> self(this);
+    for (const FiredAnimationEvent& event : fired) {
+        GetGameObject()->SendMessage(event.event->functionName);
+        if (!self.IsValid()) return;
+    }
     if (m_fired.empty()) {
         fired.clear();
         m_fired.swap(fired);  // keeps the capacity for the next step

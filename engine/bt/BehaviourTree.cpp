@@ -2,6 +2,8 @@
 // their running child, so a tick costs the depth of that path, not the size of the tree.
 #include "engine/bt/BehaviourTree.h"
 
+#include <utility>
+
 #include "engine/bt/BehaviourTreeComponent.h"
 #include "engine/bt/ParentTask.h"
 #include "engine/core/Log.h"
@@ -79,6 +81,15 @@ TaskStatus BehaviourTree::Tick(float deltaSeconds) {
     }
     const TaskStatus status = m_root->Execute();
     m_ticking = false;
+    if (m_stopPending) {
+        m_stopPending = false;
+        if (std::exchange(m_resetPending, false)) {
+            Reset();
+        } else {
+            Stop();
+        }
+        return TaskStatus::Failure;
+    }
     if (status != TaskStatus::Running && !restartWhenComplete) {
         m_complete = true;
     }
@@ -86,13 +97,28 @@ TaskStatus BehaviourTree::Tick(float deltaSeconds) {
 }
 
 void BehaviourTree::Stop() {
+    if (m_ticking) {
+        // The running tasks are on the call stack: they end once it unwinds.
+        m_stopPending = true;
+        return;
+    }
+    if (m_stopping) {
+        return;
+    }
+    m_stopping = true;
     if (m_root != nullptr) {
         m_root->Abort();
     }
+    m_stopping = false;
     m_complete = false;
 }
 
 void BehaviourTree::Reset() {
+    if (m_ticking) {
+        m_stopPending = true;
+        m_resetPending = true;
+        return;
+    }
     Stop();
     for (Task* task : m_tasks) {
         task->CallReset();

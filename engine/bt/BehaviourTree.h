@@ -57,11 +57,16 @@ public:
     // One tick: wakes tasks that have not woken, then runs the root (starting a run when
     // none is going on). A tree without a root answers Failure.
     TaskStatus Tick(float deltaSeconds);
-    // Ends every running task (OnEnd); the next tick starts from the root.
+    // Ends every running task (OnEnd), children before parents; the next tick starts from
+    // the root. Asked from inside the tree's own tick (a task that kills its monster), it
+    // takes effect when the tick unwinds: nothing more starts or ticks in that tick, and
+    // every task still running then ends once.
     void Stop();
     // Stop, then OnReset on every task, for a new life of the owner. Fields and
-    // variables keep their values.
+    // variables keep their values. From inside the tick, done when the tick unwinds.
     void Reset();
+    // A stop was asked for during the tick in progress.
+    [[nodiscard]] bool IsStopPending() const { return m_stopPending; }
     // The root finished with restartWhenComplete off.
     [[nodiscard]] bool IsComplete() const { return m_complete; }
     [[nodiscard]] bool IsRunning() const { return m_root != nullptr && m_root->IsRunning(); }
@@ -87,6 +92,9 @@ private:
     bool m_complete = false;
     bool m_allAwake = false;
     bool m_ticking = false;
+    bool m_stopPending = false;   // Stop asked for during the tick
+    bool m_resetPending = false;  // and Reset too
+    bool m_stopping = false;      // ending the running tasks: an OnEnd asking again changes nothing
 };
 
 template <typename T>

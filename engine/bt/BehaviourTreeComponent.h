@@ -1,6 +1,7 @@
 // The component that carries a behaviour tree on an object: built from its graph at
 // Awake, ticked once per frame in Update (on game time) while enabled. Disabling it, or
-// deactivating its object, ends the running tasks; enabling it again after that resets
+// deactivating its object, ends the running tasks (at once, or when the tree's tick
+// unwinds if a task of the tree did it); enabling it again after that resets
 // every task (OnReset) for a new life and starts from the root. Tasks keep their fields
 // and the tree its variables across lives, so a pooled object's tree is built only once.
 #pragma once

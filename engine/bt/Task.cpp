@@ -23,11 +23,24 @@ bool Task::Guard(const char* hookName, Hook&& hook) {
     return false;
 }
 
+bool Task::IsTreeStopping() const {
+    return m_tree != nullptr && m_tree->IsStopPending();
+}
+
 TaskStatus Task::Execute() {
+    // Once the tree is to stop, nothing more starts or ticks, and no run ends here: the
+    // tree ends every running task once when its tick unwinds. Running makes every parent
+    // on the way up return without moving on to another child.
+    if (IsTreeStopping()) {
+        return TaskStatus::Running;
+    }
     const bool ticked = Guard("OnTick", [this] {
         if (!m_running) {
             m_running = true;
             OnStart();
+            if (IsTreeStopping()) {
+                return;
+            }
         }
         m_status = OnTick();
     });
@@ -35,6 +48,9 @@ TaskStatus Task::Execute() {
         m_status = TaskStatus::Failure;
     }
     if (m_status != TaskStatus::Running) {
+        if (IsTreeStopping()) {
+            return TaskStatus::Running;
+        }
         // A task that failed by throwing may have left children running.
         EndRun();
     }

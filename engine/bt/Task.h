@@ -53,7 +53,8 @@ public:
 
     // Runs one tick of this task: starts a run when none is going on, ticks, ends a
     // finished run. Parents call it for their children; an exception in a hook is logged
-    // with the task's name and answered with Failure.
+    // with the task's name and answered with Failure. While the tree is to stop (asked from
+    // inside its tick), it does nothing and answers Running.
     TaskStatus Execute();
     // Cuts a running task short (its running children first); nothing when not running.
     void Abort();
@@ -74,6 +75,7 @@ private:
     friend class BehaviourTree;
     friend class ParentTask;
 
+    [[nodiscard]] bool IsTreeStopping() const;
     void CallAwake();
     void CallReset();
     // Ends the run: running children first, then OnEnd.

@@ -73,10 +73,7 @@ void Tween::Kill(bool complete) {
     if (core == nullptr) {
         return;
     }
-    if (complete) {
-        core->CompleteNow();
-    }
-    core->MarkKilled();
+    core->Kill(complete);
     TweenManager::Get().NoteFinished();
 }
 

@@ -45,6 +45,8 @@ public:
     Tween& OnComplete(std::function<void()> callback);
 
     // Ends the tween now; with `complete`, first jumps to its end and runs its completion.
+    // From one of the tween's own callbacks it takes effect as that callback returns: a
+    // plain kill runs nothing more of the step, not even the completion.
     void Kill(bool complete = false);
 
     friend bool operator==(const Tween& a, const Tween& b) {

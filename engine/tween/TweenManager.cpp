@@ -193,10 +193,7 @@ int TweenManager::KillActive(const Object* target, bool complete) {
         if (!IsActive(tween) || (target != nullptr && !tween->HasTarget(target))) {
             continue;
         }
-        if (complete) {
-            tween->CompleteNow();
-        }
-        tween->MarkKilled();
+        tween->Kill(complete);
         ++killed;
     }
     m_hasFinished = m_hasFinished || killed > 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -52,52 +53,88 @@ bool HasGroup(const RectTransform& rect) {
     return rect.GetLayoutParts().hasGroup;
 }
 
+// Rounds of marks a single rebuild may cause; past it the rest waits for the next one.
+constexpr int kMaxRebuildRounds = 8;
+
+// Restored however the rebuild ends: a layout element of game code may throw.
+template <typename T>
+class ScopedValue {
+public:
+    ScopedValue(T& slot, T value) : m_slot(slot), m_was(slot) { slot = value; }
+    ~ScopedValue() { m_slot = m_was; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& m_slot;
+    T m_was;
+};
+
 }  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    if (s_rebuilding || !rect.GetGameObject()->IsActiveInHierarchy()) return;
+    if (!rect.GetGameObject()->IsActiveInHierarchy()) return;
     RectTransform* root = rect.GetLayoutParts().HasControllers() ? &rect : nullptr;
     for (RectTransform* parent = rect.GetParentRect(); parent != nullptr && HasGroup(*parent);
          parent = parent->GetParentRect()) {
         root = parent;
     }
-    if (root == nullptr) return;
+    if (root == nullptr || (s_rebuilding && root == s_walking)) return;
     const Handle<RectTransform> handle(root);
     if (std::find(s_dirty.begin(), s_dirty.end(), handle) == s_dirty.end()) s_dirty.push_back(handle);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    // Restored however the rebuild ends: a layout element of game code may throw.
-    struct Rebuilding {
-        bool was;
-        explicit Rebuilding(bool& flag) : was(flag), m_flag(flag) { flag = true; }
-        ~Rebuilding() { m_flag = was; }
-        bool& m_flag;
-    } rebuilding(s_rebuilding);
+void LayoutRebuilder::RebuildRoot(RectTransform& root) {
+    const ScopedValue<const RectTransform*> walking(s_walking, &root);
     CalculateInputs(root, RectAxis::Horizontal);
     PerformControl(root, RectAxis::Horizontal);
     CalculateInputs(root, RectAxis::Vertical);
     PerformControl(root, RectAxis::Vertical);
 }
 
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    if (s_rebuilding) {
+        // From game code inside a rebuild: the outer rebuild takes the marks this one makes.
+        RebuildRoot(root);
+        return;
+    }
+    // Marks already waiting stay for the frame's rebuild; only the ones this rebuild makes
+    // are rebuilt here.
+    const std::size_t waiting = s_dirty.size();
+    const ScopedValue<bool> rebuilding(s_rebuilding, true);
+    RebuildRoot(root);
+    RebuildMarked(waiting);
+}
+
 int LayoutRebuilder::RebuildDirty() {
     if (s_dirty.empty() || s_rebuilding) return 0;
-    s_working.swap(s_dirty);
-    s_dirty.clear();
+    const ScopedValue<bool> rebuilding(s_rebuilding, true);
+    return RebuildMarked(0);
+}
+
+int LayoutRebuilder::RebuildMarked(std::size_t kept) {
     int rebuilt = 0;
-    for (const Handle<RectTransform>& handle : s_working) {
-        RectTransform* root = handle.Get();
-        if (root == nullptr || !root->GetGameObject()->IsActiveInHierarchy()) continue;
-        try {
-            ForceRebuildLayoutImmediate(*root);
-        } catch (const std::exception& error) {
-            Log::Exception("Layout of '{}' failed: {}", root->GetName(), error.what());
-        } catch (...) {
-            Log::Exception("Layout of '{}' failed", root->GetName());
+    for (int round = 0; round < kMaxRebuildRounds && s_dirty.size() > kept; ++round) {
+        s_working.assign(s_dirty.begin() + static_cast<std::ptrdiff_t>(kept), s_dirty.end());
+        s_dirty.resize(kept);
+        for (const Handle<RectTransform>& handle : s_working) {
+            RectTransform* root = handle.Get();
+            if (root == nullptr || !root->GetGameObject()->IsActiveInHierarchy()) continue;
+            try {
+                RebuildRoot(*root);
+            } catch (const std::exception& error) {
+                Log::Exception("Layout of '{}' failed: {}", root->GetName(), error.what());
+            } catch (...) {
+                Log::Exception("Layout of '{}' failed", root->GetName());
+            }
+            ++rebuilt;
         }
-        ++rebuilt;
+        s_working.clear();
     }
-    s_working.clear();
+    if (s_dirty.size() > kept) {
+        Log::Warning("Layout: still moving after {} rounds of rebuilds; the rest waits for the next frame",
+                     kMaxRebuildRounds);
+    }
     return rebuilt;
 }
 

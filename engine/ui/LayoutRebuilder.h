@@ -1,9 +1,13 @@
 // Deferred layout: a change that may move a layout (a new size, a new child, a text that
 // grew) marks the outermost layout root above it; the UI system rebuilds the marked roots
 // once before routing events and once before drawing, so a layout is recomputed only when
-// something it depends on changed. Changes made by the rebuild itself mark nothing.
+// something it depends on changed. A rebuild walks down through layout components only;
+// a layout below a plain holder is reached through the mark its own new size makes, and
+// such marks made during a rebuild are rebuilt in the same pass. Marks the rebuild makes
+// inside the layout it is walking are dropped: the walk takes care of them.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -26,10 +30,11 @@ public:
     // Marks the layout that `rect` takes part in: its own controllers and every layout
     // group above it. Nothing happens when no controller is involved.
     static void MarkLayoutForRebuild(RectTransform& rect);
-    // Rebuilds every marked root; returns how many were rebuilt.
+    // Rebuilds every marked root, and the roots those rebuilds mark; returns how many were
+    // rebuilt.
     static int RebuildDirty();
     // Rebuilds the layout below `root` at once: sizes bottom-up, then placement top-down,
-    // widths before heights.
+    // widths before heights; then the layouts that marked themselves meanwhile.
     static void ForceRebuildLayoutImmediate(RectTransform& root);
     [[nodiscard]] static bool IsRebuilding() { return s_rebuilding; }
     [[nodiscard]] static bool HasPending() { return !s_dirty.empty(); }
@@ -42,10 +47,16 @@ public:
     static void PollAll();
 
 private:
+    static void RebuildRoot(RectTransform& root);
+    // Rebuilds the roots marked after the first `kept` until no rebuild marks another
+    // (bounded, should two layouts keep moving each other); returns how many were rebuilt.
+    static int RebuildMarked(std::size_t kept);
+
     static inline std::vector<Handle<Behaviour>> s_polled;
     static inline std::vector<Handle<RectTransform>> s_dirty;
     static inline std::vector<Handle<RectTransform>> s_working;  // reused while rebuilding
     static inline bool s_rebuilding = false;
+    static inline const RectTransform* s_walking = nullptr;  // the root being rebuilt
 };
 
 // The sizes an object asks for, from every enabled layout element on it.

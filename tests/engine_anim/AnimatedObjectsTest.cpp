@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -17,6 +18,7 @@
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -49,6 +51,16 @@ protected:
     }
 };
 
+// A monster whose death clip ends by removing it at once.
+class DyingMonster : public Behaviour {
+public:
+    static inline int afterDeathCalls = 0;
+    void OnDeathEnd() { Object::DestroyImmediate(GetGameObject()); }
+    void OnAfterDeath() { ++afterDeathCalls; }
+};
+ENGINE_COMPONENT(DyingMonster, Behaviour);
+ENGINE_METHODS(DyingMonster, OnDeathEnd, OnAfterDeath);
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,6 +78,16 @@ constexpr const char* kOpeningClip = R"({"name": "Info_Show", "length": 0.25,
   "events": [{"time": 0.25, "function": "OnSkillActionEnd"}],
   "tracks": [{"property": "localPosition.y", "curve": {"keys": [[0, -100], [0.25, 0]]}}]})";
 
+// Both events at the clip's end: the first one destroys the monster.
+constexpr const char* kDeathClip = R"({"name": "Monster_Die", "length": 0.25,
+  "events": [{"time": 0.25, "function": "OnDeathEnd"}, {"time": 0.25, "function": "OnAfterDeath"}]})";
+
+constexpr const char* kDeathController = R"({
+  "clips": [{"name": "die", "length": 0.25,
+             "events": [{"time": 0.25, "function": "OnDeathEnd"}, {"time": 0.25, "function": "OnAfterDeath"}]}],
+  "states": [{"name": "die", "clip": "die"}]
+})";
+
 class AnimatedObjects : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +98,8 @@ protected:
         Write("Controller/Door.json", kDoorController);
         Write("Animation/Info_Show.json", kOpeningClip);
         Write("Animation/Info_Hide.json", R"({"name": "Info_Hide", "length": 0.5, "loop": true})");
+        Write("Animation/Monster_Die.json", kDeathClip);
+        Write("Controller/MonsterDie.json", kDeathController);
         ContentPaths::SetRoots({m_root});
         AnimatorController::ClearCache();
         AnimationClip::ClearCache();
@@ -123,6 +147,31 @@ TEST_F(AnimatedObjects, AParameterSetInUpdateChangesTheStateThatFrameAndTheEndEv
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_EQ(setter->seen[1], "closed");
     EXPECT_EQ(setter->seen[2], "door");
+}
+
+TEST_F(AnimatedObjects, AnEventHandlerDestroyingItsObjectAtOnceEndsTheEventsOfThatStep) {
+    const auto withAnimator = [](GameObject& monster) {
+        monster.AddComponent<Animator>()->controller.path = "Controller/MonsterDie";
+    };
+    const auto withClipPlayer = [](GameObject& monster) {
+        monster.AddComponent<Animation>()->clips = {{"Animation/Monster_Die"}};
+    };
+    const std::pair<const char*, void (*)(GameObject&)> players[] = {{"animator", withAnimator},
+                                                                     {"clip player", withClipPlayer}};
+    for (const auto& [name, addPlayer] : players) {
+        SCOPED_TRACE(name);
+        DyingMonster::afterDeathCalls = 0;
+        GameObject* monster = GameObject::Create("Monster");
+        monster->SetActive(false);
+        monster->AddComponent<DyingMonster>();
+        addPlayer(*monster);
+        monster->SetActive(true);
+        const Handle<GameObject> handle(monster);
+        Frames(20);
+        EXPECT_FALSE(handle.IsValid());
+        EXPECT_EQ(DyingMonster::afterDeathCalls, 0);
+        EXPECT_EQ(AnimationSystem::Get().Count(), 0);
+    }
 }
 
 TEST_F(AnimatedObjects, ClipTracksMoveTheObjectAndItsChildren) {

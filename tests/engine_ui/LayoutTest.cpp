@@ -209,6 +209,49 @@ TEST_F(LayoutTest, LayoutIsRebuiltOnlyWhenSomethingChanged) {
     EXPECT_EQ(LayoutRebuilder::RebuildDirty(), 0);
 }
 
+// A grid inside a plain holder whose width a column sets: nothing between them carries a
+// layout, so the grid learns of its new width only through the mark its own size makes
+// while the column is being laid out.
+TEST_F(LayoutTest, GridBelowAPlainHolderReflowsWhenTheColumnAboveIsResized) {
+    panel->SetSizeDelta(Vector2(600, 400));
+    auto* column = panel->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    RectTransform* holder = MakeRect(panel, "holder", Vector2(), Vector2(600, 300));
+    RectTransform* gridRect = MakeRect(holder, "grid", Vector2(), Vector2());
+    gridRect->SetAnchors(Vector2(0, 0), Vector2(1, 1));  // fills the holder
+    auto* grid = gridRect->GetGameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = Vector2(100, 50);
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 12; ++i) cells.push_back(MakeRect(gridRect, "cell", Vector2(), Vector2(10, 10)));
+    const auto columnsOf = [&] {
+        int columns = 0;
+        while (columns < 12 && cells[columns]->GetWorldCorners()[1].y == cells[0]->GetWorldCorners()[1].y) {
+            ++columns;
+        }
+        return columns;
+    };
+    // The right edge of the last cell, from the grid's left edge.
+    const auto lastCellRight = [&] {
+        return cells[11]->GetWorldCorners()[2].x - gridRect->GetWorldCorners()[0].x;
+    };
+    UISystem::Get().UpdateCanvases();
+    ASSERT_NEAR(gridRect->GetSize().x, 600.0f, 0.01f);
+    EXPECT_EQ(columnsOf(), 6);
+
+    panel->SetSizeDelta(Vector2(300, 400));
+    UISystem::Get().UpdateCanvases();
+    EXPECT_NEAR(gridRect->GetSize().x, 300.0f, 0.01f);
+    EXPECT_EQ(columnsOf(), 3);
+    EXPECT_NEAR(lastCellRight(), 300.0f, 0.01f);
+    EXPECT_FALSE(LayoutRebuilder::HasPending());
+
+    // Forced from game code, the same reflow happens before the call returns.
+    panel->SetSizeDelta(Vector2(400, 400));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    EXPECT_EQ(columnsOf(), 4);
+    EXPECT_NEAR(lastCellRight(), 400.0f, 0.01f);
+}
+
 // A game component taking part in layout that throws while measured.
 class BrokenElement final : public Behaviour, public ILayoutElement {
 public:

@@ -10,7 +10,7 @@ namespace engine::detail {
 
 void SequenceCore::Extend(double end) {
     m_contentEnd = std::max(m_contentEnd, end);
-    SetDuration(static_cast<float>(m_contentEnd));
+    SetDuration(m_contentEnd);
 }
 
 void SequenceCore::AddTween(double atSeconds, std::unique_ptr<TweenCore> child) {
@@ -19,13 +19,15 @@ void SequenceCore::AddTween(double atSeconds, std::unique_ptr<TweenCore> child) 
         child->loops = 1;
     }
     const double start = std::max(0.0, atSeconds);
-    Extend(start + child->TotalDuration());
-    m_items.push_back({start, std::move(child), {}});
+    const double end = start + child->TotalDuration();
+    Extend(end);
+    m_items.push_back({start, end, std::move(child), {}});
 }
 
 void SequenceCore::AddCallback(double atSeconds, std::function<void()> callback) {
-    m_items.push_back({std::max(0.0, atSeconds), nullptr, std::move(callback)});
-    Extend(std::max(0.0, atSeconds));
+    const double at = std::max(0.0, atSeconds);
+    m_items.push_back({at, at, nullptr, std::move(callback)});
+    Extend(at);
 }
 
 void SequenceCore::AddInterval(double seconds) {
@@ -56,7 +58,8 @@ bool SequenceCore::Place(Item& item, double loopTime, bool forward) {
     if (childTime < 0.0 && (forward || !child.IsStarted())) {
         return true;  // not reached yet in this loop
     }
-    const double clamped = std::clamp(childTime, 0.0, child.TotalDuration());
+    const double clamped =
+        loopTime >= item.end ? child.TotalDuration() : std::clamp(childTime, 0.0, child.TotalDuration());
     if (clamped == child.LastPlacedTime()) {
         return true;
     }
@@ -68,16 +71,23 @@ bool SequenceCore::ApplyLoopTime(double loopTime) {
         return false;
     }
     const bool forward = loopTime >= m_previous;
+    // A callback or a child's completion may kill the sequence: nothing after it runs then.
     if (forward) {
         for (Item& item : m_items) {
             if (!Place(item, loopTime, true)) {
                 return false;
+            }
+            if (IsKilled()) {
+                return true;
             }
         }
     } else {
         for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
             if (!Place(*it, loopTime, false)) {
                 return false;
+            }
+            if (IsKilled()) {
+                return true;
             }
         }
     }
@@ -93,6 +103,9 @@ void SequenceCore::OnLoopStarted() {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
         if (it->tween != nullptr && it->tween->IsStarted()) {
             it->tween->StepTo(0.0);
+            if (IsKilled()) {
+                return;
+            }
         }
     }
     m_previous = -1.0;

@@ -34,6 +34,9 @@ protected:
 private:
     struct Item {
         double start = 0.0;
+        // Where the child ends on the time line: once the loop time reaches it, the child is
+        // placed at its own end exactly rather than at a difference that may round short.
+        double end = 0.0;
         std::unique_ptr<TweenCore> tween;
         std::function<void()> callback;
     };

@@ -38,18 +38,20 @@ void TweenCore::ResetForReuse(float durationSeconds) {
     m_started = false;
     m_complete = false;
     m_killed = false;
+    m_stepping = false;
+    m_completionRequested = false;
 }
 
-void TweenCore::SetDuration(float seconds) {
-    m_duration = std::max(0.0f, seconds);
-    m_inverseDuration = m_duration > 0.0f ? 1.0 / m_duration : 0.0;
+void TweenCore::SetDuration(double seconds) {
+    m_duration = std::max(0.0, seconds);
+    m_inverseDuration = m_duration > 0.0 ? 1.0 / m_duration : 0.0;
 }
 
 double TweenCore::TotalDuration() const {
     if (loops < 0) {
         return std::numeric_limits<double>::infinity();
     }
-    return static_cast<double>(delay) + static_cast<double>(m_duration) * (loops > 1 ? loops : 1);
+    return static_cast<double>(delay) + m_duration * (loops > 1 ? loops : 1);
 }
 
 bool TweenCore::HasTarget(const Object* object) const {
@@ -69,7 +71,7 @@ bool TweenCore::IsTargetGone() const {
 }
 
 float TweenCore::EasedFactor(double loopTime) const {
-    if (m_duration <= 0.0f) {
+    if (m_duration <= 0.0) {
         return 1.0f;
     }
     const float t = static_cast<float>(std::clamp(loopTime * m_inverseDuration, 0.0, 1.0));
@@ -91,7 +93,7 @@ void TweenCore::Invoke(const std::function<void()>& callback, std::string_view w
 
 double TweenCore::LoopEnd(int loopIndex) const {
     const bool mirrored = loopType == LoopType::Yoyo && loopIndex % 2 == 1;
-    return mirrored ? 0.0 : static_cast<double>(m_duration);
+    return mirrored ? 0.0 : m_duration;
 }
 
 bool TweenCore::GotoTime(double time) {
@@ -112,8 +114,13 @@ bool TweenCore::GotoTime(double time) {
     const double position = time - delay;
     int loopIndex = 0;
     double loopTime = 0.0;
-    if (m_duration > 0.0f) {
-        if (position >= m_loopStart && position < m_loopStart + m_duration) {
+    if (m_duration > 0.0) {
+        if (time >= total) {
+            // The end is the end of the last loop exactly, however the sums of the delay,
+            // the loops and the children rounded: whatever sits at the end is reached.
+            loopIndex = std::max(1, loops) - 1;
+            loopTime = m_duration;
+        } else if (position >= m_loopStart && position < m_loopStart + m_duration) {
             // Still inside the current loop: the usual case, no division needed.
             loopIndex = m_loopIndex;
             loopTime = position - m_loopStart;
@@ -134,8 +141,14 @@ bool TweenCore::GotoTime(double time) {
                 if (!ApplyLoopTime(LoopEnd(index))) {
                     return false;
                 }
+                if (m_killed) {
+                    return true;  // killed from a callback of the loop that just ended
+                }
                 m_loopIndex = index + 1;
                 OnLoopStarted();
+                if (m_killed) {
+                    return true;
+                }
             }
         }
         m_loopIndex = loopIndex;
@@ -148,18 +161,47 @@ bool TweenCore::GotoTime(double time) {
 }
 
 bool TweenCore::StepTo(double time) {
-    if (!GotoTime(time)) {
-        return false;
+    // Not restored when a tweener throws: the tween is killed then, and reuse resets it.
+    const bool wasStepping = m_stepping;
+    m_stepping = true;
+    const bool placed = GotoTime(time);
+    if (placed && time >= delay) {
+        RunStepCallbacks(time, TotalDuration());
     }
-    if (time < delay) {
-        return true;
+    m_stepping = wasStepping;
+    return placed;
+}
+
+void TweenCore::RunStepCallbacks(double time, double total) {
+    if (m_completionRequested) {
+        JumpToEnd(time, total);
+    }
+    if (m_killed) {
+        return;
     }
     Invoke(onUpdate, "update");
-    if (!m_complete && time >= TotalDuration()) {
+    if (m_completionRequested) {
+        JumpToEnd(time, total);
+    }
+    if (m_killed || m_complete) {
+        return;
+    }
+    if (time >= total || m_completionRequested) {
         m_complete = true;
         Invoke(onComplete, "completion");
     }
-    return true;
+}
+
+void TweenCore::JumpToEnd(double& time, double total) {
+    // Asked for by a callback of this step: done after that callback returned, running what
+    // it passes on the way without a second update. Callbacks of the jump may ask again.
+    while (!m_killed && time < total && std::isfinite(total)) {
+        time = total;
+        m_time = std::max(m_time, total);
+        if (!GotoTime(total)) {
+            m_killed = true;
+        }
+    }
 }
 
 void TweenCore::Advance(float deltaSeconds) {
@@ -180,6 +222,10 @@ void TweenCore::CompleteNow() {
     if (m_killed || m_complete) {
         return;
     }
+    if (m_stepping) {
+        m_completionRequested = true;
+        return;
+    }
     const double total = TotalDuration();
     if (std::isfinite(total)) {
         m_time = total;
@@ -190,6 +236,19 @@ void TweenCore::CompleteNow() {
     }
     m_complete = true;
     Invoke(onComplete, "completion");
+}
+
+void TweenCore::Kill(bool complete) {
+    if (m_killed || m_complete) {
+        return;
+    }
+    if (complete) {
+        CompleteNow();
+        if (m_stepping) {
+            return;  // the step in progress completes the tween
+        }
+    }
+    m_killed = true;
 }
 
 }  // namespace engine::detail

@@ -35,13 +35,17 @@ public:
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 
-    [[nodiscard]] float Duration() const { return m_duration; }
+    [[nodiscard]] double Duration() const { return m_duration; }
     // Delay plus every loop; infinite for endless loops.
     [[nodiscard]] double TotalDuration() const;
     [[nodiscard]] bool IsStarted() const { return m_started; }
     [[nodiscard]] bool IsComplete() const { return m_complete; }
     [[nodiscard]] bool IsKilled() const { return m_killed; }
     void MarkKilled() { m_killed = true; }
+    // Ends the tween; with `complete`, first jumps to its end and runs its completion. From
+    // a callback of the tween's own step the jump waits until that callback returns, so
+    // no callback of the tween runs inside itself.
+    void Kill(bool complete);
     // Seconds since the tween began, its delay included.
     [[nodiscard]] double GetTime() const { return m_time; }
     // The time a sequence last placed this child at (negative before the first time).
@@ -55,6 +59,7 @@ public:
     // is gone.
     bool StepTo(double time);
     // Jumps to the end (running what it passes) and completes; endless tweens only complete.
+    // Asked from inside the tween's own step, it is done when that step's callbacks return.
     void CompleteNow();
 
     // True when `object` is this tween's target, or the GameObject that target is a
@@ -71,15 +76,19 @@ protected:
     virtual void OnLoopStarted() {}
     [[nodiscard]] bool IsTargetGone() const;
     // Sequences grow as children are added.
-    void SetDuration(float seconds);
+    void SetDuration(double seconds);
     [[nodiscard]] float EasedFactor(double loopTime) const;
     static void Invoke(const std::function<void()>& callback, std::string_view what);
 
 private:
     bool GotoTime(double time);
+    // The step's callbacks after the tween was placed at `time` of `total`.
+    void RunStepCallbacks(double time, double total);
+    // Moves a step that was asked to complete on to the end; `time` follows.
+    void JumpToEnd(double& time, double total);
     [[nodiscard]] double LoopEnd(int loopIndex) const;
 
-    float m_duration;
+    double m_duration = 0.0;         // double like every other time, so a sum of children lands exactly
     double m_inverseDuration = 0.0;  // 0 for a zero duration
     double m_loopStart = 0.0;        // position (after the delay) where loop m_loopIndex began
     double m_time = 0.0;
@@ -88,6 +97,8 @@ private:
     bool m_started = false;
     bool m_complete = false;
     bool m_killed = false;
+    bool m_stepping = false;             // inside StepTo: its callbacks may be running
+    bool m_completionRequested = false;  // Kill(true) or CompleteNow from inside the step
 };
 
 }  // namespace engine::detail
