@@ -6,7 +6,7 @@
 
 namespace engine::detail {
 
-void UniformGrid::Add(int proxy, const Aabb& box, bool source) {
+void UniformGrid::Add(int proxy, const Aabb& box, bool source, bool solid, int layer) {
     const auto index = static_cast<std::size_t>(proxy);
     if (m_proxies.size() <= index) {
         m_proxies.resize(index + 1);
@@ -16,20 +16,22 @@ void UniformGrid::Add(int proxy, const Aabb& box, bool source) {
     assert(cells.presentIndex == -1);
     cells = ProxyCells{};
     cells.box = box;
+    cells.layer = layer;
+    cells.solid = solid;
     cells.presentIndex = static_cast<int>(m_present.size());
     m_present.push_back(proxy);
+    Occupy(box);
     if (source) {
         cells.sourceIndex = static_cast<int>(m_sources.size());
         m_sources.push_back(proxy);
     }
     LinkCells(proxy);
-    m_occupiedCurrent = false;
 }
 
 void UniformGrid::Update(int proxy, const Aabb& box) {
     ProxyCells& cells = m_proxies[proxy];
     cells.box = box;
-    m_occupiedCurrent = false;
+    Occupy(box);
     const Cell low = CellOf(box.min);
     const Cell high = CellOf(box.max);
     if (low == cells.low && high == cells.high) return;
@@ -47,31 +49,60 @@ void UniformGrid::Update(int proxy, const Aabb& box) {
 // A moving proxy usually keeps its shape of cells: its nodes move to their new buckets as
 // they are, which spares the pool and the growth check.
 void UniformGrid::ShiftCells(int proxy, Cell offset) {
+    const bool solid = m_proxies[proxy].solid;
     for (int n = m_proxies[proxy].firstNode; n != -1; n = m_nodes[n].nextOfProxy) {
         Node& node = m_nodes[n];
-        if (node.previous != -1) {
-            m_nodes[node.previous].next = node.next;
-        } else {
-            m_buckets[BucketOf(node.cell)] = node.next;
-        }
-        if (node.next != -1) m_nodes[node.next].previous = node.previous;
+        const std::uint32_t from = BucketOf(node.cell);
         node.cell = {node.cell.u + offset.u, node.cell.v + offset.v};
-        const std::uint32_t bucket = BucketOf(node.cell);
-        node.previous = -1;
-        node.next = m_buckets[bucket];
-        if (node.next != -1) m_nodes[node.next].previous = n;
-        m_buckets[bucket] = n;
+        const std::uint32_t to = BucketOf(node.cell);
+        Detach(ChainOf(false), n, from);
+        PushFront(ChainOf(false), n, to);
+        if (solid) {
+            Detach(ChainOf(true), n, from);
+            PushFront(ChainOf(true), n, to);
+        }
     }
 }
 
-void UniformGrid::SetSource(int proxy, bool source) {
-    ProxyCells& cells = m_proxies[proxy];
-    if ((cells.sourceIndex != -1) == source) return;
-    if (source) {
-        cells.sourceIndex = static_cast<int>(m_sources.size());
-        m_sources.push_back(proxy);
+void UniformGrid::PushFront(const Chain& chain, int n, std::uint32_t bucket) {
+    std::vector<int>& heads = this->*chain.heads;
+    Node& node = m_nodes[n];
+    node.*chain.previous = -1;
+    node.*chain.next = heads[bucket];
+    if (node.*chain.next != -1) m_nodes[node.*chain.next].*chain.previous = n;
+    heads[bucket] = n;
+}
+
+void UniformGrid::Detach(const Chain& chain, int n, std::uint32_t bucket) {
+    Node& node = m_nodes[n];
+    if (node.*chain.previous != -1) {
+        m_nodes[node.*chain.previous].*chain.next = node.*chain.next;
     } else {
-        RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
+        (this->*chain.heads)[bucket] = node.*chain.next;
+    }
+    if (node.*chain.next != -1) m_nodes[node.*chain.next].*chain.previous = node.*chain.previous;
+}
+
+void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
+    ProxyCells& cells = m_proxies[proxy];
+    cells.layer = layer;
+    if ((cells.sourceIndex != -1) != source) {
+        if (source) {
+            cells.sourceIndex = static_cast<int>(m_sources.size());
+            m_sources.push_back(proxy);
+        } else {
+            RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
+        }
+    }
+    if (cells.solid == solid) return;
+    cells.solid = solid;
+    for (int n = cells.firstNode; n != -1; n = m_nodes[n].nextOfProxy) {
+        const std::uint32_t bucket = BucketOf(m_nodes[n].cell);
+        if (solid) {
+            PushFront(ChainOf(true), n, bucket);
+        } else {
+            Detach(ChainOf(true), n, bucket);
+        }
     }
 }
 
@@ -82,7 +113,6 @@ void UniformGrid::Remove(int proxy) {
     if (cells.sourceIndex != -1)
         RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
     RemoveFromList(m_present, cells.presentIndex, m_proxies, &ProxyCells::presentIndex);
-    m_occupiedCurrent = false;
 }
 
 void UniformGrid::RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
@@ -123,10 +153,8 @@ void UniformGrid::LinkCells(int proxy) {
             node.nextOfProxy = cells.firstNode;
             cells.firstNode = n;
             const std::uint32_t bucket = BucketOf(node.cell);
-            node.previous = -1;
-            node.next = m_buckets[bucket];
-            if (node.next != -1) m_nodes[node.next].previous = n;
-            m_buckets[bucket] = n;
+            PushFront(ChainOf(false), n, bucket);
+            if (cells.solid) PushFront(ChainOf(true), n, bucket);
             ++m_nodeCount;
         }
     }
@@ -140,12 +168,9 @@ void UniformGrid::UnlinkCells(int proxy) {
     }
     for (int n = cells.firstNode; n != -1;) {
         Node& node = m_nodes[n];
-        if (node.previous != -1) {
-            m_nodes[node.previous].next = node.next;
-        } else {
-            m_buckets[BucketOf(node.cell)] = node.next;
-        }
-        if (node.next != -1) m_nodes[node.next].previous = node.previous;
+        const std::uint32_t bucket = BucketOf(node.cell);
+        Detach(ChainOf(false), n, bucket);
+        if (cells.solid) Detach(ChainOf(true), n, bucket);
         const int following = node.nextOfProxy;
         node.proxy = -1;
         node.next = m_freeNode;
@@ -158,26 +183,28 @@ void UniformGrid::UnlinkCells(int proxy) {
 
 void UniformGrid::Rehash(std::size_t bucketCount) {
     m_buckets.assign(bucketCount, -1);
+    m_solidBuckets.assign(bucketCount, -1);
     m_bucketMask = static_cast<std::uint32_t>(bucketCount - 1);
     for (int n = 0; n < static_cast<int>(m_nodes.size()); ++n) {
-        Node& node = m_nodes[n];
+        const Node& node = m_nodes[n];
         if (node.proxy == -1) continue;
         const std::uint32_t bucket = BucketOf(node.cell);
-        node.previous = -1;
-        node.next = m_buckets[bucket];
-        if (node.next != -1) m_nodes[node.next].previous = n;
-        m_buckets[bucket] = n;
+        PushFront(ChainOf(false), n, bucket);
+        if (m_proxies[node.proxy].solid) PushFront(ChainOf(true), n, bucket);
     }
 }
 
 void UniformGrid::BuildSourceTable() {
     m_sourcePending.clear();
     m_largeSources.clear();
+    m_sourceLayerBits = 0;
     m_sourceLow = {1, 1};  // empty until a source widens it
     m_sourceHigh = {0, 0};
     for (int slot = 0; slot < static_cast<int>(m_sources.size()); ++slot) {
         const int source = m_sources[static_cast<std::size_t>(slot)];
         const ProxyCells& cells = m_proxies[source];
+        const std::uint64_t layerBit = LayerMatrix::BitOf(cells.layer);
+        m_sourceLayerBits |= layerBit;
         if (cells.largeIndex != -1) {
             m_largeSources.push_back(source);
             continue;
@@ -190,7 +217,7 @@ void UniformGrid::BuildSourceTable() {
         m_sourceHigh = {std::max(m_sourceHigh.u, cells.high.u), std::max(m_sourceHigh.v, cells.high.v)};
         for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
             for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
-                m_sourcePending.push_back({cells.box, {u, v}, cells.low, source, 0});
+                m_sourcePending.push_back({cells.box, {u, v}, cells.low, source, 0, layerBit});
             }
         }
     }
@@ -233,12 +260,11 @@ bool UniformGrid::Stamp(int proxy) {
     return true;
 }
 
+void UniformGrid::Occupy(const Aabb& box) {
+    m_occupied = m_present.size() == 1 ? box : Aabb::Union(m_occupied, box);
+}
+
 bool UniformGrid::CellRange(const Aabb& box, Cell& low, Cell& high) {
-    if (!m_occupiedCurrent) {
-        m_occupied = m_proxies[m_present.front()].box;
-        for (const int proxy : m_present) m_occupied = Aabb::Union(m_occupied, m_proxies[proxy].box);
-        m_occupiedCurrent = true;
-    }
     if (!box.Overlaps(m_occupied)) return false;
     low = CellOf(Vector3::Max(box.min, m_occupied.min));
     high = CellOf(Vector3::Min(box.max, m_occupied.max));
