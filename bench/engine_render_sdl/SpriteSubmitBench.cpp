@@ -1,8 +1,8 @@
 // Cost of the desktop back end's part of a battle frame: 1,100 sprites (monsters and
 // bullets from two textures) culled, sorted, built into triangles and handed to SDL. The
-// renderer is SDL's software one on an offscreen surface, with batching on, so SDL only
-// queues the geometry during the frame; the flush that draws it (the driver's own work)
-// runs outside the timing.
+// renderer is SDL's software one with batching on, so SDL only queues the geometry during
+// the frame; the flush that draws it (the driver's own work) runs outside the timing, into
+// a surface of a few pixels behind a full-size logical screen, so that it stays short.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -60,13 +60,16 @@ void BuildBattle(int monsters, int bullets) {
 // Budget: 1,100 sprites at most 0.3 ms per frame.
 void BM_SdlSpriteSubmission(benchmark::State& state) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    constexpr int kSurfaceSize = 8;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSurfaceSize, kSurfaceSize, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (renderer == nullptr) {
         state.SkipWithError(SDL_GetError());
         if (surface != nullptr) SDL_FreeSurface(surface);
         return;
     }
+    SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
     const int monsters = static_cast<int>(state.range(0)) / 11;
     BuildBattle(monsters, monsters * 10);
     {
