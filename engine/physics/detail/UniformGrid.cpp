@@ -42,8 +42,77 @@ void UniformGrid::Update(int proxy, const Aabb& box) {
         cells.high = high;
         return;
     }
+    const std::int64_t count = static_cast<std::int64_t>(high.u - low.u + 1) * (high.v - low.v + 1);
+    if (cells.largeIndex == -1 && !cells.solid && count <= kMaxCellsPerProxy) {
+        ResizeCells(proxy, low, high);
+        return;
+    }
     UnlinkCells(proxy);
     LinkCells(proxy);
+}
+
+// A small trigger crossing a cell border changes between one, two and four cells: only
+// the cells it leaves and enters change. Solids are relinked whole instead, so that their
+// order in the solid lists (which the character controllers' pushes follow) stays as it was.
+void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
+    ProxyCells& cells = m_proxies[proxy];
+    auto within = [](const Cell& c, const Cell& from, const Cell& to) {
+        return c.u >= from.u && c.u <= to.u && c.v >= from.v && c.v <= to.v;
+    };
+    for (int* link = &cells.firstNode; *link != -1;) {
+        const int n = *link;
+        Node& node = m_nodes[n];
+        if (within(node.cell, low, high)) {
+            link = &node.nextOfProxy;
+            continue;
+        }
+        Detach(ChainOf(false), n, BucketOf(node.cell));
+        *link = node.nextOfProxy;
+        FreeNode(n);
+    }
+    // The table grows at the same node count as when every node is made afresh.
+    int added = 0;
+    for (std::int32_t u = low.u; u <= high.u; ++u) {
+        for (std::int32_t v = low.v; v <= high.v; ++v) added += within({u, v}, cells.low, cells.high) ? 0 : 1;
+    }
+    if (static_cast<std::size_t>(m_nodeCount + added) > m_buckets.size()) {
+        Rehash(std::max<std::size_t>(64, m_buckets.size() * 2));
+    }
+    for (std::int32_t u = low.u; u <= high.u; ++u) {
+        for (std::int32_t v = low.v; v <= high.v; ++v) {
+            if (!within({u, v}, cells.low, cells.high)) AddNode(proxy, {u, v});
+        }
+    }
+    cells.low = low;
+    cells.high = high;
+}
+
+void UniformGrid::AddNode(int proxy, Cell cell) {
+    ProxyCells& cells = m_proxies[proxy];
+    int n = m_freeNode;
+    if (n == -1) {
+        n = static_cast<int>(m_nodes.size());
+        m_nodes.emplace_back();
+    } else {
+        m_freeNode = m_nodes[n].next;
+    }
+    Node& node = m_nodes[n];
+    node.cell = cell;
+    node.proxy = proxy;
+    node.nextOfProxy = cells.firstNode;
+    cells.firstNode = n;
+    const std::uint32_t bucket = BucketOf(cell);
+    PushFront(ChainOf(false), n, bucket);
+    if (cells.solid) PushFront(ChainOf(true), n, bucket);
+    ++m_nodeCount;
+}
+
+void UniformGrid::FreeNode(int n) {
+    Node& node = m_nodes[n];
+    node.proxy = -1;
+    node.next = m_freeNode;
+    m_freeNode = n;
+    --m_nodeCount;
 }
 
 // A moving proxy usually keeps its shape of cells: its nodes move to their new buckets as
@@ -139,24 +208,7 @@ void UniformGrid::LinkCells(int proxy) {
         Rehash(std::max<std::size_t>(64, m_buckets.size() * 2));
     }
     for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
-        for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
-            int n = m_freeNode;
-            if (n == -1) {
-                n = static_cast<int>(m_nodes.size());
-                m_nodes.emplace_back();
-            } else {
-                m_freeNode = m_nodes[n].next;
-            }
-            Node& node = m_nodes[n];
-            node.cell = {u, v};
-            node.proxy = proxy;
-            node.nextOfProxy = cells.firstNode;
-            cells.firstNode = n;
-            const std::uint32_t bucket = BucketOf(node.cell);
-            PushFront(ChainOf(false), n, bucket);
-            if (cells.solid) PushFront(ChainOf(true), n, bucket);
-            ++m_nodeCount;
-        }
+        for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) AddNode(proxy, {u, v});
     }
 }
 
@@ -172,10 +224,7 @@ void UniformGrid::UnlinkCells(int proxy) {
         Detach(ChainOf(false), n, bucket);
         if (cells.solid) Detach(ChainOf(true), n, bucket);
         const int following = node.nextOfProxy;
-        node.proxy = -1;
-        node.next = m_freeNode;
-        m_freeNode = n;
-        --m_nodeCount;
+        FreeNode(n);
         n = following;
     }
     cells.firstNode = -1;

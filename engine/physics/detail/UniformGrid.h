@@ -107,6 +107,9 @@ private:
     [[nodiscard]] std::uint32_t BucketOf(const Cell& c) const;
     void LinkCells(int proxy);
     void UnlinkCells(int proxy);
+    void ResizeCells(int proxy, Cell low, Cell high);
+    void AddNode(int proxy, Cell cell);
+    void FreeNode(int node);
     void PushFront(const Chain& chain, int node, std::uint32_t bucket);
     void Detach(const Chain& chain, int node, std::uint32_t bucket);
     // Moves every cell node of a small proxy by offset cells.
@@ -246,8 +249,12 @@ bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box,
             const Cell cell{u, v};
             for (int n = heads[BucketOf(cell)]; n != -1; n = m_nodes[n].*chain.next) {
                 const Node& node = m_nodes[n];
-                if (!(node.cell == cell) || !m_proxies[node.proxy].box.Overlaps(box) || !Stamp(node.proxy))
+                // A proxy over several cells is met in each: its stamp, dense and in cache,
+                // is read before its box.
+                if (!(node.cell == cell) || m_stamps[node.proxy] == m_stamp ||
+                    !m_proxies[node.proxy].box.Overlaps(box))
                     continue;
+                Stamp(node.proxy);
                 if (!visit(node.proxy)) return false;
             }
         }
