@@ -73,6 +73,27 @@ protected:
         return found;
     }
 
+    // Each pair the grid reports, the source's side first checked to be a source.
+    std::multiset<std::pair<int, int>> ReportedPairs(const LayerMatrix& layers) {
+        std::multiset<std::pair<int, int>> reported;
+        m_grid.ForEachOverlappingPair(layers, [&](int source, int other) {
+            EXPECT_TRUE(IsSource(source));
+            reported.insert({std::min(source, other), std::max(source, other)});
+        });
+        return reported;
+    }
+    std::multiset<std::pair<int, int>> BruteForcePairs(const LayerMatrix& layers) const {
+        std::multiset<std::pair<int, int>> expected;
+        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
+            for (int j = i + 1; j < static_cast<int>(m_boxes.size()); ++j) {
+                if (!m_present[i] || !m_present[j] || (!IsSource(i) && !IsSource(j))) continue;
+                if (layers.Collide(LayerOf(i), LayerOf(j)) && m_boxes[i].Overlaps(m_boxes[j]))
+                    expected.insert({i, j});
+            }
+        }
+        return expected;
+    }
+
     std::mt19937 m_rng{11};
     std::vector<Aabb> m_boxes;
     std::vector<bool> m_present;
@@ -84,19 +105,8 @@ protected:
 
 TEST_F(GridScene, ReportsEveryOverlappingPairWithASourceOnce) {
     for (int round = 0; round < 5; ++round) {
-        std::multiset<std::pair<int, int>> reported;
-        m_grid.ForEachOverlappingPair([&](int source, int other) {
-            EXPECT_TRUE(IsSource(source));
-            reported.insert({std::min(source, other), std::max(source, other)});
-        });
-        std::multiset<std::pair<int, int>> expected;
-        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
-            for (int j = i + 1; j < static_cast<int>(m_boxes.size()); ++j) {
-                if (!m_present[i] || !m_present[j] || (!IsSource(i) && !IsSource(j))) continue;
-                if (m_boxes[i].Overlaps(m_boxes[j])) expected.insert({i, j});
-            }
-        }
-        ASSERT_EQ(reported, expected) << "round " << round;
+        const std::multiset<std::pair<int, int>> expected = BruteForcePairs(LayerMatrix{});
+        ASSERT_EQ(ReportedPairs(LayerMatrix{}), expected) << "round " << round;
         EXPECT_GT(expected.size(), 150u);
         Shuffle();
     }
@@ -190,19 +200,8 @@ TEST_F(GridScene, PairSearchLeavesOutExactlyThePairsWhoseLayersDoNotCollide) {
     layers.Set(2, 3, false);
     layers.Set(0, 0, false);
     for (int round = 0; round < 4; ++round) {
-        std::multiset<std::pair<int, int>> reported;
-        m_grid.ForEachOverlappingPair(layers, [&](int source, int other) {
-            reported.insert({std::min(source, other), std::max(source, other)});
-        });
-        std::multiset<std::pair<int, int>> expected;
-        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
-            for (int j = i + 1; j < static_cast<int>(m_boxes.size()); ++j) {
-                if (!m_present[i] || !m_present[j] || (!IsSource(i) && !IsSource(j))) continue;
-                if (layers.Collide(LayerOf(i), LayerOf(j)) && m_boxes[i].Overlaps(m_boxes[j]))
-                    expected.insert({i, j});
-            }
-        }
-        ASSERT_EQ(reported, expected) << "round " << round;
+        const std::multiset<std::pair<int, int>> expected = BruteForcePairs(layers);
+        ASSERT_EQ(ReportedPairs(layers), expected) << "round " << round;
         EXPECT_GT(expected.size(), 50u);
         Shuffle();
     }
