@@ -24,9 +24,8 @@ public:
     [[nodiscard]] std::uint64_t MaskOf(int layer) const {
         return IsLayer(layer) ? (m_masks[layer] | kOutsideBit) : ~0ull;
     }
-    [[nodiscard]] static std::uint64_t BitOf(int layer) {
-        return IsLayer(layer) ? 1ull << layer : kOutsideBit;
-    }
+    [[nodiscard]] static int ShiftOf(int layer) { return IsLayer(layer) ? layer : kLayerCount; }
+    [[nodiscard]] static std::uint64_t BitOf(int layer) { return 1ull << ShiftOf(layer); }
     void Set(int a, int b, bool collide) {
         if (!IsLayer(a) || !IsLayer(b)) return;
         if (collide) {

@@ -11,13 +11,13 @@ void UniformGrid::Add(int proxy, const Aabb& box, bool source, bool solid, int l
     if (m_proxies.size() <= index) {
         m_proxies.resize(index + 1);
         m_stamps.resize(index + 1, 0);
+        m_roles.resize(index + 1, 0);
     }
     ProxyCells& cells = m_proxies[proxy];
     assert(cells.presentIndex == -1);
     cells = ProxyCells{};
     cells.box = box;
-    cells.layer = layer;
-    cells.solid = solid;
+    SetRoleBits(proxy, solid, layer);
     cells.presentIndex = static_cast<int>(m_present.size());
     m_present.push_back(proxy);
     Occupy(box);
@@ -43,7 +43,7 @@ void UniformGrid::Update(int proxy, const Aabb& box) {
         return;
     }
     const std::int64_t count = static_cast<std::int64_t>(high.u - low.u + 1) * (high.v - low.v + 1);
-    if (cells.largeIndex == -1 && !cells.solid && count <= kMaxCellsPerProxy) {
+    if (cells.largeIndex == -1 && !IsSolid(proxy) && count <= kMaxCellsPerProxy) {
         ResizeCells(proxy, low, high);
         return;
     }
@@ -66,7 +66,7 @@ void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
             link = &node.nextOfProxy;
             continue;
         }
-        Detach(ChainOf(false), n, BucketOf(node.cell));
+        Detach(HeadsOf(false), n, BucketOf(node.cell));
         *link = node.nextOfProxy;
         FreeNode(n);
     }
@@ -75,8 +75,8 @@ void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
     for (std::int32_t u = low.u; u <= high.u; ++u) {
         for (std::int32_t v = low.v; v <= high.v; ++v) added += within({u, v}, cells.low, cells.high) ? 0 : 1;
     }
-    if (static_cast<std::size_t>(m_nodeCount + added) > m_buckets.size()) {
-        Rehash(std::max<std::size_t>(64, m_buckets.size() * 2));
+    if (static_cast<std::size_t>(m_nodeCount + added) > m_solidBuckets.size()) {
+        Rehash(std::max<std::size_t>(64, m_solidBuckets.size() * 2));
     }
     for (std::int32_t u = low.u; u <= high.u; ++u) {
         for (std::int32_t v = low.v; v <= high.v; ++v) {
@@ -102,8 +102,7 @@ void UniformGrid::AddNode(int proxy, Cell cell) {
     node.nextOfProxy = cells.firstNode;
     cells.firstNode = n;
     const std::uint32_t bucket = BucketOf(cell);
-    PushFront(ChainOf(false), n, bucket);
-    if (cells.solid) PushFront(ChainOf(true), n, bucket);
+    PushFront(HeadsOf(IsSolid(proxy)), n, bucket);
     ++m_nodeCount;
 }
 
@@ -118,43 +117,39 @@ void UniformGrid::FreeNode(int n) {
 // A moving proxy usually keeps its shape of cells: its nodes move to their new buckets as
 // they are, which spares the pool and the growth check.
 void UniformGrid::ShiftCells(int proxy, Cell offset) {
-    const bool solid = m_proxies[proxy].solid;
+    const bool solid = IsSolid(proxy);
     for (int n = m_proxies[proxy].firstNode; n != -1; n = m_nodes[n].nextOfProxy) {
         Node& node = m_nodes[n];
         const std::uint32_t from = BucketOf(node.cell);
         node.cell = {node.cell.u + offset.u, node.cell.v + offset.v};
         const std::uint32_t to = BucketOf(node.cell);
-        Detach(ChainOf(false), n, from);
-        PushFront(ChainOf(false), n, to);
-        if (solid) {
-            Detach(ChainOf(true), n, from);
-            PushFront(ChainOf(true), n, to);
-        }
+        Detach(HeadsOf(solid), n, from);
+        PushFront(HeadsOf(solid), n, to);
     }
 }
 
-void UniformGrid::PushFront(const Chain& chain, int n, std::uint32_t bucket) {
-    std::vector<int>& heads = this->*chain.heads;
+void UniformGrid::PushFront(std::vector<int>& heads, int n, std::uint32_t bucket) {
     Node& node = m_nodes[n];
-    node.*chain.previous = -1;
-    node.*chain.next = heads[bucket];
-    if (node.*chain.next != -1) m_nodes[node.*chain.next].*chain.previous = n;
+    node.previous = -1;
+    node.next = heads[bucket];
+    if (node.next != -1) m_nodes[node.next].previous = n;
     heads[bucket] = n;
 }
 
-void UniformGrid::Detach(const Chain& chain, int n, std::uint32_t bucket) {
-    Node& node = m_nodes[n];
-    if (node.*chain.previous != -1) {
-        m_nodes[node.*chain.previous].*chain.next = node.*chain.next;
+void UniformGrid::Detach(std::vector<int>& heads, int n, std::uint32_t bucket) {
+    const Node& node = m_nodes[n];
+    if (node.previous != -1) {
+        m_nodes[node.previous].next = node.next;
     } else {
-        (this->*chain.heads)[bucket] = node.*chain.next;
+        heads[bucket] = node.next;
     }
-    if (node.*chain.next != -1) m_nodes[node.*chain.next].*chain.previous = node.*chain.previous;
+    if (node.next != -1) m_nodes[node.next].previous = node.previous;
 }
 
 void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
     ProxyCells& cells = m_proxies[proxy];
-    cells.layer = layer;
+    const bool wasSolid = IsSolid(proxy);
+    SetRoleBits(proxy, solid, layer);
     if ((cells.sourceIndex != -1) != source) {
         if (source) {
             cells.sourceIndex = static_cast<int>(m_sources.size());
@@ -163,15 +158,11 @@ void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
             RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
         }
     }
-    if (cells.solid == solid) return;
-    cells.solid = solid;
+    if (wasSolid == solid) return;
     for (int n = cells.firstNode; n != -1; n = m_nodes[n].nextOfProxy) {
         const std::uint32_t bucket = BucketOf(m_nodes[n].cell);
-        if (solid) {
-            PushFront(ChainOf(true), n, bucket);
-        } else {
-            Detach(ChainOf(true), n, bucket);
-        }
+        Detach(HeadsOf(!solid), n, bucket);
+        PushFront(HeadsOf(solid), n, bucket);
     }
 }
 
@@ -204,8 +195,8 @@ void UniformGrid::LinkCells(int proxy) {
         m_large.push_back(proxy);
         return;
     }
-    if (static_cast<std::size_t>(m_nodeCount + count) > m_buckets.size()) {
-        Rehash(std::max<std::size_t>(64, m_buckets.size() * 2));
+    if (static_cast<std::size_t>(m_nodeCount + count) > m_solidBuckets.size()) {
+        Rehash(std::max<std::size_t>(64, m_solidBuckets.size() * 2));
     }
     for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
         for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) AddNode(proxy, {u, v});
@@ -221,8 +212,7 @@ void UniformGrid::UnlinkCells(int proxy) {
     for (int n = cells.firstNode; n != -1;) {
         Node& node = m_nodes[n];
         const std::uint32_t bucket = BucketOf(node.cell);
-        Detach(ChainOf(false), n, bucket);
-        if (cells.solid) Detach(ChainOf(true), n, bucket);
+        Detach(HeadsOf(IsSolid(proxy)), n, bucket);
         const int following = node.nextOfProxy;
         FreeNode(n);
         n = following;
@@ -231,15 +221,14 @@ void UniformGrid::UnlinkCells(int proxy) {
 }
 
 void UniformGrid::Rehash(std::size_t bucketCount) {
-    m_buckets.assign(bucketCount, -1);
     m_solidBuckets.assign(bucketCount, -1);
+    m_triggerBuckets.assign(bucketCount, -1);
     m_bucketMask = static_cast<std::uint32_t>(bucketCount - 1);
     for (int n = 0; n < static_cast<int>(m_nodes.size()); ++n) {
         const Node& node = m_nodes[n];
         if (node.proxy == -1) continue;
         const std::uint32_t bucket = BucketOf(node.cell);
-        PushFront(ChainOf(false), n, bucket);
-        if (m_proxies[node.proxy].solid) PushFront(ChainOf(true), n, bucket);
+        PushFront(HeadsOf(IsSolid(node.proxy)), n, bucket);
     }
 }
 
@@ -252,8 +241,8 @@ void UniformGrid::BuildSourceTable() {
     for (int slot = 0; slot < static_cast<int>(m_sources.size()); ++slot) {
         const int source = m_sources[static_cast<std::size_t>(slot)];
         const ProxyCells& cells = m_proxies[source];
-        const std::uint64_t layerBit = LayerMatrix::BitOf(cells.layer);
-        m_sourceLayerBits |= layerBit;
+        const int layerShift = LayerShiftOf(source);
+        m_sourceLayerBits |= 1ull << layerShift;
         if (cells.largeIndex != -1) {
             m_largeSources.push_back(source);
             continue;
@@ -266,7 +255,8 @@ void UniformGrid::BuildSourceTable() {
         m_sourceHigh = {std::max(m_sourceHigh.u, cells.high.u), std::max(m_sourceHigh.v, cells.high.v)};
         for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
             for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
-                m_sourcePending.push_back({cells.box, {u, v}, cells.low, source, 0, layerBit});
+                m_sourcePending.push_back(
+                    {cells.box, {u, v}, cells.low, source, 0, static_cast<std::uint32_t>(layerShift)});
             }
         }
     }
@@ -285,6 +275,7 @@ void UniformGrid::BuildSourceTable() {
     }
     // Counting sort by slot: count into each slot's end, then fill every slot from its end
     // down, which leaves m_sourceStarts[s] at the slot's first entry.
+    assert(slotCount < (std::size_t{1} << 26));  // what an entry's slot field holds
     m_sourceStarts.assign(slotCount + 1, 0);
     for (SourceEntry& e : m_sourcePending) {
         e.bucket = static_cast<std::uint32_t>(SourceSlotOf(e.cell.u, e.cell.v));
@@ -310,10 +301,16 @@ bool UniformGrid::Stamp(int proxy) {
 }
 
 void UniformGrid::Occupy(const Aabb& box) {
+    if (m_occupiedLoose) return;  // recomputed at the next query anyway
     m_occupied = m_present.size() == 1 ? box : Aabb::Union(m_occupied, box);
 }
 
 bool UniformGrid::CellRange(const Aabb& box, Cell& low, Cell& high) {
+    if (m_occupiedLoose) {
+        m_occupied = m_proxies[m_present.front()].box;
+        for (const int proxy : m_present) m_occupied = Aabb::Union(m_occupied, m_proxies[proxy].box);
+        m_occupiedLoose = false;
+    }
     if (!box.Overlaps(m_occupied)) return false;
     low = CellOf(Vector3::Max(box.min, m_occupied.min));
     high = CellOf(Vector3::Min(box.max, m_occupied.max));

@@ -4,9 +4,9 @@
 // such as a trigger) once. The cells tile the plane the game happens on (x-z for 3D,
 // x-y for planar worlds); the third axis is left to the box tests. Proxies that would
 // cover too many cells (floors, long walls) are kept in a short list instead.
-// Solid proxies are threaded through a second list per bucket as well, so that queries for
-// solids only (character controllers) never walk past the triggers around them; both lists
-// keep the same relative order, so a solid-only query meets solids as a full one would.
+// Each bucket keeps its solid and its trigger nodes in two lists, so that queries for
+// solids only (character controllers) never walk past the bullets around them. Within a
+// cell a full query meets the solids first, then the triggers.
 #pragma once
 
 #include <algorithm>
@@ -62,22 +62,12 @@ private:
     struct Node {
         Cell cell;
         int proxy = -1;
-        int next = -1;       // in its bucket; the free list while free
-        int previous = -1;   // in its bucket, -1 at the head
-        int nextSolid = -1;  // in its bucket's solid list, for solid proxies only
-        int previousSolid = -1;
+        int next = -1;         // in its bucket; the free list while free
+        int previous = -1;     // in its bucket, -1 at the head
         int nextOfProxy = -1;  // the proxy's next node
     };
-    // Which of the two lists through the buckets: its heads and the node's links in it.
-    struct Chain {
-        std::vector<int> UniformGrid::*heads;
-        int Node::*next;
-        int Node::*previous;
-    };
-    static Chain ChainOf(bool solidsOnly) {
-        return solidsOnly ? Chain{&UniformGrid::m_solidBuckets, &Node::nextSolid, &Node::previousSolid}
-                          : Chain{&UniformGrid::m_buckets, &Node::next, &Node::previous};
-    }
+    // The list heads of the buckets for solid or for trigger nodes.
+    std::vector<int>& HeadsOf(bool solid) { return solid ? m_solidBuckets : m_triggerBuckets; }
     // A source's cell in the table of sources, with what the search needs of the source
     // so that it reads nothing else.
     struct SourceEntry {
@@ -85,8 +75,10 @@ private:
         Cell cell;
         Cell low;  // the source's lowest cell
         int proxy = -1;
-        std::uint32_t bucket = 0;
-        std::uint64_t layerBit = 0;
+        // Small enough to share a word with the slot: every byte of an entry is read by each
+        // proxy that looks in its slot.
+        std::uint32_t bucket : 26 = 0;
+        std::uint32_t layerShift : 6 = 0;  // LayerMatrix::ShiftOf of the source's layer
     };
     struct ProxyCells {
         Aabb box;
@@ -96,8 +88,6 @@ private:
         int largeIndex = -1;    // position in m_large, or -1
         int sourceIndex = -1;   // position in m_sources, or -1
         int presentIndex = -1;  // position in m_present, or -1 when not in the grid
-        int layer = -1;
-        bool solid = false;
     };
     // A proxy over more cells than this goes to the large list.
     static constexpr int kMaxCellsPerProxy = 64;
@@ -110,16 +100,17 @@ private:
     void ResizeCells(int proxy, Cell low, Cell high);
     void AddNode(int proxy, Cell cell);
     void FreeNode(int node);
-    void PushFront(const Chain& chain, int node, std::uint32_t bucket);
-    void Detach(const Chain& chain, int node, std::uint32_t bucket);
+    void PushFront(std::vector<int>& heads, int node, std::uint32_t bucket);
+    void Detach(std::vector<int>& heads, int node, std::uint32_t bucket);
     // Moves every cell node of a small proxy by offset cells.
     void ShiftCells(int proxy, Cell offset);
     void Rehash(std::size_t bucketCount);
     static void RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
                                int ProxyCells::*field);
     void BuildSourceTable();
-    // The occupied area grows with every box; only the pair pass, which reads every box
-    // anyway, shrinks it back to the union of the boxes.
+    // The occupied area grows with every box. Once per step (after the pair pass) it is
+    // marked loose, and the first query after that shrinks it back to the union of the
+    // boxes; a world that is never queried never pays for it.
     void Occupy(const Aabb& box);
     // The table slot of a cell, or -1 when no source can be there.
     [[nodiscard]] int SourceSlotOf(std::int32_t u, std::int32_t v) const;
@@ -128,7 +119,10 @@ private:
     // Cells within box, clamped to the occupied area; false when nothing lies there.
     bool CellRange(const Aabb& box, Cell& low, Cell& high);
     template <typename Visit>
-    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit, const Chain& chain);
+    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit, bool solidsOnly);
+    // Visits the sources in the table that pair with proxy (its layer mask given).
+    template <bool kCheckLayers, typename Visit>
+    void ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
 
     float m_inverseCell;
     bool m_planar;
@@ -136,8 +130,8 @@ private:
     std::vector<Node> m_nodes;
     int m_freeNode = -1;
     int m_nodeCount = 0;
-    std::vector<int> m_buckets;       // first node of each bucket, -1 when empty
-    std::vector<int> m_solidBuckets;  // first solid node of each bucket, -1 when none
+    std::vector<int> m_solidBuckets;    // first solid node of each bucket, -1 when none
+    std::vector<int> m_triggerBuckets;  // first trigger node of each bucket, -1 when none
     std::uint32_t m_bucketMask = 0;
     std::vector<int> m_large;
     std::vector<int> m_sources;
@@ -154,8 +148,18 @@ private:
     bool m_sourceDense = false;
     std::uint32_t m_sourceMask = 0;
     std::vector<std::uint32_t> m_stamps;  // by proxy id: last query that visited it
+    // By proxy id, apart from the cells so that those stay within a cache line: whether
+    // solid (the top bit) and LayerMatrix::ShiftOf of the layer.
+    std::vector<std::uint8_t> m_roles;
+    static constexpr std::uint8_t kSolidRole = 0x80;
+    [[nodiscard]] bool IsSolid(int proxy) const { return (m_roles[proxy] & kSolidRole) != 0; }
+    [[nodiscard]] int LayerShiftOf(int proxy) const { return m_roles[proxy] & ~kSolidRole; }
+    void SetRoleBits(int proxy, bool solid, int layer) {
+        m_roles[proxy] = static_cast<std::uint8_t>(LayerMatrix::ShiftOf(layer) | (solid ? kSolidRole : 0));
+    }
     std::uint32_t m_stamp = 0;
-    Aabb m_occupied{};  // holds every present box; no more than their union after a pair pass
+    Aabb m_occupied{};  // holds every present box unless m_occupiedLoose
+    bool m_occupiedLoose = false;
 };
 
 inline std::int32_t UniformGrid::CellIndex(float value) const {
@@ -189,73 +193,86 @@ void UniformGrid::ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visi
     // Two sources meet when the one with the higher id looks itself up. Large proxies sit
     // in no cell: large sources are checked by everybody, large others check every source.
     const int count = static_cast<int>(m_proxies.size());
-    Aabb occupied = m_present.empty() ? Aabb{} : m_proxies[m_present.front()].box;
     for (int proxy = 0; proxy < count; ++proxy) {
         const ProxyCells& cells = m_proxies[proxy];
         if (cells.presentIndex == -1) continue;
-        occupied = Aabb::Union(occupied, cells.box);
-        const std::uint64_t mask = layers.MaskOf(cells.layer);
+        const std::uint64_t mask = layers.MaskOf(LayerShiftOf(proxy));
         // Bullets among bullets that ignore each other end here.
         if ((mask & m_sourceLayerBits) == 0) continue;
         const bool isSource = cells.sourceIndex != -1;
         for (const int source : m_largeSources) {
             if (source == proxy || (isSource && proxy < source)) continue;
             const ProxyCells& other = m_proxies[source];
-            if ((mask & LayerMatrix::BitOf(other.layer)) != 0 && cells.box.Overlaps(other.box))
+            if ((mask & LayerMatrix::BitOf(LayerShiftOf(source))) != 0 && cells.box.Overlaps(other.box))
                 visit(source, proxy);
         }
         if (cells.largeIndex != -1) {
             for (const int source : m_sources) {
                 const ProxyCells& other = m_proxies[source];
                 if (source == proxy || other.largeIndex != -1 || (isSource && proxy < source)) continue;
-                if ((mask & LayerMatrix::BitOf(other.layer)) != 0 && cells.box.Overlaps(other.box))
+                if ((mask & LayerMatrix::BitOf(LayerShiftOf(source))) != 0 && cells.box.Overlaps(other.box))
                     visit(source, proxy);
             }
             continue;
         }
-        const std::int32_t uFrom = std::max(cells.low.u, m_sourceLow.u);
-        const std::int32_t uTo = std::min(cells.high.u, m_sourceHigh.u);
-        const std::int32_t vFrom = std::max(cells.low.v, m_sourceLow.v);
-        const std::int32_t vTo = std::min(cells.high.v, m_sourceHigh.v);
-        for (std::int32_t u = uFrom; u <= uTo; ++u) {
-            for (std::int32_t v = vFrom; v <= vTo; ++v) {
-                const int bucket = SourceSlotOf(u, v);
-                for (int i = m_sourceStarts[bucket], end = m_sourceStarts[bucket + 1]; i < end; ++i) {
-                    const SourceEntry& e = m_sourceEntries[i];
-                    // One branch for all the tests: the outcomes are too mixed to predict.
-                    // Report the pair only from the cell holding the low corner of the overlap.
-                    const bool take = (e.cell.u == u) & (e.cell.v == v) & (e.proxy != proxy) &
-                                      !(isSource & (proxy < e.proxy)) & ((mask & e.layerBit) != 0) &
-                                      (u == std::max(cells.low.u, e.low.u)) &
-                                      (v == std::max(cells.low.v, e.low.v)) &
-                                      (cells.box.min.x <= e.box.max.x) & (e.box.min.x <= cells.box.max.x) &
-                                      (cells.box.min.y <= e.box.max.y) & (e.box.min.y <= cells.box.max.y) &
-                                      (cells.box.min.z <= e.box.max.z) & (e.box.min.z <= cells.box.max.z);
-                    if (take) visit(e.proxy, proxy);
-                }
+        // Only a proxy that some sources' layers refuse tests each entry's layer.
+        if ((mask & m_sourceLayerBits) == m_sourceLayerBits) {
+            ScanSourceTable<false>(proxy, cells, mask, visit);
+        } else {
+            ScanSourceTable<true>(proxy, cells, mask, visit);
+        }
+    }
+    m_occupiedLoose = true;
+}
+
+template <bool kCheckLayers, typename Visit>
+void UniformGrid::ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask,
+                                  Visit& visit) const {
+    const bool isSource = cells.sourceIndex != -1;
+    const std::int32_t uFrom = std::max(cells.low.u, m_sourceLow.u);
+    const std::int32_t uTo = std::min(cells.high.u, m_sourceHigh.u);
+    const std::int32_t vFrom = std::max(cells.low.v, m_sourceLow.v);
+    const std::int32_t vTo = std::min(cells.high.v, m_sourceHigh.v);
+    for (std::int32_t u = uFrom; u <= uTo; ++u) {
+        for (std::int32_t v = vFrom; v <= vTo; ++v) {
+            const int bucket = SourceSlotOf(u, v);
+            for (int i = m_sourceStarts[bucket], end = m_sourceStarts[bucket + 1]; i < end; ++i) {
+                const SourceEntry& e = m_sourceEntries[i];
+                // One branch for all the tests: the outcomes are too mixed to predict.
+                // Report the pair only from the cell holding the low corner of the overlap.
+                bool take = (e.cell.u == u) & (e.cell.v == v) & (e.proxy != proxy) &
+                            !(isSource & (proxy < e.proxy)) & (u == std::max(cells.low.u, e.low.u)) &
+                            (v == std::max(cells.low.v, e.low.v)) & (cells.box.min.x <= e.box.max.x) &
+                            (e.box.min.x <= cells.box.max.x) & (cells.box.min.y <= e.box.max.y) &
+                            (e.box.min.y <= cells.box.max.y) & (cells.box.min.z <= e.box.max.z) &
+                            (e.box.min.z <= cells.box.max.z);
+                if constexpr (kCheckLayers) take &= ((mask >> e.layerShift) & 1u) != 0;
+                if (take) visit(e.proxy, proxy);
             }
         }
     }
-    m_occupied = occupied;
 }
 
 template <typename Visit>
 bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit,
-                             const Chain& chain) {
-    const std::vector<int>& heads = this->*chain.heads;
-    if (heads.empty()) return true;  // every proxy is large
+                             bool solidsOnly) {
+    if (m_solidBuckets.empty()) return true;  // every proxy is large
     for (std::int32_t u = low.u; u <= high.u; ++u) {
         for (std::int32_t v = low.v; v <= high.v; ++v) {
             const Cell cell{u, v};
-            for (int n = heads[BucketOf(cell)]; n != -1; n = m_nodes[n].*chain.next) {
-                const Node& node = m_nodes[n];
-                // A proxy over several cells is met in each: its stamp, dense and in cache,
-                // is read before its box.
-                if (!(node.cell == cell) || m_stamps[node.proxy] == m_stamp ||
-                    !m_proxies[node.proxy].box.Overlaps(box))
-                    continue;
-                Stamp(node.proxy);
-                if (!visit(node.proxy)) return false;
+            const std::uint32_t bucket = BucketOf(cell);
+            const int firsts[2] = {m_solidBuckets[bucket], solidsOnly ? -1 : m_triggerBuckets[bucket]};
+            for (const int first : firsts) {
+                for (int n = first; n != -1; n = m_nodes[n].next) {
+                    const Node& node = m_nodes[n];
+                    // A proxy over several cells is met in each: its stamp, dense and in cache,
+                    // is read before its box.
+                    if (!(node.cell == cell) || m_stamps[node.proxy] == m_stamp ||
+                        !m_proxies[node.proxy].box.Overlaps(box))
+                        continue;
+                    Stamp(node.proxy);
+                    if (!visit(node.proxy)) return false;
+                }
             }
         }
     }
@@ -268,7 +285,8 @@ void UniformGrid::Query(const Aabb& box, Visit&& visit, bool solidsOnly) {
     BeginStamp();
     for (const int large : m_large) {
         const ProxyCells& cells = m_proxies[large];
-        if ((cells.solid || !solidsOnly) && cells.box.Overlaps(box) && Stamp(large) && !visit(large)) return;
+        if ((IsSolid(large) || !solidsOnly) && cells.box.Overlaps(box) && Stamp(large) && !visit(large))
+            return;
     }
     Cell low;
     Cell high;
@@ -278,12 +296,12 @@ void UniformGrid::Query(const Aabb& box, Visit&& visit, bool solidsOnly) {
         // Wider than the population: checking every proxy is cheaper than every cell.
         for (const int proxy : m_present) {
             const ProxyCells& cells = m_proxies[proxy];
-            if ((cells.solid || !solidsOnly) && cells.box.Overlaps(box) && Stamp(proxy) && !visit(proxy))
+            if ((IsSolid(proxy) || !solidsOnly) && cells.box.Overlaps(box) && Stamp(proxy) && !visit(proxy))
                 return;
         }
         return;
     }
-    VisitCells(low, high, box, visit, ChainOf(solidsOnly));
+    VisitCells(low, high, box, visit, solidsOnly);
 }
 
 template <typename Visit>
@@ -299,7 +317,7 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
         Aabb::Union(Aabb::FromCenter(origin, extent), Aabb::FromCenter(origin + motion, extent));
     for (const int large : m_large) {
         const ProxyCells& cells = m_proxies[large];
-        if ((cells.solid || !solidsOnly) && cells.box.Overlaps(swept) && Stamp(large)) offer(large);
+        if ((IsSolid(large) || !solidsOnly) && cells.box.Overlaps(swept) && Stamp(large)) offer(large);
     }
     Cell low;
     Cell high;
@@ -326,7 +344,7 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
         const double end = from + (to - from) * (s + 1) / slices;
         const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
                                        Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
-        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer, ChainOf(solidsOnly));
+        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer, solidsOnly);
     }
 }
 
