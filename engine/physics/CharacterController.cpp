@@ -25,6 +25,9 @@ constexpr float kMinMoveDistance = 1e-5f;
 // Normals steeper than this (their y part) count as ground, or as a ceiling when negative.
 constexpr float kGroundNormalY = 0.1f;
 constexpr float kCreaseEpsilon = 1e-6f;
+// The capsule ignores triggers, so its queries never look at them (bullets crowd the
+// monsters' cells).
+constexpr bool kSolidsOnly = true;
 
 CollisionFlags Classify(Vector3 normal) {
     if (normal.y > kGroundNormalY) return CollisionFlags::Below;
@@ -63,16 +66,19 @@ void CharacterController::Depenetrate(detail::RoundedCore& core) {
     const int layer = GetGameObject()->GetLayer();
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
         bool pushed = false;
-        space.QueryAabb(core.ComputeAabb(), [&](int proxy) {
-            if (!Blocks(system, proxy, m_proxy, owner, layer)) return true;
-            const detail::Separation separation = detail::SeparationOf(core, space.GetShape(proxy));
-            if (separation.distance < 0.0f) {
-                const Vector3 push = separation.normal * -separation.distance;
-                core = core.Moved(push);
-                pushed = true;
-            }
-            return true;
-        });
+        space.QueryAabb(
+            core.ComputeAabb(),
+            [&](int proxy) {
+                if (!Blocks(system, proxy, m_proxy, owner, layer)) return true;
+                const detail::Separation separation = detail::SeparationOf(core, space.GetShape(proxy));
+                if (separation.distance < 0.0f) {
+                    const Vector3 push = separation.normal * -separation.distance;
+                    core = core.Moved(push);
+                    pushed = true;
+                }
+                return true;
+            },
+            kSolidsOnly);
         if (!pushed) break;
     }
 }
@@ -100,15 +106,16 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
          ++slide) {
         std::optional<detail::CastHit> nearest;
         const detail::Aabb box = core.ComputeAabb();
-        space.Sweep(box.Center(), box.HalfSize() + Vector3{skinWidth, skinWidth, skinWidth}, remaining,
-                    [&](int proxy) {
-                        if (Blocks(system, proxy, m_proxy, owner, layer)) {
-                            const auto hit =
-                                detail::CastCore(core, remaining, space.GetShape(proxy), skinWidth);
-                            if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
-                        }
-                        return nearest ? nearest->fraction : 1.0f;
-                    });
+        space.Sweep(
+            box.Center(), box.HalfSize() + Vector3{skinWidth, skinWidth, skinWidth}, remaining,
+            [&](int proxy) {
+                if (Blocks(system, proxy, m_proxy, owner, layer)) {
+                    const auto hit = detail::CastCore(core, remaining, space.GetShape(proxy), skinWidth);
+                    if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
+                }
+                return nearest ? nearest->fraction : 1.0f;
+            },
+            kSolidsOnly);
         if (!nearest) {
             core = core.Moved(remaining);
             break;

@@ -35,27 +35,32 @@ std::optional<RaycastHit> CastNearest(Vector3 origin, float radius, Vector3 dire
 
     std::optional<RaycastHit> best;
     float bestDistance = reach;
-    space.Sweep(origin, {radius, radius, radius}, unit * reach, [&](int proxy) {
-        const float fraction = bestDistance / reach;
-        Collider* collider = Accept(system, proxy, layerMask, triggers);
-        if (collider == nullptr) return fraction;
-        float enter = 0.0f;
-        float exit = 0.0f;
-        if (!detail::RayAabb(origin, unit, bestDistance, space.GetAabb(proxy).Expanded(radius), enter,
-                             exit)) {
-            return fraction;
-        }
-        const detail::WorldShape& shape = space.GetShape(proxy);
-        if (detail::SeparationOf(start, shape).distance < 0.0f) return fraction;  // starts inside: not hit
-        const auto hit = detail::CastCore(start.Moved(unit * enter), unit * (exit - enter), shape, 0.0f);
-        if (!hit) return fraction;
-        const float distance = enter + hit->fraction * (exit - enter);
-        if (distance < bestDistance || !best) {
-            bestDistance = distance;
-            best = RaycastHit{collider, hit->point, hit->normal, distance};
-        }
-        return bestDistance / reach;
-    });
+    const bool solidsOnly = triggers == QueryTriggerInteraction::Ignore;
+    space.Sweep(
+        origin, {radius, radius, radius}, unit * reach,
+        [&](int proxy) {
+            const float fraction = bestDistance / reach;
+            Collider* collider = Accept(system, proxy, layerMask, triggers);
+            if (collider == nullptr) return fraction;
+            float enter = 0.0f;
+            float exit = 0.0f;
+            if (!detail::RayAabb(origin, unit, bestDistance, space.GetAabb(proxy).Expanded(radius), enter,
+                                 exit)) {
+                return fraction;
+            }
+            const detail::WorldShape& shape = space.GetShape(proxy);
+            if (detail::SeparationOf(start, shape).distance < 0.0f)
+                return fraction;  // starts inside: not hit
+            const auto hit = detail::CastCore(start.Moved(unit * enter), unit * (exit - enter), shape, 0.0f);
+            if (!hit) return fraction;
+            const float distance = enter + hit->fraction * (exit - enter);
+            if (distance < bestDistance || !best) {
+                bestDistance = distance;
+                best = RaycastHit{collider, hit->point, hit->normal, distance};
+            }
+            return bestDistance / reach;
+        },
+        solidsOnly);
     return best;
 }
 
@@ -79,12 +84,15 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
     PhysicsSystem& system = PhysicsSystem::Get();
     detail::PhysicsWorld& space = system.GetSpace();
     const detail::WorldShape probe = detail::WorldShape::Sphere(center, radius);
-    space.QueryAabb(probe.ComputeAabb(), [&](int proxy) {
-        Collider* collider = Accept(system, proxy, layerMask, triggers);
-        if (collider != nullptr && detail::ShapesOverlap(probe, space.GetShape(proxy)))
-            found.push_back(collider);
-        return true;
-    });
+    space.QueryAabb(
+        probe.ComputeAabb(),
+        [&](int proxy) {
+            Collider* collider = Accept(system, proxy, layerMask, triggers);
+            if (collider != nullptr && detail::ShapesOverlap(probe, space.GetShape(proxy)))
+                found.push_back(collider);
+            return true;
+        },
+        triggers == QueryTriggerInteraction::Ignore);
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return a->GetInstanceId() < b->GetInstanceId(); });
     return found;

@@ -3,14 +3,16 @@
 
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/detail/Placement.h"
 #include "engine/physics/detail/WorldShape.h"
 
 namespace engine {
 
 detail::WorldShape SphereCollider::ComputeWorldShape() const {
-    const detail::Placement placement = detail::Placement::ScaleOf(*GetTransform());
-    return detail::WorldShape::Sphere(placement.Point(center), std::fabs(radius) * placement.LargestScale());
+    const Matrix4x4& matrix = GetTransform()->GetLocalToWorldMatrix();
+    return detail::WorldShape::Sphere(matrix.MultiplyPoint3x4(center),
+                                      std::fabs(radius) * detail::Placement::LargestScaleOf(matrix));
 }
 
 }  // namespace engine

@@ -135,6 +135,38 @@ TEST_F(Controller, IgnoresTriggersAndIgnoredLayersButTriggersStillHearIt) {
     EXPECT_THAT(Take(), ::testing::ElementsAre("pickup.Enter(hero)"));
 }
 
+TEST_F(Controller, ACollidersChangeBetweenTriggerAndSolidChangesWhatBlocksIt) {
+    GameObject* gate = Spawn("gate", {2, 1, 0});  // its face at x = 1.5
+    auto* box = AddCollider<BoxCollider>(gate, true);
+    box->size = {1, 4, 4};
+    gate->SetActive(false);  // comes back into the world a trigger from the start
+    gate->SetActive(true);
+    const float stop = 1.5f - 0.5f - controller->skinWidth;
+    struct Case {
+        bool isTrigger;
+        float expectedX;
+    };
+    for (const Case& c : {Case{true, 4.0f}, Case{false, stop}, Case{true, 4.0f}, Case{false, stop}}) {
+        hero->GetTransform()->SetPosition({0, 0, 0});
+        box->isTrigger = c.isTrigger;
+        Physics::SyncTransforms();
+        controller->Move({4, 0, 0});
+        EXPECT_NEAR(Position().x, c.expectedX, 1e-3f) << (c.isTrigger ? "trigger" : "solid");
+    }
+    // Starting inside: only a solid pushes it out.
+    gate->GetTransform()->SetPosition({0.9f, 1, 0});
+    box->size = {1, 1, 1};
+    box->isTrigger = true;
+    hero->GetTransform()->SetPosition({0, 0, 0});
+    Physics::SyncTransforms();
+    controller->Move({});
+    EXPECT_NEAR(Position().x, 0.0f, 1e-4f);
+    box->isTrigger = false;
+    Physics::SyncTransforms();
+    controller->Move({});
+    EXPECT_NEAR(Position().x, -0.1f, 1e-3f);
+}
+
 TEST_F(Controller, BumpsIntoAnotherController) {
     GameObject* other = Spawn("other", {3, 0, 0});
     other->AddComponent<CharacterController>();

@@ -1,6 +1,7 @@
 // The broadphase grid reports each overlapping pair of boxes exactly once, large boxes
 // included, also after moves and removals, and its queries find exactly what a scan of
-// every box finds.
+// every box finds. Solid-only queries meet exactly the solids a full query meets, in the
+// same order, and the pair search skips exactly the pairs whose layers do not collide.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -29,9 +30,12 @@ protected:
         m_boxes.push_back(Aabb{{-25, -1, -25}, {25, 0, 25}});
         m_boxes.push_back(Aabb{{-25, -1, 3}, {25, 2, 4}});
         m_boxes.push_back(Aabb{{5, -1, -25}, {6, 2, 25}});
-        // Every third box can start contacts, the floor among them.
-        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) m_grid.Add(i, m_boxes[i], IsSource(i));
+        // Every third box can start contacts, the floor among them; the others start solid.
         m_present.assign(m_boxes.size(), true);
+        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
+            m_solid.push_back(!IsSource(i));
+            m_grid.Add(i, m_boxes[i], IsSource(i), m_solid[i], LayerOf(i));
+        }
     }
 
     // Moves most boxes a little, some across the world, and takes a few out.
@@ -46,6 +50,10 @@ protected:
                 m_present[i] = false;
                 continue;
             }
+            if (roll < 0.07f) {  // turned from solid to trigger or back
+                m_solid[i] = !m_solid[i];
+                m_grid.SetRole(i, IsSource(i), m_solid[i], LayerOf(i));
+            }
             const Vector3 shift = roll < 0.1f ? Vector3{step(m_rng) * 30, 0, step(m_rng) * 30}
                                               : Vector3{step(m_rng), 0, step(m_rng)};
             m_boxes[i] = {m_boxes[i].min + shift, m_boxes[i].max + shift};
@@ -54,6 +62,8 @@ protected:
     }
 
     static bool IsSource(int i) { return i % 3 == 0; }
+    // Layers 0 to 3, and some boxes outside the range, which pair with every layer.
+    static int LayerOf(int i) { return i % 11 == 0 ? 40 : i % 4; }
 
     std::set<int> ScanOverlapping(const Aabb& box) const {
         std::set<int> found;
@@ -63,9 +73,31 @@ protected:
         return found;
     }
 
+    // Each pair the grid reports, the source's side first checked to be a source.
+    std::multiset<std::pair<int, int>> ReportedPairs(const LayerMatrix& layers) {
+        std::multiset<std::pair<int, int>> reported;
+        m_grid.ForEachOverlappingPair(layers, [&](int source, int other) {
+            EXPECT_TRUE(IsSource(source));
+            reported.insert({std::min(source, other), std::max(source, other)});
+        });
+        return reported;
+    }
+    std::multiset<std::pair<int, int>> BruteForcePairs(const LayerMatrix& layers) const {
+        std::multiset<std::pair<int, int>> expected;
+        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
+            for (int j = i + 1; j < static_cast<int>(m_boxes.size()); ++j) {
+                if (!m_present[i] || !m_present[j] || (!IsSource(i) && !IsSource(j))) continue;
+                if (layers.Collide(LayerOf(i), LayerOf(j)) && m_boxes[i].Overlaps(m_boxes[j]))
+                    expected.insert({i, j});
+            }
+        }
+        return expected;
+    }
+
     std::mt19937 m_rng{11};
     std::vector<Aabb> m_boxes;
     std::vector<bool> m_present;
+    std::vector<bool> m_solid;
     UniformGrid m_grid{1.0f, false};
 };
 
@@ -73,19 +105,8 @@ protected:
 
 TEST_F(GridScene, ReportsEveryOverlappingPairWithASourceOnce) {
     for (int round = 0; round < 5; ++round) {
-        std::multiset<std::pair<int, int>> reported;
-        m_grid.ForEachOverlappingPair([&](int source, int other) {
-            EXPECT_TRUE(IsSource(source));
-            reported.insert({std::min(source, other), std::max(source, other)});
-        });
-        std::multiset<std::pair<int, int>> expected;
-        for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
-            for (int j = i + 1; j < static_cast<int>(m_boxes.size()); ++j) {
-                if (!m_present[i] || !m_present[j] || (!IsSource(i) && !IsSource(j))) continue;
-                if (m_boxes[i].Overlaps(m_boxes[j])) expected.insert({i, j});
-            }
-        }
-        ASSERT_EQ(reported, expected) << "round " << round;
+        const std::multiset<std::pair<int, int>> expected = BruteForcePairs(LayerMatrix{});
+        ASSERT_EQ(ReportedPairs(LayerMatrix{}), expected) << "round " << round;
         EXPECT_GT(expected.size(), 150u);
         Shuffle();
     }
@@ -171,4 +192,53 @@ TEST_F(GridScene, BoxesMovedStepByStepStayExactAndLeaveNoTrace) {
     pairs = 0;
     m_grid.ForEachOverlappingPair([&](int, int) { ++pairs; });
     EXPECT_EQ(pairs, 0);
+}
+
+TEST_F(GridScene, PairSearchLeavesOutExactlyThePairsWhoseLayersDoNotCollide) {
+    LayerMatrix layers;
+    layers.Set(1, 1, false);  // bullets among bullets
+    layers.Set(2, 3, false);
+    layers.Set(0, 0, false);
+    for (int round = 0; round < 4; ++round) {
+        const std::multiset<std::pair<int, int>> expected = BruteForcePairs(layers);
+        ASSERT_EQ(ReportedPairs(layers), expected) << "round " << round;
+        EXPECT_GT(expected.size(), 50u);
+        Shuffle();
+    }
+}
+
+TEST_F(GridScene, SolidQueriesMeetTheSolidsOfAFullQueryInItsOrder) {
+    std::uniform_real_distribution<float> coordinate(-25.0f, 25.0f);
+    std::uniform_real_distribution<float> half(0.2f, 4.0f);
+    auto solidsOf = [&](const std::vector<int>& all) {
+        std::vector<int> solids;
+        for (const int proxy : all) {
+            if (m_solid[proxy]) solids.push_back(proxy);
+        }
+        return solids;
+    };
+    int solidsMet = 0;
+    for (int q = 0; q < 120; ++q) {
+        const Aabb probe =
+            Aabb::FromCenter({coordinate(m_rng), 0, coordinate(m_rng)}, {half(m_rng), 1, half(m_rng)});
+        std::vector<int> all;
+        std::vector<int> solids;
+        m_grid.Query(probe, [&](int proxy) { return all.push_back(proxy), true; });
+        m_grid.Query(
+            probe, [&](int proxy) { return solids.push_back(proxy), true; }, true);
+        ASSERT_EQ(solids, solidsOf(all)) << "query " << q;
+
+        const Vector3 origin{coordinate(m_rng), 0.0f, coordinate(m_rng)};
+        const Vector3 motion = Vector3{coordinate(m_rng), 0.0f, coordinate(m_rng)} - origin;
+        const Vector3 extent{0.5f, 1.0f, 0.5f};
+        std::vector<int> swept;
+        std::vector<int> sweptSolids;
+        m_grid.Sweep(origin, extent, motion, [&](int proxy) { return swept.push_back(proxy), 1.0f; });
+        m_grid.Sweep(
+            origin, extent, motion, [&](int proxy) { return sweptSolids.push_back(proxy), 1.0f; }, true);
+        ASSERT_EQ(sweptSolids, solidsOf(swept)) << "sweep " << q;
+        solidsMet += static_cast<int>(solids.size() + sweptSolids.size());
+        if (q % 20 == 19) Shuffle();
+    }
+    EXPECT_GT(solidsMet, 500);
 }

@@ -17,6 +17,15 @@ public:
         if (!IsLayer(a) || !IsLayer(b)) return true;
         return (m_masks[a] >> b) & 1u;
     }
+    // Collide(a, b) is (MaskOf(a) & BitOf(b)) != 0, so the pair pass can test a proxy
+    // against many at once. Layers outside the range share one extra bit that every mask
+    // holds, and their own mask holds every bit.
+    static constexpr std::uint64_t kOutsideBit = 1ull << kLayerCount;
+    [[nodiscard]] std::uint64_t MaskOf(int layer) const {
+        return IsLayer(layer) ? (m_masks[layer] | kOutsideBit) : ~0ull;
+    }
+    [[nodiscard]] static int ShiftOf(int layer) { return IsLayer(layer) ? layer : kLayerCount; }
+    [[nodiscard]] static std::uint64_t BitOf(int layer) { return 1ull << ShiftOf(layer); }
     void Set(int a, int b, bool collide) {
         if (!IsLayer(a) || !IsLayer(b)) return;
         if (collide) {

@@ -29,7 +29,7 @@ int PhysicsWorld::CreateProxy(const ProxyDef& def) {
     proxy.info = {def.owner, def.userData, def.order, def.layer, def.isTrigger};
     m_shapes[index] = def.shape;
     m_flags[index] = kLive;
-    m_grid.Add(index, def.shape.ComputeAabb(), IsSource(def.isTrigger));
+    m_grid.Add(index, def.shape.ComputeAabb(), IsSource(def.isTrigger), !def.isTrigger, def.layer);
     return index;
 }
 
@@ -64,7 +64,7 @@ void PhysicsWorld::SetFilter(int proxy, int layer, bool isTrigger) {
     if (p.info.layer == layer && p.info.isTrigger == isTrigger) return;
     p.info.layer = layer;
     p.info.isTrigger = isTrigger;
-    m_grid.SetSource(proxy, IsSource(isTrigger));
+    m_grid.SetRole(proxy, IsSource(isTrigger), !isTrigger, layer);
     EndContactsOf(proxy, true);
 }
 
@@ -87,7 +87,7 @@ void PhysicsWorld::Step() {
     ++m_stepCount;
 
     m_candidates.clear();
-    m_grid.ForEachOverlappingPair([this](int a, int b) { m_candidates.push_back({a, b}); });
+    m_grid.ForEachOverlappingPair(m_layers, [this](int a, int b) { m_candidates.push_back({a, b}); });
     // With ten thousand bodies the proxies, shapes, pair slots and contacts of a pair are
     // rarely in the nearest cache; asking for them a few pairs early hides most of the wait.
     // Looking a pair's contact up early is safe: the grid reports every pair once and no

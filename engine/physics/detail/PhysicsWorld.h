@@ -95,13 +95,15 @@ public:
     [[nodiscard]] const Aabb& GetAabb(int proxy) const { return m_grid.GetBox(proxy); }
     [[nodiscard]] int GetContactCount() const { return static_cast<int>(m_liveContacts.size()); }
 
-    // Live proxies whose boxes overlap box, each once; visit(proxy) returns false to stop.
+    // Live proxies (or only the solid ones) whose boxes overlap box, each once; visit(proxy)
+    // returns false to stop.
     template <typename Visit>
-    void QueryAabb(const Aabb& box, Visit&& visit);
-    // Live proxies near the path of a box (half-size extent, centred at origin) moved by
-    // motion, nearest first; visit(proxy) returns the fraction of motion found so far.
+    void QueryAabb(const Aabb& box, Visit&& visit, bool solidsOnly = false);
+    // Live proxies (or only the solid ones) near the path of a box (half-size extent,
+    // centred at origin) moved by motion, nearest first; visit(proxy) returns the fraction
+    // of motion found so far.
     template <typename Visit>
-    void Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit);
+    void Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit, bool solidsOnly = false);
 
 private:
     struct Proxy {
@@ -169,17 +171,21 @@ private:
 };
 
 template <typename Visit>
-void PhysicsWorld::QueryAabb(const Aabb& box, Visit&& visit) {
-    m_grid.Query(box, [&](int proxy) { return !IsLive(proxy) || visit(proxy); });
+void PhysicsWorld::QueryAabb(const Aabb& box, Visit&& visit, bool solidsOnly) {
+    m_grid.Query(
+        box, [&](int proxy) { return !IsLive(proxy) || visit(proxy); }, solidsOnly);
 }
 
 template <typename Visit>
-void PhysicsWorld::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit) {
+void PhysicsWorld::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit, bool solidsOnly) {
     float best = 1.0f;
-    m_grid.Sweep(origin, extent, motion, [&](int proxy) {
-        if (IsLive(proxy)) best = visit(proxy);
-        return best;
-    });
+    m_grid.Sweep(
+        origin, extent, motion,
+        [&](int proxy) {
+            if (IsLive(proxy)) best = visit(proxy);
+            return best;
+        },
+        solidsOnly);
 }
 
 }  // namespace engine::detail

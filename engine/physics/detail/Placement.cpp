@@ -3,6 +3,7 @@
 #include "engine/physics/detail/Placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 
@@ -26,6 +27,15 @@ Placement Placement::ScaleOf(const Transform& transform) {
     for (int column = 0; column < 3; ++column)
         placement.scale[column] = Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]}.Magnitude();
     return placement;
+}
+
+float Placement::LargestScaleOf(const Matrix4x4& matrix) {
+    const float* m = matrix.m;
+    float largest = 0.0f;
+    for (int column = 0; column < 3; ++column)
+        largest =
+            std::max(largest, Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]}.SqrMagnitude());
+    return std::sqrt(largest);
 }
 
 float Placement::LargestScale() const {

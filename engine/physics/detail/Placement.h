@@ -22,6 +22,10 @@ struct Placement {
     static Placement ScaleOf(const Transform& transform);
     [[nodiscard]] Vector3 Point(Vector3 local) const { return matrix->MultiplyPoint3x4(local); }
     [[nodiscard]] float LargestScale() const;
+    // LargestScale of the transform's placement with one square root instead of three (the
+    // root of the largest square is the largest root, bit for bit): spheres and bullets
+    // need no more.
+    [[nodiscard]] static float LargestScaleOf(const Matrix4x4& matrix);
 };
 
 }  // namespace engine::detail

@@ -6,30 +6,32 @@
 
 namespace engine::detail {
 
-void UniformGrid::Add(int proxy, const Aabb& box, bool source) {
+void UniformGrid::Add(int proxy, const Aabb& box, bool source, bool solid, int layer) {
     const auto index = static_cast<std::size_t>(proxy);
     if (m_proxies.size() <= index) {
         m_proxies.resize(index + 1);
         m_stamps.resize(index + 1, 0);
+        m_roles.resize(index + 1, 0);
     }
     ProxyCells& cells = m_proxies[proxy];
     assert(cells.presentIndex == -1);
     cells = ProxyCells{};
     cells.box = box;
+    SetRoleBits(proxy, solid, layer);
     cells.presentIndex = static_cast<int>(m_present.size());
     m_present.push_back(proxy);
+    Occupy(box);
     if (source) {
         cells.sourceIndex = static_cast<int>(m_sources.size());
         m_sources.push_back(proxy);
     }
     LinkCells(proxy);
-    m_occupiedCurrent = false;
 }
 
 void UniformGrid::Update(int proxy, const Aabb& box) {
     ProxyCells& cells = m_proxies[proxy];
     cells.box = box;
-    m_occupiedCurrent = false;
+    Occupy(box);
     const Cell low = CellOf(box.min);
     const Cell high = CellOf(box.max);
     if (low == cells.low && high == cells.high) return;
@@ -40,38 +42,127 @@ void UniformGrid::Update(int proxy, const Aabb& box) {
         cells.high = high;
         return;
     }
+    const std::int64_t count = static_cast<std::int64_t>(high.u - low.u + 1) * (high.v - low.v + 1);
+    if (cells.largeIndex == -1 && !IsSolid(proxy) && count <= kMaxCellsPerProxy) {
+        ResizeCells(proxy, low, high);
+        return;
+    }
     UnlinkCells(proxy);
     LinkCells(proxy);
+}
+
+// A small trigger crossing a cell border changes between one, two and four cells: only
+// the cells it leaves and enters change. Solids are relinked whole instead, so that their
+// order in the solid lists (which the character controllers' pushes follow) stays as it was.
+void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
+    ProxyCells& cells = m_proxies[proxy];
+    auto within = [](const Cell& c, const Cell& from, const Cell& to) {
+        return c.u >= from.u && c.u <= to.u && c.v >= from.v && c.v <= to.v;
+    };
+    for (int* link = &cells.firstNode; *link != -1;) {
+        const int n = *link;
+        Node& node = m_nodes[n];
+        if (within(node.cell, low, high)) {
+            link = &node.nextOfProxy;
+            continue;
+        }
+        Detach(HeadsOf(false), n, BucketOf(node.cell));
+        *link = node.nextOfProxy;
+        FreeNode(n);
+    }
+    // The table grows at the same node count as when every node is made afresh.
+    int added = 0;
+    for (std::int32_t u = low.u; u <= high.u; ++u) {
+        for (std::int32_t v = low.v; v <= high.v; ++v) added += within({u, v}, cells.low, cells.high) ? 0 : 1;
+    }
+    if (static_cast<std::size_t>(m_nodeCount + added) > m_solidBuckets.size()) {
+        Rehash(std::max<std::size_t>(64, m_solidBuckets.size() * 2));
+    }
+    for (std::int32_t u = low.u; u <= high.u; ++u) {
+        for (std::int32_t v = low.v; v <= high.v; ++v) {
+            if (!within({u, v}, cells.low, cells.high)) AddNode(proxy, {u, v});
+        }
+    }
+    cells.low = low;
+    cells.high = high;
+}
+
+void UniformGrid::AddNode(int proxy, Cell cell) {
+    ProxyCells& cells = m_proxies[proxy];
+    int n = m_freeNode;
+    if (n == -1) {
+        n = static_cast<int>(m_nodes.size());
+        m_nodes.emplace_back();
+    } else {
+        m_freeNode = m_nodes[n].next;
+    }
+    Node& node = m_nodes[n];
+    node.cell = cell;
+    node.proxy = proxy;
+    node.nextOfProxy = cells.firstNode;
+    cells.firstNode = n;
+    const std::uint32_t bucket = BucketOf(cell);
+    PushFront(HeadsOf(IsSolid(proxy)), n, bucket);
+    ++m_nodeCount;
+}
+
+void UniformGrid::FreeNode(int n) {
+    Node& node = m_nodes[n];
+    node.proxy = -1;
+    node.next = m_freeNode;
+    m_freeNode = n;
+    --m_nodeCount;
 }
 
 // A moving proxy usually keeps its shape of cells: its nodes move to their new buckets as
 // they are, which spares the pool and the growth check.
 void UniformGrid::ShiftCells(int proxy, Cell offset) {
+    const bool solid = IsSolid(proxy);
     for (int n = m_proxies[proxy].firstNode; n != -1; n = m_nodes[n].nextOfProxy) {
         Node& node = m_nodes[n];
-        if (node.previous != -1) {
-            m_nodes[node.previous].next = node.next;
-        } else {
-            m_buckets[BucketOf(node.cell)] = node.next;
-        }
-        if (node.next != -1) m_nodes[node.next].previous = node.previous;
+        const std::uint32_t from = BucketOf(node.cell);
         node.cell = {node.cell.u + offset.u, node.cell.v + offset.v};
-        const std::uint32_t bucket = BucketOf(node.cell);
-        node.previous = -1;
-        node.next = m_buckets[bucket];
-        if (node.next != -1) m_nodes[node.next].previous = n;
-        m_buckets[bucket] = n;
+        const std::uint32_t to = BucketOf(node.cell);
+        Detach(HeadsOf(solid), n, from);
+        PushFront(HeadsOf(solid), n, to);
     }
 }
 
-void UniformGrid::SetSource(int proxy, bool source) {
-    ProxyCells& cells = m_proxies[proxy];
-    if ((cells.sourceIndex != -1) == source) return;
-    if (source) {
-        cells.sourceIndex = static_cast<int>(m_sources.size());
-        m_sources.push_back(proxy);
+void UniformGrid::PushFront(std::vector<int>& heads, int n, std::uint32_t bucket) {
+    Node& node = m_nodes[n];
+    node.previous = -1;
+    node.next = heads[bucket];
+    if (node.next != -1) m_nodes[node.next].previous = n;
+    heads[bucket] = n;
+}
+
+void UniformGrid::Detach(std::vector<int>& heads, int n, std::uint32_t bucket) {
+    const Node& node = m_nodes[n];
+    if (node.previous != -1) {
+        m_nodes[node.previous].next = node.next;
     } else {
-        RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
+        heads[bucket] = node.next;
+    }
+    if (node.next != -1) m_nodes[node.next].previous = node.previous;
+}
+
+void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
+    ProxyCells& cells = m_proxies[proxy];
+    const bool wasSolid = IsSolid(proxy);
+    SetRoleBits(proxy, solid, layer);
+    if ((cells.sourceIndex != -1) != source) {
+        if (source) {
+            cells.sourceIndex = static_cast<int>(m_sources.size());
+            m_sources.push_back(proxy);
+        } else {
+            RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
+        }
+    }
+    if (wasSolid == solid) return;
+    for (int n = cells.firstNode; n != -1; n = m_nodes[n].nextOfProxy) {
+        const std::uint32_t bucket = BucketOf(m_nodes[n].cell);
+        Detach(HeadsOf(!solid), n, bucket);
+        PushFront(HeadsOf(solid), n, bucket);
     }
 }
 
@@ -82,7 +173,6 @@ void UniformGrid::Remove(int proxy) {
     if (cells.sourceIndex != -1)
         RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
     RemoveFromList(m_present, cells.presentIndex, m_proxies, &ProxyCells::presentIndex);
-    m_occupiedCurrent = false;
 }
 
 void UniformGrid::RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
@@ -105,30 +195,11 @@ void UniformGrid::LinkCells(int proxy) {
         m_large.push_back(proxy);
         return;
     }
-    if (static_cast<std::size_t>(m_nodeCount + count) > m_buckets.size()) {
-        Rehash(std::max<std::size_t>(64, m_buckets.size() * 2));
+    if (static_cast<std::size_t>(m_nodeCount + count) > m_solidBuckets.size()) {
+        Rehash(std::max<std::size_t>(64, m_solidBuckets.size() * 2));
     }
     for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
-        for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
-            int n = m_freeNode;
-            if (n == -1) {
-                n = static_cast<int>(m_nodes.size());
-                m_nodes.emplace_back();
-            } else {
-                m_freeNode = m_nodes[n].next;
-            }
-            Node& node = m_nodes[n];
-            node.cell = {u, v};
-            node.proxy = proxy;
-            node.nextOfProxy = cells.firstNode;
-            cells.firstNode = n;
-            const std::uint32_t bucket = BucketOf(node.cell);
-            node.previous = -1;
-            node.next = m_buckets[bucket];
-            if (node.next != -1) m_nodes[node.next].previous = n;
-            m_buckets[bucket] = n;
-            ++m_nodeCount;
-        }
+        for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) AddNode(proxy, {u, v});
     }
 }
 
@@ -140,44 +211,38 @@ void UniformGrid::UnlinkCells(int proxy) {
     }
     for (int n = cells.firstNode; n != -1;) {
         Node& node = m_nodes[n];
-        if (node.previous != -1) {
-            m_nodes[node.previous].next = node.next;
-        } else {
-            m_buckets[BucketOf(node.cell)] = node.next;
-        }
-        if (node.next != -1) m_nodes[node.next].previous = node.previous;
+        const std::uint32_t bucket = BucketOf(node.cell);
+        Detach(HeadsOf(IsSolid(proxy)), n, bucket);
         const int following = node.nextOfProxy;
-        node.proxy = -1;
-        node.next = m_freeNode;
-        m_freeNode = n;
-        --m_nodeCount;
+        FreeNode(n);
         n = following;
     }
     cells.firstNode = -1;
 }
 
 void UniformGrid::Rehash(std::size_t bucketCount) {
-    m_buckets.assign(bucketCount, -1);
+    m_solidBuckets.assign(bucketCount, -1);
+    m_triggerBuckets.assign(bucketCount, -1);
     m_bucketMask = static_cast<std::uint32_t>(bucketCount - 1);
     for (int n = 0; n < static_cast<int>(m_nodes.size()); ++n) {
-        Node& node = m_nodes[n];
+        const Node& node = m_nodes[n];
         if (node.proxy == -1) continue;
         const std::uint32_t bucket = BucketOf(node.cell);
-        node.previous = -1;
-        node.next = m_buckets[bucket];
-        if (node.next != -1) m_nodes[node.next].previous = n;
-        m_buckets[bucket] = n;
+        PushFront(HeadsOf(IsSolid(node.proxy)), n, bucket);
     }
 }
 
 void UniformGrid::BuildSourceTable() {
     m_sourcePending.clear();
     m_largeSources.clear();
+    m_sourceLayerBits = 0;
     m_sourceLow = {1, 1};  // empty until a source widens it
     m_sourceHigh = {0, 0};
     for (int slot = 0; slot < static_cast<int>(m_sources.size()); ++slot) {
         const int source = m_sources[static_cast<std::size_t>(slot)];
         const ProxyCells& cells = m_proxies[source];
+        const int layerShift = LayerShiftOf(source);
+        m_sourceLayerBits |= 1ull << layerShift;
         if (cells.largeIndex != -1) {
             m_largeSources.push_back(source);
             continue;
@@ -190,7 +255,8 @@ void UniformGrid::BuildSourceTable() {
         m_sourceHigh = {std::max(m_sourceHigh.u, cells.high.u), std::max(m_sourceHigh.v, cells.high.v)};
         for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
             for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
-                m_sourcePending.push_back({cells.box, {u, v}, cells.low, source, 0});
+                m_sourcePending.push_back(
+                    {cells.box, {u, v}, cells.low, source, 0, static_cast<std::uint32_t>(layerShift)});
             }
         }
     }
@@ -209,6 +275,7 @@ void UniformGrid::BuildSourceTable() {
     }
     // Counting sort by slot: count into each slot's end, then fill every slot from its end
     // down, which leaves m_sourceStarts[s] at the slot's first entry.
+    assert(slotCount < (std::size_t{1} << 26));  // what an entry's slot field holds
     m_sourceStarts.assign(slotCount + 1, 0);
     for (SourceEntry& e : m_sourcePending) {
         e.bucket = static_cast<std::uint32_t>(SourceSlotOf(e.cell.u, e.cell.v));
@@ -233,11 +300,16 @@ bool UniformGrid::Stamp(int proxy) {
     return true;
 }
 
+void UniformGrid::Occupy(const Aabb& box) {
+    if (m_occupiedLoose) return;  // recomputed at the next query anyway
+    m_occupied = m_present.size() == 1 ? box : Aabb::Union(m_occupied, box);
+}
+
 bool UniformGrid::CellRange(const Aabb& box, Cell& low, Cell& high) {
-    if (!m_occupiedCurrent) {
+    if (m_occupiedLoose) {
         m_occupied = m_proxies[m_present.front()].box;
         for (const int proxy : m_present) m_occupied = Aabb::Union(m_occupied, m_proxies[proxy].box);
-        m_occupiedCurrent = true;
+        m_occupiedLoose = false;
     }
     if (!box.Overlaps(m_occupied)) return false;
     low = CellOf(Vector3::Max(box.min, m_occupied.min));

@@ -4,6 +4,9 @@
 // such as a trigger) once. The cells tile the plane the game happens on (x-z for 3D,
 // x-y for planar worlds); the third axis is left to the box tests. Proxies that would
 // cover too many cells (floors, long walls) are kept in a short list instead.
+// Each bucket keeps its solid and its trigger nodes in two lists, so that queries for
+// solids only (character controllers) never walk past the bullets around them. Within a
+// cell a full query meets the solids first, then the triggers.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "engine/physics/detail/Aabb.h"
+#include "engine/physics/detail/LayerMatrix.h"
 
 namespace engine::detail {
 
@@ -20,26 +24,34 @@ public:
     // The cells tile x-y when planar, else x-z.
     UniformGrid(float cellSize, bool planar) : m_inverseCell(1.0f / cellSize), m_planar(planar) {}
 
-    // Proxy ids are small non-negative integers chosen by the caller.
-    void Add(int proxy, const Aabb& box, bool source);
+    // Proxy ids are small non-negative integers chosen by the caller. A layer outside
+    // [0, 32) pairs with every layer.
+    void Add(int proxy, const Aabb& box, bool source, bool solid = false, int layer = -1);
     void Update(int proxy, const Aabb& box);
-    void SetSource(int proxy, bool source);
+    void SetRole(int proxy, bool source, bool solid, int layer);
     void Remove(int proxy);
     [[nodiscard]] const Aabb& GetBox(int proxy) const { return m_proxies[proxy].box; }
 
     // visit(source, other) once for every pair of overlapping boxes of which at least one
-    // is a source. Sources are few, so the search buckets them afresh in a small table
-    // that stays in cache and every proxy, in id order, looks itself up in it.
+    // is a source and whose layers collide. Sources are few, so the search buckets them
+    // afresh in a small table that stays in cache and every proxy, in id order, looks itself
+    // up in it; a proxy whose layer meets no source's layer skips the table altogether.
     template <typename Visit>
-    void ForEachOverlappingPair(Visit&& visit);
-    // visit(proxy) once for every proxy whose box overlaps box; returns false to stop.
+    void ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visit);
     template <typename Visit>
-    void Query(const Aabb& box, Visit&& visit);
+    void ForEachOverlappingPair(Visit&& visit) {
+        ForEachOverlappingPair(LayerMatrix{}, visit);
+    }
+    // visit(proxy) once for every proxy (or solid proxy) whose box overlaps box; returns
+    // false to stop.
+    template <typename Visit>
+    void Query(const Aabb& box, Visit&& visit, bool solidsOnly = false);
     // Walks a box of half-size extent, centred at origin, along motion in slices of about
-    // one cell, nearest first. visit(proxy) is called once per proxy the slices reach and
-    // returns the fraction of motion (in [0, 1]) found so far; slices beyond it are skipped.
+    // one cell, nearest first. visit(proxy) is called once per proxy (or solid proxy) the
+    // slices reach and returns the fraction of motion (in [0, 1]) found so far; slices
+    // beyond it are skipped.
     template <typename Visit>
-    void Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit);
+    void Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit, bool solidsOnly = false);
 
 private:
     struct Cell {
@@ -54,6 +66,8 @@ private:
         int previous = -1;     // in its bucket, -1 at the head
         int nextOfProxy = -1;  // the proxy's next node
     };
+    // The list heads of the buckets for solid or for trigger nodes.
+    std::vector<int>& HeadsOf(bool solid) { return solid ? m_solidBuckets : m_triggerBuckets; }
     // A source's cell in the table of sources, with what the search needs of the source
     // so that it reads nothing else.
     struct SourceEntry {
@@ -61,7 +75,10 @@ private:
         Cell cell;
         Cell low;  // the source's lowest cell
         int proxy = -1;
-        std::uint32_t bucket = 0;
+        // Small enough to share a word with the slot: every byte of an entry is read by each
+        // proxy that looks in its slot.
+        std::uint32_t bucket : 26 = 0;
+        std::uint32_t layerShift : 6 = 0;  // LayerMatrix::ShiftOf of the source's layer
     };
     struct ProxyCells {
         Aabb box;
@@ -80,12 +97,21 @@ private:
     [[nodiscard]] std::uint32_t BucketOf(const Cell& c) const;
     void LinkCells(int proxy);
     void UnlinkCells(int proxy);
+    void ResizeCells(int proxy, Cell low, Cell high);
+    void AddNode(int proxy, Cell cell);
+    void FreeNode(int node);
+    void PushFront(std::vector<int>& heads, int node, std::uint32_t bucket);
+    void Detach(std::vector<int>& heads, int node, std::uint32_t bucket);
     // Moves every cell node of a small proxy by offset cells.
     void ShiftCells(int proxy, Cell offset);
     void Rehash(std::size_t bucketCount);
     static void RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
                                int ProxyCells::*field);
     void BuildSourceTable();
+    // The occupied area grows with every box. Once per step (after the pair pass) it is
+    // marked loose, and the first query after that shrinks it back to the union of the
+    // boxes; a world that is never queried never pays for it.
+    void Occupy(const Aabb& box);
     // The table slot of a cell, or -1 when no source can be there.
     [[nodiscard]] int SourceSlotOf(std::int32_t u, std::int32_t v) const;
     void BeginStamp();
@@ -93,7 +119,10 @@ private:
     // Cells within box, clamped to the occupied area; false when nothing lies there.
     bool CellRange(const Aabb& box, Cell& low, Cell& high);
     template <typename Visit>
-    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit);
+    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit, bool solidsOnly);
+    // Visits the sources in the table that pair with proxy (its layer mask given).
+    template <bool kCheckLayers, typename Visit>
+    void ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
 
     float m_inverseCell;
     bool m_planar;
@@ -101,7 +130,8 @@ private:
     std::vector<Node> m_nodes;
     int m_freeNode = -1;
     int m_nodeCount = 0;
-    std::vector<int> m_buckets;  // first node of each bucket, -1 when empty
+    std::vector<int> m_solidBuckets;    // first solid node of each bucket, -1 when none
+    std::vector<int> m_triggerBuckets;  // first trigger node of each bucket, -1 when none
     std::uint32_t m_bucketMask = 0;
     std::vector<int> m_large;
     std::vector<int> m_sources;
@@ -110,6 +140,7 @@ private:
     std::vector<SourceEntry> m_sourceEntries;
     std::vector<int> m_sourceStarts;
     std::vector<int> m_largeSources;
+    std::uint64_t m_sourceLayerBits = 0;  // LayerMatrix::BitOf of every source
     // Cells the small sources cover. When that area is small the table is a dense array of
     // it; otherwise it is hashed with m_sourceMask.
     Cell m_sourceLow;
@@ -117,9 +148,18 @@ private:
     bool m_sourceDense = false;
     std::uint32_t m_sourceMask = 0;
     std::vector<std::uint32_t> m_stamps;  // by proxy id: last query that visited it
+    // By proxy id, apart from the cells so that those stay within a cache line: whether
+    // solid (the top bit) and LayerMatrix::ShiftOf of the layer.
+    std::vector<std::uint8_t> m_roles;
+    static constexpr std::uint8_t kSolidRole = 0x80;
+    [[nodiscard]] bool IsSolid(int proxy) const { return (m_roles[proxy] & kSolidRole) != 0; }
+    [[nodiscard]] int LayerShiftOf(int proxy) const { return m_roles[proxy] & ~kSolidRole; }
+    void SetRoleBits(int proxy, bool solid, int layer) {
+        m_roles[proxy] = static_cast<std::uint8_t>(LayerMatrix::ShiftOf(layer) | (solid ? kSolidRole : 0));
+    }
     std::uint32_t m_stamp = 0;
-    Aabb m_occupied{};  // union of every present box, while m_occupiedCurrent
-    bool m_occupiedCurrent = false;
+    Aabb m_occupied{};  // holds every present box unless m_occupiedLoose
+    bool m_occupiedLoose = false;
 };
 
 inline std::int32_t UniformGrid::CellIndex(float value) const {
@@ -148,7 +188,7 @@ inline std::uint32_t UniformGrid::BucketOf(const Cell& c) const {
 }
 
 template <typename Visit>
-void UniformGrid::ForEachOverlappingPair(Visit&& visit) {
+void UniformGrid::ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visit) {
     BuildSourceTable();
     // Two sources meet when the one with the higher id looks itself up. Large proxies sit
     // in no cell: large sources are checked by everybody, large others check every source.
@@ -156,55 +196,83 @@ void UniformGrid::ForEachOverlappingPair(Visit&& visit) {
     for (int proxy = 0; proxy < count; ++proxy) {
         const ProxyCells& cells = m_proxies[proxy];
         if (cells.presentIndex == -1) continue;
+        const std::uint64_t mask = layers.MaskOf(LayerShiftOf(proxy));
+        // Bullets among bullets that ignore each other end here.
+        if ((mask & m_sourceLayerBits) == 0) continue;
         const bool isSource = cells.sourceIndex != -1;
         for (const int source : m_largeSources) {
             if (source == proxy || (isSource && proxy < source)) continue;
-            if (cells.box.Overlaps(m_proxies[source].box)) visit(source, proxy);
+            const ProxyCells& other = m_proxies[source];
+            if ((mask & LayerMatrix::BitOf(LayerShiftOf(source))) != 0 && cells.box.Overlaps(other.box))
+                visit(source, proxy);
         }
         if (cells.largeIndex != -1) {
             for (const int source : m_sources) {
-                if (source == proxy || m_proxies[source].largeIndex != -1 || (isSource && proxy < source))
-                    continue;
-                if (cells.box.Overlaps(m_proxies[source].box)) visit(source, proxy);
+                const ProxyCells& other = m_proxies[source];
+                if (source == proxy || other.largeIndex != -1 || (isSource && proxy < source)) continue;
+                if ((mask & LayerMatrix::BitOf(LayerShiftOf(source))) != 0 && cells.box.Overlaps(other.box))
+                    visit(source, proxy);
             }
             continue;
         }
-        const std::int32_t uFrom = std::max(cells.low.u, m_sourceLow.u);
-        const std::int32_t uTo = std::min(cells.high.u, m_sourceHigh.u);
-        const std::int32_t vFrom = std::max(cells.low.v, m_sourceLow.v);
-        const std::int32_t vTo = std::min(cells.high.v, m_sourceHigh.v);
-        for (std::int32_t u = uFrom; u <= uTo; ++u) {
-            for (std::int32_t v = vFrom; v <= vTo; ++v) {
-                const int bucket = SourceSlotOf(u, v);
-                for (int i = m_sourceStarts[bucket], end = m_sourceStarts[bucket + 1]; i < end; ++i) {
-                    const SourceEntry& e = m_sourceEntries[i];
-                    // One branch for all the tests: the outcomes are too mixed to predict.
-                    // Report the pair only from the cell holding the low corner of the overlap.
-                    const bool take = (e.cell.u == u) & (e.cell.v == v) & (e.proxy != proxy) &
-                                      !(isSource & (proxy < e.proxy)) &
-                                      (u == std::max(cells.low.u, e.low.u)) &
-                                      (v == std::max(cells.low.v, e.low.v)) &
-                                      (cells.box.min.x <= e.box.max.x) & (e.box.min.x <= cells.box.max.x) &
-                                      (cells.box.min.y <= e.box.max.y) & (e.box.min.y <= cells.box.max.y) &
-                                      (cells.box.min.z <= e.box.max.z) & (e.box.min.z <= cells.box.max.z);
-                    if (take) visit(e.proxy, proxy);
-                }
+        // Only a proxy that some sources' layers refuse tests each entry's layer.
+        if ((mask & m_sourceLayerBits) == m_sourceLayerBits) {
+            ScanSourceTable<false>(proxy, cells, mask, visit);
+        } else {
+            ScanSourceTable<true>(proxy, cells, mask, visit);
+        }
+    }
+    m_occupiedLoose = true;
+}
+
+template <bool kCheckLayers, typename Visit>
+void UniformGrid::ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask,
+                                  Visit& visit) const {
+    const bool isSource = cells.sourceIndex != -1;
+    const std::int32_t uFrom = std::max(cells.low.u, m_sourceLow.u);
+    const std::int32_t uTo = std::min(cells.high.u, m_sourceHigh.u);
+    const std::int32_t vFrom = std::max(cells.low.v, m_sourceLow.v);
+    const std::int32_t vTo = std::min(cells.high.v, m_sourceHigh.v);
+    for (std::int32_t u = uFrom; u <= uTo; ++u) {
+        for (std::int32_t v = vFrom; v <= vTo; ++v) {
+            const int bucket = SourceSlotOf(u, v);
+            for (int i = m_sourceStarts[bucket], end = m_sourceStarts[bucket + 1]; i < end; ++i) {
+                const SourceEntry& e = m_sourceEntries[i];
+                // One branch for all the tests: the outcomes are too mixed to predict.
+                // Report the pair only from the cell holding the low corner of the overlap.
+                bool take = (e.cell.u == u) & (e.cell.v == v) & (e.proxy != proxy) &
+                            !(isSource & (proxy < e.proxy)) & (u == std::max(cells.low.u, e.low.u)) &
+                            (v == std::max(cells.low.v, e.low.v)) & (cells.box.min.x <= e.box.max.x) &
+                            (e.box.min.x <= cells.box.max.x) & (cells.box.min.y <= e.box.max.y) &
+                            (e.box.min.y <= cells.box.max.y) & (cells.box.min.z <= e.box.max.z) &
+                            (e.box.min.z <= cells.box.max.z);
+                if constexpr (kCheckLayers) take &= ((mask >> e.layerShift) & 1u) != 0;
+                if (take) visit(e.proxy, proxy);
             }
         }
     }
 }
 
 template <typename Visit>
-bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit) {
-    if (m_buckets.empty()) return true;  // every proxy is large
+bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit,
+                             bool solidsOnly) {
+    if (m_solidBuckets.empty()) return true;  // every proxy is large
     for (std::int32_t u = low.u; u <= high.u; ++u) {
         for (std::int32_t v = low.v; v <= high.v; ++v) {
             const Cell cell{u, v};
-            for (int n = m_buckets[BucketOf(cell)]; n != -1; n = m_nodes[n].next) {
-                const Node& node = m_nodes[n];
-                if (!(node.cell == cell) || !m_proxies[node.proxy].box.Overlaps(box) || !Stamp(node.proxy))
-                    continue;
-                if (!visit(node.proxy)) return false;
+            const std::uint32_t bucket = BucketOf(cell);
+            const int firsts[2] = {m_solidBuckets[bucket], solidsOnly ? -1 : m_triggerBuckets[bucket]};
+            for (const int first : firsts) {
+                for (int n = first; n != -1; n = m_nodes[n].next) {
+                    const Node& node = m_nodes[n];
+                    // A proxy over several cells is met in each: its stamp, dense and in cache,
+                    // is read before its box.
+                    if (!(node.cell == cell) || m_stamps[node.proxy] == m_stamp ||
+                        !m_proxies[node.proxy].box.Overlaps(box))
+                        continue;
+                    Stamp(node.proxy);
+                    if (!visit(node.proxy)) return false;
+                }
             }
         }
     }
@@ -212,11 +280,13 @@ bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box,
 }
 
 template <typename Visit>
-void UniformGrid::Query(const Aabb& box, Visit&& visit) {
+void UniformGrid::Query(const Aabb& box, Visit&& visit, bool solidsOnly) {
     if (m_present.empty()) return;
     BeginStamp();
     for (const int large : m_large) {
-        if (m_proxies[large].box.Overlaps(box) && Stamp(large) && !visit(large)) return;
+        const ProxyCells& cells = m_proxies[large];
+        if ((IsSolid(large) || !solidsOnly) && cells.box.Overlaps(box) && Stamp(large) && !visit(large))
+            return;
     }
     Cell low;
     Cell high;
@@ -225,15 +295,17 @@ void UniformGrid::Query(const Aabb& box, Visit&& visit) {
     if (cells > static_cast<std::int64_t>(m_present.size())) {
         // Wider than the population: checking every proxy is cheaper than every cell.
         for (const int proxy : m_present) {
-            if (m_proxies[proxy].box.Overlaps(box) && Stamp(proxy) && !visit(proxy)) return;
+            const ProxyCells& cells = m_proxies[proxy];
+            if ((IsSolid(proxy) || !solidsOnly) && cells.box.Overlaps(box) && Stamp(proxy) && !visit(proxy))
+                return;
         }
         return;
     }
-    VisitCells(low, high, box, visit);
+    VisitCells(low, high, box, visit, solidsOnly);
 }
 
 template <typename Visit>
-void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit) {
+void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& visit, bool solidsOnly) {
     if (m_present.empty()) return;
     BeginStamp();
     float best = 1.0f;
@@ -244,7 +316,8 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
     const Aabb swept =
         Aabb::Union(Aabb::FromCenter(origin, extent), Aabb::FromCenter(origin + motion, extent));
     for (const int large : m_large) {
-        if (m_proxies[large].box.Overlaps(swept) && Stamp(large)) offer(large);
+        const ProxyCells& cells = m_proxies[large];
+        if ((IsSolid(large) || !solidsOnly) && cells.box.Overlaps(swept) && Stamp(large)) offer(large);
     }
     Cell low;
     Cell high;
@@ -271,7 +344,7 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
         const double end = from + (to - from) * (s + 1) / slices;
         const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
                                        Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
-        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer);
+        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer, solidsOnly);
     }
 }
 
