@@ -15,8 +15,8 @@
 namespace engine::detail {
 namespace {
 
-constexpr std::array<std::string_view, 8> kNodeKeys = {"name",      "tag",        "layer",    "active",
-                                                       "transform", "components", "children", "template"};
+constexpr std::array<std::string_view, 9> kNodeKeys = {
+    "name", "tag", "layer", "active", "transform", "components", "children", "template", "overrides"};
 constexpr std::array<std::string_view, 5> kTransformKeys = {"type", "position", "rotation", "scale",
                                                             "fields"};
 constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
@@ -81,6 +81,7 @@ GameObject* DocumentBuilder::BuildNode(const nlohmann::json& node, Transform* pa
         if (!IsKnownKey(kNodeKeys, key)) Error(path, "unknown key \"" + key + "\"");
     }
     if (node.contains("template")) return BuildTemplateInstance(node, parent, path);
+    if (node.contains("overrides")) Error(path, "\"overrides\" belong to a template instance");
 
     const std::string name = node.value("name", std::string("GameObject"));
     std::unique_ptr<Transform> transform;
@@ -139,6 +140,7 @@ GameObject* DocumentBuilder::BuildTemplateInstance(const nlohmann::json& node, T
     keys.erase("components");
     keys.erase("children");
     ApplyObjectKeys(*object, keys, path);
+    if (const auto it = node.find("overrides"); it != node.end()) ApplyOverrides(*object, *it, path);
     return object;
 }
 
