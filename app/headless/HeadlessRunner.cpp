@@ -18,6 +18,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/GameCtrl.h"
 #include "game/GameState.h"
+#include "screens/ScreensInstall.h"
 
 using namespace engine;
 
@@ -45,6 +46,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
 
     Engine& engine = Engine::Get();
     engine.Reset();  // a stepped clock at 1/60 s
+    InstallScreens();
     RenderPipeline::Install();
     if (SceneDocuments::Install()) {
         const auto& buildList = SceneManager::BuildList();

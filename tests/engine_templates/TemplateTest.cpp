@@ -49,6 +49,13 @@ public:
 };
 ENGINE_COMPONENT(Aimer, Behaviour, gun);
 
+// A transform type with a field of its own, as a RectTransform has.
+class MarkedTransform : public Transform {
+public:
+    int mark = 0;
+};
+ENGINE_COMPONENT(MarkedTransform, Transform, mark);
+
 // --- fixture -----------------------------------------------------------------------
 
 class Templates : public ::testing::Test {
@@ -175,7 +182,8 @@ TEST_F(Templates, InstanceOverridesSetFieldsInsideTheInstanceByPathThroughNested
       "children": [
         {"template": "Prefabs/Player/Hero", "name": "Left",
          "overrides": [{"path": "", "component": "Gun", "fields": {"bulletName": "left", "muzzles": 5}},
-                       {"path": "Body/Muzzle", "active": false}]},
+                       {"path": "Body/Muzzle", "active": false},
+                       {"path": "Body", "name": "Torso"}]},
         {"template": "Prefabs/Player/Hero", "name": "Right"}
       ]
     })");
@@ -186,7 +194,7 @@ TEST_F(Templates, InstanceOverridesSetFieldsInsideTheInstanceByPathThroughNested
         {"template": "Prefabs/Squad", "name": "First",
          "overrides": [{"path": "Right", "component": "Gun",
                         "fields": {"fireRate": 9, "muzzle": {"object": "Target"}}},
-                       {"path": "Left/Body", "component": "Transform", "fields": {}}]},
+                       {"path": "Left/Torso", "component": "Transform", "fields": {}}]},
         {"template": "Prefabs/Squad", "name": "Second"}
       ]
     })");
@@ -211,13 +219,27 @@ TEST_F(Templates, InstanceOverridesSetFieldsInsideTheInstanceByPathThroughNested
         EXPECT_EQ(gun->muzzles, row.muzzles) << row.path;
         EXPECT_FLOAT_EQ(gun->fireRate, row.fireRate) << row.path;
     }
-    EXPECT_FALSE(platoon->GetTransform()->Find("Second/Left/Body/Muzzle")->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(platoon->GetTransform()->Find("Second/Left/Torso/Muzzle")->GetGameObject()->IsActiveSelf());
     EXPECT_TRUE(platoon->GetTransform()->Find("Second/Right/Body/Muzzle")->GetGameObject()->IsActiveSelf());
     // A reference in an override names an object of the document that holds the instance.
     EXPECT_EQ(gunAt("First/Right")->muzzle.Get(), platoon->GetTransform()->Find("Target")->GetGameObject());
     // The untouched instance keeps its own reference into its own tree.
     EXPECT_EQ(gunAt("Second/Right")->muzzle.Get(),
               platoon->GetTransform()->Find("Second/Right/Body/Muzzle")->GetGameObject());
+}
+
+TEST_F(Templates, AnInstanceSetsTransformFieldsOfItsOwn) {
+    Write("Prefabs/Marked.json", R"({"name": "Marked", "transform": {"type": "MarkedTransform", "fields": {"mark": 3}}})");
+    Write("Prefabs/Holder.json", R"({"children": [
+      {"template": "Prefabs/Marked", "name": "Changed", "transform": {"fields": {"mark": 7}}},
+      {"template": "Prefabs/Marked", "name": "Kept"}]})");
+    GameObject* holder = Object::Instantiate(Resources::LoadTemplate("Prefabs/Holder"));
+    ASSERT_NE(holder, nullptr);
+    auto mark = [&](const char* name) {
+        return static_cast<MarkedTransform*>(holder->GetTransform()->Find(name))->mark;
+    };
+    EXPECT_EQ(mark("Changed"), 7);
+    EXPECT_EQ(mark("Kept"), 3);
 }
 
 struct BrokenDocument {

@@ -134,12 +134,11 @@ GameObject* DocumentBuilder::BuildTemplateInstance(const nlohmann::json& node, T
     if (object == nullptr) return nullptr;
     object->SetName(node.value("name", original->GetName()));
     if (node.contains("components") || node.contains("children")) {
-        Error(path, "a template instance takes only name, tag, layer, active and transform");
+        Error(path, "a template instance takes only name, tag, layer, active, transform and overrides");
+        return object;
     }
-    nlohmann::json keys = node;
-    keys.erase("components");
-    keys.erase("children");
-    ApplyObjectKeys(*object, keys, path);
+    // The node itself, not a copy: its transform fields are read in the second pass.
+    ApplyObjectKeys(*object, node, path);
     if (const auto it = node.find("overrides"); it != node.end()) ApplyOverrides(*object, *it, path);
     return object;
 }

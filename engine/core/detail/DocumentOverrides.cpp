@@ -2,12 +2,14 @@
 // written once and each instance changes what differs, the way scene instances of a
 // template are edited in place. Each entry names an object inside the instance by its
 // path from the instance's root ("" for the root itself, nested instances included), then
-// either a component type with the fields to set on that object's first component of the
-// type, or a new active flag, or both:
+// a component type with the fields to set on that object's first component of the type,
+// a new active flag, a new name, or any of these together (a renamed object is found by
+// its new name in later entries):
 //   "overrides": [
 //     {"path": "Label", "component": "Text", "fields": {"text": "Start"}},
 //     {"path": "Icon", "component": "UIImage", "fields": {"spritePath": "Textures/ui/play"}},
-//     {"path": "Badge", "active": false}
+//     {"path": "Badge", "active": false},
+//     {"path": "Value", "name": "GoldText"}
 //   ]
 // Fields are set in the builder's second pass with the other fields of the document, so
 // references in them name objects of the document that holds the instance.
@@ -31,7 +33,7 @@ Component* FirstComponentOfType(GameObject& object, const TypeInfo& type) {
 }
 
 bool IsOverrideKey(const std::string& key) {
-    return key == "path" || key == "component" || key == "fields" || key == "active";
+    return key == "path" || key == "component" || key == "fields" || key == "active" || key == "name";
 }
 
 }  // namespace
@@ -89,6 +91,13 @@ void DocumentBuilder::ApplyOverride(GameObject& instance, const nlohmann::json& 
         Error(targetWhere, "\"fields\" need a \"component\" type");
     }
 
+    if (const auto name = entry.find("name"); name != entry.end()) {
+        if (name->is_string() && !name->get<std::string>().empty()) {
+            target->SetName(name->get<std::string>());
+        } else {
+            Error(targetWhere, "\"name\" must be a text that is not empty");
+        }
+    }
     if (const auto active = entry.find("active"); active != entry.end()) {
         if (active->is_boolean()) {
             target->SetActive(active->get<bool>());
