@@ -151,8 +151,11 @@ void ScrollRectBase::SetWhole(GridLayoutGroup* grid, int count) {
     Whole_Count = count;
     AllWidth = static_cast<float>(count - 1) * Whole_PerOne;
     Log::Info("{}=======Whole_PerOne====={}---{}", Whole_PerOne, Whole_Count, AllWidth);
-    if (RectTransform* contentRect = content.Get())
-        contentRect->SetSizeDelta({std::max(0.0f, AllWidth), 0.0f});
+    // The pages run along the view's own axis (the width of a horizontal view).
+    const float extra = std::max(0.0f, AllWidth);
+    if (RectTransform* contentRect = content.Get()) {
+        contentRect->SetSizeDelta(horizontal ? Vector2(extra, 0.0f) : Vector2(0.0f, extra));
+    }
 }
 
 void ScrollRectBase::SetPage(int page, bool animate, std::function<void()> onFinish) {

@@ -229,7 +229,8 @@ TEST_F(Templates, InstanceOverridesSetFieldsInsideTheInstanceByPathThroughNested
 }
 
 TEST_F(Templates, AnInstanceSetsTransformFieldsOfItsOwn) {
-    Write("Prefabs/Marked.json", R"({"name": "Marked", "transform": {"type": "MarkedTransform", "fields": {"mark": 3}}})");
+    Write("Prefabs/Marked.json",
+          R"({"name": "Marked", "transform": {"type": "MarkedTransform", "fields": {"mark": 3}}})");
     Write("Prefabs/Holder.json", R"({"children": [
       {"template": "Prefabs/Marked", "name": "Changed", "transform": {"fields": {"mark": 7}}},
       {"template": "Prefabs/Marked", "name": "Kept"}]})");

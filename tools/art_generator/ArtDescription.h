@@ -30,7 +30,7 @@ struct SpriteEntry {
     // outline), so buttons and panels read as raised without gradients.
     engine::Color shade = engine::Color::Clear();
     float shadeShare = 0.0f;  // of the height, from the bottom; 0: no band
-    float glyphSize = 0.0f;  // pixels; 0: 60% of the shorter side
+    float glyphSize = 0.0f;   // pixels; 0: 60% of the shorter side
     // Written to "<path>.sprite.json" when given.
     std::optional<float> pixelsPerUnit;
     std::optional<engine::Vector2> pivot;
