@@ -45,9 +45,9 @@ Coroutine LoadingView::LoadRoutine(std::string_view path) {
         OnLoadComplete(nullptr);
         co_return;
     }
-    ResourceRequest request = Resources::LoadTemplateAsync(path);
-    co_await WaitUntil{[request] { return request.IsDone(); }};
-    OnLoadComplete(request.GetTemplate());
+    m_request = Resources::LoadTemplateAsync(path);
+    while (!m_request->IsDone()) co_await NextFrame{};
+    OnLoadComplete(m_request->GetTemplate());
 }
 
 void LoadingView::OnLoadComplete(GameObject*) {

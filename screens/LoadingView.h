@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/UIBase.h"
@@ -47,4 +49,5 @@ protected:
 private:
     engine::Coroutine LoadRoutine(std::string_view path);
     void OnLoadComplete(engine::GameObject* loaded);
+    std::optional<engine::ResourceRequest> m_request;  // the load in progress; one at a time
 };
