@@ -6,15 +6,12 @@
 #include <any>
 #include <array>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIImage.h"
 #include "screens/NameContract.h"
+#include "screens/ThemeFace.h"
 
-class MainStartView : public engine::Behaviour {
+class MainStartView : public ThemeFace {
 public:
     static constexpr std::array<NamedWidget, 5> kNames = {{{"Start_Button", "Button"},
                                                            {"ThemeNameText", "Text"},
@@ -23,28 +20,11 @@ public:
                                                            {"UnlockText", "Text"}}};
 
     engine::Handle<engine::Button> startBtn;
-    engine::Handle<engine::Text> ThemeNameText;
-    engine::Handle<engine::UIImage> ThemeButton;
-    engine::Handle<engine::GameObject> PromotUI;
-    engine::Handle<engine::Text> UnlockText;
-    float scalerValue = 1.0f;  // as on the cards; nothing drives it here
-    float endScaler = 1.0f;
-    bool StartUpdate = false;
-    engine::Handle<engine::GameObject> StartObj;  // declared, not used
-    engine::Handle<engine::Text> DiamondText;     // declared, not used
-    engine::Handle<engine::Text> CrownText;       // declared, not used
 
+    // Shows the current theme; a locked one hides the start button.
     void OnOpen();
-    void OnClickStartBtn();
-    void OnClickThemeBtn();
-    void OnChangeCurrentTheme(const std::any& data);
-    void OnBeginScroll(const std::any& data);
-    void OnEndScroll(const std::any& data);
+    void OnChangeCurrentTheme(const std::any& data) override;
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    bool m_listening = false;
 };

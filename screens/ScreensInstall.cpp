@@ -9,6 +9,7 @@
 #include "screens/ScrollRectBase.h"
 #include "screens/ShopView.h"
 #include "screens/StartView.h"
+#include "screens/ThemeFace.h"
 
 using engine::TypeBuilder;
 using engine::TypeRegistry;
@@ -41,17 +42,16 @@ void InstallScreens() {
         type.Method("StartButtonHandler", &MainView::StartButtonHandler);
         type.Method("OnClickStrengthButton", &MainView::OnClickStrengthButton);
     });
-    TypeRegistry::RegisterComponent<StartView, engine::Behaviour>(
-        "StartView", [](TypeBuilder<StartView>& type) {
-            type.Method("OnSelectTheme", &StartView::OnSelectTheme);
-            type.Method("OnClickStartBtn", &StartView::OnClickStartBtn);
-            type.Method("OnClickThemeBtn", &StartView::OnClickThemeBtn);
+    TypeRegistry::RegisterComponent<ThemeFace, engine::Behaviour>(
+        "ThemeFace", [](TypeBuilder<ThemeFace>& type) {
+            type.Method("OnClickStartBtn", &ThemeFace::OnClickStartBtn);
+            type.Method("OnClickThemeBtn", &ThemeFace::OnClickThemeBtn);
         });
-    TypeRegistry::RegisterComponent<MainStartView, engine::Behaviour>(
-        "MainStartView", [](TypeBuilder<MainStartView>& type) {
-            type.Method("OnClickStartBtn", &MainStartView::OnClickStartBtn);
-            type.Method("OnClickThemeBtn", &MainStartView::OnClickThemeBtn);
-        });
+    TypeRegistry::RegisterComponent<StartView, ThemeFace>("StartView", [](TypeBuilder<StartView>& type) {
+        type.Method("OnSelectTheme", &StartView::OnSelectTheme);
+    });
+    TypeRegistry::RegisterComponent<MainStartView, ThemeFace>("MainStartView",
+                                                              [](TypeBuilder<MainStartView>&) {});
     TypeRegistry::RegisterComponent<ShopView, engine::Behaviour>("ShopView", [](TypeBuilder<ShopView>&) {});
     TypeRegistry::RegisterComponent<EquipView, engine::Behaviour>("EquipView",
                                                                   [](TypeBuilder<EquipView>&) {});

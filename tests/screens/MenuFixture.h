@@ -13,6 +13,7 @@
 #include "game/GameCtrl.h"
 #include "game/MapLevelDataModule.h"
 #include "screens/MainView.h"
+#include "screens/ShopView.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/UiDriver.h"
 
@@ -29,6 +30,16 @@ protected:
     bool BootToMenu() {
         if (!m_session.LoadGameScene()) return false;
         return ui.WaitForView(UITYPE::MainView, kMenuFrames);
+    }
+    // The tabs never open the shop; the menu's own steps do, as a tab does for another page.
+    ShopView* ShowShopPage() {
+        MainView* menu = Menu();
+        menu->mScrollRect->GetGameObject()->SetActive(true);
+        menu->theme_mScrollRect->GetGameObject()->SetActive(false);
+        menu->refreshFrontPos(MainView::kShopPage);
+        menu->TouchPage(MainView::kShopPage);
+        ui.Frames(kSettleFrames);
+        return menu->m_ShopView.Get();
     }
     static MainView* Menu() { return UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView); }
     static MapLevelDataModule* Catalogue() {

@@ -125,12 +125,7 @@ TEST_F(ScreenshotTest, ALockedThemeCardIsGreyWithItsUnlockLine) {
 
 TEST_F(ScreenshotTest, TheShopPageShowsItsTwoBoxes) {
     ASSERT_TRUE(BootToMenu());
-    MainView* menu = Menu();
-    menu->mScrollRect->GetGameObject()->SetActive(true);
-    menu->theme_mScrollRect->GetGameObject()->SetActive(false);
-    menu->refreshFrontPos(MainView::kShopPage);
-    menu->TouchPage(MainView::kShopPage);
-    ui.Frames(kSettleFrames);
+    ASSERT_NE(ShowShopPage(), nullptr);
     const Image picture = Shoot("shop_page");
     EXPECT_TRUE(PixelNear(picture, 170, 1230, Rgb{0x4B, 0x3B, 0x6B}));  // the obsidian box
     EXPECT_TRUE(PixelNear(picture, 670, 1230, Rgb{0xF2, 0xC9, 0x4C}));  // the golden box

@@ -12,22 +12,12 @@ namespace {
 
 class ShopPageTest : public GameTest {
 protected:
-    // The tabs never open the shop; the menu's own steps do, as a tab would for another page.
-    ShopView* OpenShopPage() {
-        MainView* menu = Menu();
-        menu->mScrollRect->GetGameObject()->SetActive(true);
-        menu->theme_mScrollRect->GetGameObject()->SetActive(false);
-        menu->refreshFrontPos(MainView::kShopPage);
-        menu->TouchPage(MainView::kShopPage);
-        ui.Frames(kSettleFrames);
-        return menu->m_ShopView.Get();
-    }
     static size_t Items() { return DataManager::Instance().EquipManager->GetAllEquipByQualityLv().size(); }
 };
 
 TEST_F(ShopPageTest, ATappedBoxShowsItsNewItemForThreeSecondsAndIgnoresTapsMeanwhile) {
     ASSERT_TRUE(BootToMenu());
-    ShopView* shop = OpenShopPage();
+    ShopView* shop = ShowShopPage();
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(shop->kaibaoxiang->IsActiveSelf());
     EXPECT_TRUE(shop->heiyaoshiParticleSystem->IsActiveSelf());
@@ -62,7 +52,7 @@ TEST_F(ShopPageTest, ATappedBoxShowsItsNewItemForThreeSecondsAndIgnoresTapsMeanw
 
 TEST_F(ShopPageTest, ABoxItemWithoutEquipmentRowsAddsNothing) {
     ASSERT_TRUE(BootToMenu());
-    ShopView* shop = OpenShopPage();
+    ShopView* shop = ShowShopPage();
     const size_t before = Items();
     shop->SuccessOpenBox(999999);
     EXPECT_EQ(Items(), before);
@@ -72,7 +62,7 @@ TEST_F(ShopPageTest, ABoxItemWithoutEquipmentRowsAddsNothing) {
 
 TEST_F(ShopPageTest, LeavingThePageWhileABoxOpensLeavesItReadyForTheNextVisit) {
     ASSERT_TRUE(BootToMenu());
-    ShopView* shop = OpenShopPage();
+    ShopView* shop = ShowShopPage();
     ASSERT_TRUE(ui.Tap(UITYPE::MainView, "box1Button"));
     ASSERT_TRUE(shop->IsOpening());
     Menu()->mScrollRect->GetGameObject()->SetActive(false);

@@ -32,21 +32,6 @@ protected:
         Frame();
     }
 
-    // A gesture on the inner list, moving `step` pixels a frame.
-    void Gesture(Vector2 step, int steps, bool release = true) {
-        at = ScreenOf(Vector2());
-        Down(1, at);
-        Frame();
-        for (int i = 0; i < steps; ++i) {
-            at += step;
-            Move(1, at);
-            Frame();
-        }
-        if (!release) return;
-        Up(1, at);
-        Frame();
-    }
-
     ScrollRectBase* outer = nullptr;
     ScrollRectBase* inner = nullptr;
     MainUIScrollRectInsideCtrl* control = nullptr;
@@ -55,7 +40,7 @@ protected:
 
 TEST_F(NestedTest, ASidewaysGestureGoesToTheOuterPagesAndAnUpwardOneToTheList) {
     EXPECT_EQ(control->thisScrollRect.Get(), inner);
-    Gesture(Vector2(-60, 2), 5, false);
+    at = Swipe(Vector2(-60, 2), 5, false);
     EXPECT_FALSE(inner->IsEnabled());
     EXPECT_TRUE(outer->IsEnabled());
     EXPECT_TRUE(outer->bDragging());
@@ -66,7 +51,7 @@ TEST_F(NestedTest, ASidewaysGestureGoesToTheOuterPagesAndAnUpwardOneToTheList) {
     EXPECT_EQ(outer->currentPage, 1);
 
     const float listBefore = inner->content->GetAnchoredPosition().y;
-    Gesture(Vector2(2, 40), 5, false);
+    at = Swipe(Vector2(2, 40), 5, false);
     EXPECT_TRUE(inner->IsEnabled());
     EXPECT_FALSE(outer->IsEnabled());
     EXPECT_GT(inner->content->GetAnchoredPosition().y, listBefore);
@@ -77,7 +62,7 @@ TEST_F(NestedTest, ASidewaysGestureGoesToTheOuterPagesAndAnUpwardOneToTheList) {
 }
 
 TEST_F(NestedTest, AGestureCutShortByHidingTheListLeavesBothViewsOn) {
-    Gesture(Vector2(2, 40), 5, false);
+    at = Swipe(Vector2(2, 40), 5, false);
     ASSERT_FALSE(outer->IsEnabled());
     inner->GetGameObject()->SetActive(false);
     EXPECT_TRUE(outer->IsEnabled());

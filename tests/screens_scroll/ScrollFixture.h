@@ -79,8 +79,9 @@ protected:
         return view;
     }
 
-    // A finger on the view's centre: down, `steps` moves of `step` pixels, up at the last spot.
-    void Swipe(Vector2 step, int steps) {
+    // A finger on the canvas's centre: down, `steps` moves of `step` pixels, then up at the
+    // last spot unless `release` is false; returns where the finger is.
+    Vector2 Swipe(Vector2 step, int steps, bool release = true) {
         Vector2 at = ScreenOf(Vector2());
         Down(1, at);
         Frame();
@@ -89,8 +90,11 @@ protected:
             Move(1, at);
             Frame();
         }
-        Up(1, at);
-        Frame();
+        if (release) {
+            Up(1, at);
+            Frame();
+        }
+        return at;
     }
 
     engine::Canvas* canvas = nullptr;
