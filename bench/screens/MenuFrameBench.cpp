@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -27,44 +28,46 @@ namespace {
 
 using engine::Engine;
 
-// The game scene booted to its main menu on a fresh preference folder; null when it fails.
-MainView* BootToMenu(const std::filesystem::path& prefs) {
-    std::filesystem::remove_all(prefs);
-    engine::Log::SetStderrEnabled(false);
-    engine::Application::SetPersistentDataPath(prefs.string());
-    engine::Prefs::Open(prefs);
-    engine::Screen::SetResolution(1080, 1920);
-    Engine::Get().Reset();
-    engine::Resources::UnloadAll();
-    InstallScreens();
-    engine::RenderPipeline::Install();
-    if (!engine::SceneDocuments::Install()) return nullptr;
-    engine::SceneManager::LoadScene("Game");
-    for (int frame = 0; frame < 300; ++frame) {
-        Engine::Get().Tick();
-        if (auto* menu = UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView)) return menu;
-    }
-    return nullptr;
+// The game scene booted to its main menu on a fresh preference folder, once per process:
+// the world is kept for every benchmark and each run (a world reset does not yet drop
+// the game's event listeners, so the scene is not booted twice). Null when it fails.
+MainView* Menu() {
+    static MainView* menu = []() -> MainView* {
+        static const auto prefs =
+            std::filesystem::temp_directory_path() / ("vk-bench-menu-frame-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(prefs);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(prefs, ignored);
+        });
+        engine::Log::SetStderrEnabled(false);
+        engine::Application::SetPersistentDataPath(prefs.string());
+        engine::Prefs::Open(prefs);
+        engine::Screen::SetResolution(1080, 1920);
+        Engine::Get().Reset();
+        InstallScreens();
+        engine::RenderPipeline::Install();
+        if (!engine::SceneDocuments::Install()) return nullptr;
+        engine::SceneManager::LoadScene("Game");
+        for (int frame = 0; frame < 300; ++frame) {
+            Engine::Get().Tick();
+            if (auto* open = UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView)) return open;
+        }
+        return nullptr;
+    }();
+    return menu;
 }
 
-void Finish(benchmark::State& state, long long allocations, const std::filesystem::path& prefs) {
+void Report(benchmark::State& state, long long allocations) {
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (allocations != 0) state.SkipWithError("a steady menu frame allocated");
-    Engine::Get().Reset();
-    engine::Prefs::Close();
-    std::filesystem::remove_all(prefs);
-}
-
-std::filesystem::path BenchPrefs(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
 }
 
 // Budget: a menu frame with the carousel moving at most 50 microseconds, with no heap
 // allocation once the menu is up.
 void BM_MenuFrameCarouselUnderAFinger(benchmark::State& state) {
-    const auto prefs = BenchPrefs("vk-bench-carousel-drag");
-    if (BootToMenu(prefs) == nullptr) {
+    if (Menu() == nullptr) {
         state.SkipWithError("the main menu did not open");
         return;
     }
@@ -79,18 +82,22 @@ void BM_MenuFrameCarouselUnderAFinger(benchmark::State& state) {
         Engine::Get().Tick();
     };
     for (int warm = 0; warm < 240; ++warm) step();
+    if (!Menu()->theme_mScrollRect->bDragging()) {
+        state.SkipWithError("the finger does not drag the carousel");
+        return;
+    }
     const long long before = testsupport::AllocationCount();
     for (auto _ : state) step();
     const long long allocations = testsupport::AllocationCount() - before;
     engine::InputFeed::PointerUp(0, 540.0f, y);
-    Finish(state, allocations, prefs);
+    Engine::Get().Tick();
+    Report(state, allocations);
 }
 BENCHMARK(BM_MenuFrameCarouselUnderAFinger)->Unit(benchmark::kMicrosecond);
 
 // Same budget, with the carousel gliding from card to card on its own.
 void BM_MenuFrameCarouselGliding(benchmark::State& state) {
-    const auto prefs = BenchPrefs("vk-bench-carousel-glide");
-    MainView* menu = BootToMenu(prefs);
+    MainView* menu = Menu();
     if (menu == nullptr) {
         state.SkipWithError("the main menu did not open");
         return;
@@ -107,7 +114,7 @@ void BM_MenuFrameCarouselGliding(benchmark::State& state) {
     for (int warm = 0; warm < 240; ++warm) step();
     const long long before = testsupport::AllocationCount();
     for (auto _ : state) step();
-    Finish(state, testsupport::AllocationCount() - before, prefs);
+    Report(state, testsupport::AllocationCount() - before);
 }
 BENCHMARK(BM_MenuFrameCarouselGliding)->Unit(benchmark::kMicrosecond);
 
