@@ -10,6 +10,8 @@
 #include "framework/EventManager.h"
 #include "framework/EventNames.h"
 #include "framework/UIGray.h"
+#include "model/EquipManager.h"
+#include "model/RoleManager.h"
 #include "tests/screens/MenuFixture.h"
 
 namespace screentest {
@@ -50,6 +52,23 @@ TEST_F(MainMenuTest, AColdStartShowsGoldStaminaTheMarkerAndTheFirstThemeReadyToS
     EXPECT_EQ(TextOf(first->ThemeNameText.Get()), "Verdant Vale");
     EXPECT_FLOAT_EQ(first->Level->GetTransform()->GetLocalScale().x, 1.0f);
     EXPECT_FALSE(IsActive(first->UnlockText.Get()));
+}
+
+TEST_F(MainMenuTest, GoldStaminaAndTheGearDotFollowTheirEvents) {
+    ASSERT_TRUE(BootToMenu());
+    MainView* menu = Menu();
+    EXPECT_FALSE(IsActive(menu->ImgEquipRedPoint.Get()));
+    RoleManager::PlayerRoleInfo->AddGold(250);
+    EXPECT_EQ(TextOf(menu->GoldText.Get()), "250");
+    DataManager::Instance().EquipManager->AddEquip(111);
+    EXPECT_TRUE(IsActive(menu->ImgEquipRedPoint.Get()));
+    // Stamina is spent without a check; the menu never shows less than nothing.
+    GameCtrl::SetStrengthValue(-5);
+    EventManager::Instance().InvokeEvent(EventNames::OnRefreshStrengthValue);
+    EXPECT_EQ(TextOf(menu->StrengthText.Get()), "0");
+    GameCtrl::SetStrengthValue(12);
+    EventManager::Instance().InvokeEvent(EventNames::OnRefreshStrengthValue);
+    EXPECT_EQ(TextOf(menu->StrengthText.Get()), "12");
 }
 
 struct SavedTheme {
