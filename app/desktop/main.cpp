@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
+#include "screens/ScreensInstall.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int RunHeadlessInstead(int argc, char** argv) {
 
 // The game's first scene, the first of the build list, as the headless runner starts it.
 void StartGame() {
+    InstallScreens();
     if (!engine::SceneDocuments::Install()) {
         engine::Log::Error("Desktop: the game's scenes could not be read; showing an empty world");
         return;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "game/GameState.h"
+
 namespace {
 
 template <typename Number>
@@ -31,6 +33,14 @@ bool ParseFrameList(std::string_view text, std::vector<int>& frames) {
     return !frames.empty();
 }
 
+bool IsGameStateName(std::string_view name) {
+    for (GameState state : {GameState::Loading, GameState::PrepareGame, GameState::Game, GameState::End,
+                            GameState::ReviveGame}) {
+        if (GameStateName(state) == name) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsScreenshotFrame(const HeadlessOptions& options, int frame) {
@@ -44,7 +54,9 @@ bool IsScreenshotFrame(const HeadlessOptions& options, int frame) {
 const char* HeadlessUsage() {
     return "usage: volley_knight_headless [--frames N] [--seed S] [--screen WxH] [--prefs DIR]\n"
            "                              [--scene NAME] [--stop-at-scene NAME] [--log] [--quiet]\n"
-           "                              [--screenshot-every N] [--screenshot-at F,F,...] [--out DIR]\n";
+           "                              [--screenshot-every N] [--screenshot-at F,F,...] [--out DIR]\n"
+           "                              [--input FILE] [--stop-at-state STATE]\n"
+           "  STATE: Loading, PrepareGame, Game, End or ReviveGame\n";
 }
 
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
@@ -107,6 +119,16 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
         } else if (arg == "--scene") {
             if (!value(text)) return std::nullopt;
             options.startScene = std::string(text);
+        } else if (arg == "--input") {
+            if (!value(text)) return std::nullopt;
+            options.inputFile = std::string(text);
+        } else if (arg == "--stop-at-state") {
+            if (!value(text)) return std::nullopt;
+            if (!IsGameStateName(text)) {
+                error = "--stop-at-state takes Loading, PrepareGame, Game, End or ReviveGame";
+                return std::nullopt;
+            }
+            options.stopAtState = std::string(text);
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;

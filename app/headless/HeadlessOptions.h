@@ -19,6 +19,8 @@ struct HeadlessOptions {
     std::string screenshotFolder = "screenshots";  // where screenshots go (--out)
     bool forceLog = false;                         // keep the engine log on even where the game turns it off
     bool quiet = false;                            // no log on stderr (the summary still prints)
+    std::string inputFile;    // an input timeline (InputScript JSON) played from the first frame
+    std::string stopAtState;  // stop after the first frame the run controller is in this state
 };
 
 // True when a screenshot is due after frame `frame` (counted from 1).

@@ -13,11 +13,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
 #include "game/GameCtrl.h"
 #include "game/GameState.h"
+#include "screens/ScreensInstall.h"
 
 using namespace engine;
 
@@ -28,6 +31,15 @@ nlohmann::json HeadlessSummary::ToJson() const {
             {"gameState", gameState},     {"started", started},
             {"screenshots", screenshots}};
 }
+
+namespace {
+
+bool IsInState(std::string_view state) {
+    const GameCtrl* controller = Object::FindObjectOfType<GameCtrl>();
+    return controller != nullptr && GameStateName(controller->gState) == state;
+}
+
+}  // namespace
 
 HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -45,6 +57,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
 
     Engine& engine = Engine::Get();
     engine.Reset();  // a stepped clock at 1/60 s
+    InstallScreens();
     RenderPipeline::Install();
     if (SceneDocuments::Install()) {
         const auto& buildList = SceneManager::BuildList();
@@ -56,6 +69,14 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         summary.started = !first.empty() && SceneManager::GetActiveScene().GetName() == first;
     }
 
+    if (summary.started && !options.inputFile.empty()) {
+        // The timeline counts frames from the process start, as the engine's frame counter does.
+        if (auto script = InputScript::LoadFile(options.inputFile)) {
+            InputSystem::Get().PlayScript(std::move(*script));
+        } else {
+            summary.started = false;
+        }
+    }
     if (summary.started) {
         for (int frame = 0; frame < options.frames && !Application::IsQuitRequested(); ++frame) {
             engine.Tick();
@@ -70,6 +91,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
             if (!options.stopAtScene.empty() &&
                 SceneManager::GetActiveScene().GetName() == options.stopAtScene)
                 break;
+            if (!options.stopAtState.empty() && IsInState(options.stopAtState)) break;
         }
     }
     summary.simulatedSeconds = Time::UnscaledTime();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngCodec.h"
+#include "framework/UIManager.h"
 
 using namespace engine;
 
@@ -37,26 +39,46 @@ protected:
     std::filesystem::path m_prefs;
 };
 
-// Screen templates come with the screens; until then their absence is the only error.
-bool IsMissingScreenTemplate(const LogRecord& record) {
-    return record.message.find("Prefabs/UI/") != std::string::npos ||
-           record.message == "No Prefab is instantiated";
-}
-
 }  // namespace
 
-TEST_F(StartupRun, LoginLeadsToTheGameSceneInTheLoadingStateWithoutOtherErrors) {
+TEST_F(StartupRun, AColdStartReachesTheMainMenuWithoutAnErrorLine) {
     LogCapture capture;
     const HeadlessSummary summary = RunHeadless(Options(600));
 
     EXPECT_TRUE(summary.started);
     EXPECT_EQ(summary.frames, 600);
     EXPECT_EQ(summary.activeScene, "Game");
-    EXPECT_EQ(summary.gameState, "Loading");
-    for (const LogRecord& record : capture.Records()) {
-        if (record.level != LogLevel::Error && record.level != LogLevel::Exception) continue;
-        EXPECT_TRUE(IsMissingScreenTemplate(record)) << record.message;
+    EXPECT_EQ(summary.gameState, "PrepareGame");
+    EXPECT_EQ(summary.logErrors, 0);
+    const std::vector<LogRecord> records = capture.Records();
+    for (const LogRecord& record : records) {
+        EXPECT_NE(record.level, LogLevel::Error) << record.message;
+        EXPECT_NE(record.level, LogLevel::Exception) << record.message;
     }
+    EXPECT_NE(UIManager::Instance().GetOpenUI(UITYPE::MainView), nullptr);
+}
+
+TEST_F(StartupRun, AnInputFileTapsStartAndTheRunStopsOnceTheGameStateIsReached) {
+    // The stepped clock makes the frame the menu is up at the same every run; the start
+    // button's centre is (540, 320) on the design screen.
+    const std::filesystem::path input = m_prefs / "input.json";
+    std::filesystem::create_directories(m_prefs);
+    std::ofstream(input) << R"({"actions": [{"frame": 300, "action": "tap", "x": 540, "y": 320}]})";
+    HeadlessOptions options = Options(900);
+    options.inputFile = input.string();
+    options.stopAtState = "Game";
+    const HeadlessSummary summary = RunHeadless(options);
+    EXPECT_EQ(summary.gameState, "Game");
+    EXPECT_GT(summary.frames, 300);
+    EXPECT_LT(summary.frames, 310);
+}
+
+TEST_F(StartupRun, AMissingInputFileIsRefusedBeforeAnyFrameRuns) {
+    HeadlessOptions options = Options(60);
+    options.inputFile = (m_prefs / "none.json").string();
+    const HeadlessSummary summary = RunHeadless(options);
+    EXPECT_FALSE(summary.started);
+    EXPECT_EQ(summary.frames, 0);
 }
 
 TEST_F(StartupRun, TheLoadingBarHoldsTheLoginSceneForAtLeastOneHundredFrames) {
@@ -101,6 +123,14 @@ TEST(HeadlessOptions, ScreenshotFramesComeFromEveryAndAtLists) {
     for (int frame : {2, 49, 74, 101}) EXPECT_FALSE(IsScreenshotFrame(*options, frame)) << frame;
 }
 
+TEST(HeadlessOptions, InputFileAndStopStateAreTaken) {
+    std::string error;
+    auto options = ParseHeadlessOptions({"--input", "taps.json", "--stop-at-state", "ReviveGame"}, error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->inputFile, "taps.json");
+    EXPECT_EQ(options->stopAtState, "ReviveGame");
+}
+
 TEST(HeadlessOptions, BadValuesAreRefusedWithTheReason) {
     const std::vector<std::vector<std::string>> rows = {{"--frames", "-3"},
                                                         {"--screen", "1080by1920"},
@@ -108,6 +138,8 @@ TEST(HeadlessOptions, BadValuesAreRefusedWithTheReason) {
                                                         {"--screenshot-at", "3,,4"},
                                                         {"--screenshot-at", "0"},
                                                         {"--seed"},
+                                                        {"--input"},
+                                                        {"--stop-at-state", "Paused"},
                                                         {"--bogus"}};
     for (const auto& row : rows) {
         std::string error;

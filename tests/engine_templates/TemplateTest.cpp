@@ -49,6 +49,13 @@ public:
 };
 ENGINE_COMPONENT(Aimer, Behaviour, gun);
 
+// A transform type with a field of its own, as a RectTransform has.
+class MarkedTransform : public Transform {
+public:
+    int mark = 0;
+};
+ENGINE_COMPONENT(MarkedTransform, Transform, mark);
+
 // --- fixture -----------------------------------------------------------------------
 
 class Templates : public ::testing::Test {
@@ -167,6 +174,75 @@ TEST_F(Templates, NestedTemplateInstancesTakeOverrides) {
               left->Find("Body/Muzzle")->GetGameObject());
 }
 
+TEST_F(Templates, InstanceOverridesSetFieldsInsideTheInstanceByPathThroughNestedInstances) {
+    WriteHero();
+    // A squad of heroes, then a platoon of squads: each level overrides what differs.
+    Write("Prefabs/Squad.json", R"({
+      "name": "Squad",
+      "children": [
+        {"template": "Prefabs/Player/Hero", "name": "Left",
+         "overrides": [{"path": "", "component": "Gun", "fields": {"bulletName": "left", "muzzles": 5}},
+                       {"path": "Body/Muzzle", "active": false},
+                       {"path": "Body", "name": "Torso"}]},
+        {"template": "Prefabs/Player/Hero", "name": "Right"}
+      ]
+    })");
+    Write("Prefabs/Platoon.json", R"({
+      "name": "Platoon",
+      "children": [
+        {"name": "Target"},
+        {"template": "Prefabs/Squad", "name": "First",
+         "overrides": [{"path": "Right", "component": "Gun",
+                        "fields": {"fireRate": 9, "muzzle": {"object": "Target"}}},
+                       {"path": "Left/Torso", "component": "Transform", "fields": {}}]},
+        {"template": "Prefabs/Squad", "name": "Second"}
+      ]
+    })");
+    const int errorsBefore = Log::ErrorCount();
+    GameObject* platoon = Object::Instantiate(Resources::LoadTemplate("Prefabs/Platoon"));
+    ASSERT_NE(platoon, nullptr);
+    EXPECT_EQ(Log::ErrorCount(), errorsBefore);
+    auto gunAt = [&](const char* path) { return platoon->GetTransform()->Find(path)->GetComponent<Gun>(); };
+
+    struct Expected {
+        const char* path;
+        const char* bulletName;
+        int muzzles;
+        float fireRate;
+    };
+    for (const Expected& row :
+         {Expected{"First/Left", "left", 5, 2.5f}, Expected{"First/Right", "line", 3, 9.0f},
+          Expected{"Second/Left", "left", 5, 2.5f}, Expected{"Second/Right", "line", 3, 2.5f}}) {
+        Gun* gun = gunAt(row.path);
+        ASSERT_NE(gun, nullptr) << row.path;
+        EXPECT_EQ(gun->bulletName, row.bulletName) << row.path;
+        EXPECT_EQ(gun->muzzles, row.muzzles) << row.path;
+        EXPECT_FLOAT_EQ(gun->fireRate, row.fireRate) << row.path;
+    }
+    EXPECT_FALSE(platoon->GetTransform()->Find("Second/Left/Torso/Muzzle")->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(platoon->GetTransform()->Find("Second/Right/Body/Muzzle")->GetGameObject()->IsActiveSelf());
+    // A reference in an override names an object of the document that holds the instance.
+    EXPECT_EQ(gunAt("First/Right")->muzzle.Get(), platoon->GetTransform()->Find("Target")->GetGameObject());
+    // The untouched instance keeps its own reference into its own tree.
+    EXPECT_EQ(gunAt("Second/Right")->muzzle.Get(),
+              platoon->GetTransform()->Find("Second/Right/Body/Muzzle")->GetGameObject());
+}
+
+TEST_F(Templates, AnInstanceSetsTransformFieldsOfItsOwn) {
+    Write("Prefabs/Marked.json",
+          R"({"name": "Marked", "transform": {"type": "MarkedTransform", "fields": {"mark": 3}}})");
+    Write("Prefabs/Holder.json", R"({"children": [
+      {"template": "Prefabs/Marked", "name": "Changed", "transform": {"fields": {"mark": 7}}},
+      {"template": "Prefabs/Marked", "name": "Kept"}]})");
+    GameObject* holder = Object::Instantiate(Resources::LoadTemplate("Prefabs/Holder"));
+    ASSERT_NE(holder, nullptr);
+    auto mark = [&](const char* name) {
+        return static_cast<MarkedTransform*>(holder->GetTransform()->Find(name))->mark;
+    };
+    EXPECT_EQ(mark("Changed"), 7);
+    EXPECT_EQ(mark("Kept"), 3);
+}
+
 struct BrokenDocument {
     const char* name;
     const char* json;
@@ -177,6 +253,7 @@ class BrokenTemplates : public Templates, public ::testing::WithParamInterface<B
 
 TEST_P(BrokenTemplates, AreReportedWithTheDocumentAndTheProblem) {
     const BrokenDocument& row = GetParam();
+    WriteHero();
     Write("Prefabs/Broken.json", row.json);
     LogCapture capture;
     EXPECT_GT(Resources::CheckTemplate("Prefabs/Broken"), 0);
@@ -202,7 +279,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDocument{"SelfContaining", R"({"children": [{"template": "Prefabs/Broken"}]})",
                        "contains itself"},
         BrokenDocument{"MissingTemplate", R"({"children": [{"template": "Prefabs/Gone"}]})",
-                       "no template at"}),
+                       "no template at"},
+        BrokenDocument{"OverrideOfAMissingPath",
+                       R"({"children": [{"template": "Prefabs/Player/Hero", "name": "A",
+                          "overrides": [{"path": "Body/Barrel", "component": "Gun", "fields": {}}]}]})",
+                       "Prefabs/Broken.json: A (override 0): no object \"Body/Barrel\" in the instance"},
+        BrokenDocument{"OverrideOfAnUnknownField",
+                       R"({"children": [{"template": "Prefabs/Player/Hero", "name": "A",
+                          "overrides": [{"path": "", "component": "Gun", "fields": {"heat": 1}}]}]})",
+                       "Prefabs/Broken.json: A (override 0) at \"\" (Gun)"},
+        BrokenDocument{"OverrideOfAMissingComponent",
+                       R"({"children": [{"template": "Prefabs/Player/Hero", "name": "A",
+                          "overrides": [{"path": "Body", "component": "Gun", "fields": {}}]}]})",
+                       "A (override 0) at \"Body\": no Gun on the object"},
+        BrokenDocument{"OverrideOfAnUnknownType",
+                       R"({"children": [{"template": "Prefabs/Player/Hero", "name": "A",
+                          "overrides": [{"path": "Body", "component": "Laser", "fields": {}}]}]})",
+                       "unknown component type \"Laser\""},
+        BrokenDocument{"OverridesOutsideAnInstance", R"({"overrides": []})",
+                       "\"overrides\" belong to a template instance"}),
     [](const ::testing::TestParamInfo<BrokenDocument>& info) { return std::string(info.param.name); });
 
 TEST_F(Templates, PathsLeavingTheContentFoldersAreRefused) {

@@ -124,6 +124,8 @@ std::optional<SpriteEntry> ReadEntry(const json& value, size_t index) {
         }
     }
     reader.ReadColor("glyphColor", entry.glyphColor);
+    reader.ReadColor("shade", entry.shade);
+    reader.ReadNumber("shadeShare", entry.shadeShare, 0, 1);
     reader.ReadNumber("glyphSize", entry.glyphSize, 0, 512);
     float ppu = 0.0f;
     if (reader.Find("pixelsPerUnit") != nullptr) {

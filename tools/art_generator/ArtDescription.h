@@ -26,7 +26,11 @@ struct SpriteEntry {
     float cornerRadius = 0.0f;  // pixels, rounded rectangles
     std::string glyph;          // text drawn in the middle (UTF-8), may be empty
     engine::Color glyphColor = engine::Color::White();
-    float glyphSize = 0.0f;  // pixels; 0: 60% of the shorter side
+    // A flat band of another colour over the lower part of the shape (drawn before the
+    // outline), so buttons and panels read as raised without gradients.
+    engine::Color shade = engine::Color::Clear();
+    float shadeShare = 0.0f;  // of the height, from the bottom; 0: no band
+    float glyphSize = 0.0f;   // pixels; 0: 60% of the shorter side
     // Written to "<path>.sprite.json" when given.
     std::optional<float> pixelsPerUnit;
     std::optional<engine::Vector2> pivot;

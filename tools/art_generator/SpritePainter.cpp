@@ -82,6 +82,12 @@ engine::Image PaintSprite(const SpriteEntry& entry, const engine::Font* font) {
                    static_cast<float>(entry.height) - 1.0f);
     const std::vector<Vector2> outline = Outline(entry, box);
     device.FillPolygon(outline, entry.fill);
+    if (entry.shadeShare > 0.0f && entry.shade.a > 0.0f) {
+        device.PushClipRect(Rect(0.0f, 0.0f, static_cast<float>(entry.width),
+                                 static_cast<float>(entry.height) * entry.shadeShare));
+        device.FillPolygon(outline, entry.shade);
+        device.PopClipRect();
+    }
     if (entry.outlineWidth > 0.0f && entry.outline.a > 0.0f)
         device.DrawPolygon(outline, entry.outline, entry.outlineWidth);
     if (!entry.glyph.empty()) {

@@ -15,8 +15,8 @@
 namespace engine::detail {
 namespace {
 
-constexpr std::array<std::string_view, 8> kNodeKeys = {"name",      "tag",        "layer",    "active",
-                                                       "transform", "components", "children", "template"};
+constexpr std::array<std::string_view, 9> kNodeKeys = {
+    "name", "tag", "layer", "active", "transform", "components", "children", "template", "overrides"};
 constexpr std::array<std::string_view, 5> kTransformKeys = {"type", "position", "rotation", "scale",
                                                             "fields"};
 constexpr std::array<std::string_view, 3> kComponentKeys = {"type", "enabled", "fields"};
@@ -81,6 +81,7 @@ GameObject* DocumentBuilder::BuildNode(const nlohmann::json& node, Transform* pa
         if (!IsKnownKey(kNodeKeys, key)) Error(path, "unknown key \"" + key + "\"");
     }
     if (node.contains("template")) return BuildTemplateInstance(node, parent, path);
+    if (node.contains("overrides")) Error(path, "\"overrides\" belong to a template instance");
 
     const std::string name = node.value("name", std::string("GameObject"));
     std::unique_ptr<Transform> transform;
@@ -133,12 +134,12 @@ GameObject* DocumentBuilder::BuildTemplateInstance(const nlohmann::json& node, T
     if (object == nullptr) return nullptr;
     object->SetName(node.value("name", original->GetName()));
     if (node.contains("components") || node.contains("children")) {
-        Error(path, "a template instance takes only name, tag, layer, active and transform");
+        Error(path, "a template instance takes only name, tag, layer, active, transform and overrides");
+        return object;
     }
-    nlohmann::json keys = node;
-    keys.erase("components");
-    keys.erase("children");
-    ApplyObjectKeys(*object, keys, path);
+    // The node itself, not a copy: its transform fields are read in the second pass.
+    ApplyObjectKeys(*object, node, path);
+    if (const auto it = node.find("overrides"); it != node.end()) ApplyOverrides(*object, *it, path);
     return object;
 }
 

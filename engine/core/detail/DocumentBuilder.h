@@ -27,7 +27,8 @@ namespace engine::detail {
 //                    "scale": [x, y, z], "fields": { ... } },
 //     "components": [ { "type": "SphereCollider", "enabled": true, "fields": { ... } } ],
 //     "children": [ <node>, ... ],
-//     "template": "Prefabs/Player/Hero" }      // optional: the node is an instance of a template
+//     "template": "Prefabs/Player/Hero",       // optional: the node is an instance of a template
+//     "overrides": [ ... ] }                    // an instance's field overrides (DocumentOverrides.cpp)
 // References in fields: { "object": "Body/Gun" } names an object by its path from the
 // document's top (a template's root is ""; a scene's paths start with a root name), and
 // { "object": "Body/Gun", "component": "Animator" } a component on it.
@@ -60,6 +61,9 @@ private:
     GameObject* BuildNode(const nlohmann::json& node, Transform* parent, const std::string& path);
     GameObject* BuildTemplateInstance(const nlohmann::json& node, Transform* parent, const std::string& path);
     bool ApplyObjectKeys(GameObject& object, const nlohmann::json& node, const std::string& path);
+    // Defined in DocumentOverrides.cpp.
+    void ApplyOverrides(GameObject& instance, const nlohmann::json& overrides, const std::string& path);
+    void ApplyOverride(GameObject& instance, const nlohmann::json& entry, const std::string& where);
     void ApplyTransform(GameObject& object, const nlohmann::json& transform, const std::string& path);
     void AddComponents(GameObject& object, const nlohmann::json& components, const std::string& path);
     void CheckResourceFields(const TypeInfo& type, const nlohmann::json& fields, const std::string& where);

@@ -98,5 +98,25 @@ TEST(SpritePainter, PaintsFillOutlineAndGlyph) {
     EXPECT_EQ(diamond.GetPixel(4, 4), (Color32{0, 0, 0, 0}));
 }
 
+TEST(SpritePainter, ShadesTheLowerShareOfTheShapeUnderTheOutline) {
+    SpriteEntry entry;
+    entry.width = 40;
+    entry.height = 40;
+    entry.shape = Shape::Rect;
+    entry.fill = engine::Color(0, 0, 1, 1);
+    entry.shade = engine::Color(1, 0, 0, 1);
+    entry.shadeShare = 0.25f;
+    entry.outline = engine::Color::White();
+    entry.outlineWidth = 2;
+    const engine::Image image = PaintSprite(entry, nullptr);
+    // The painter draws with y up: row 0 is the bottom of the picture.
+    EXPECT_EQ(image.GetPixel(20, 4), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(image.GetPixel(20, 20), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(image.GetPixel(20, 1), (Color32{255, 255, 255, 255}));  // the outline stays on top
+
+    entry.shadeShare = 0.0f;
+    EXPECT_EQ(PaintSprite(entry, nullptr).GetPixel(20, 4), (Color32{0, 0, 255, 255}));
+}
+
 }  // namespace
 }  // namespace art
