@@ -124,15 +124,18 @@ TEST(DamagedFiles, TheirWriteAheadLogGoesAsideWithThem) {
     EXPECT_EQ(logsAside, 1);
 }
 
-TEST(DamagedFiles, AnEmptyFileIsAnEmptyStoreNotADamagedOne) {
+// What an interrupted copy or sync leaves: taken for an empty store, it would hide the loss.
+TEST(DamagedFiles, AZeroLengthFileIsLoggedAndSetAside) {
     TempFolder folder;
     std::ofstream(folder.Path() / PrefsStore::kFileName).close();
     LogCapture capture;
     std::shared_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());
-    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "is unreadable (the file is empty)"));
+    EXPECT_TRUE(store->IsPersistent());
     EXPECT_TRUE(store->SetInt("k", 1));
-    for (const std::string& name : folder.FileNames())
-        EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
+    int aside = 0;
+    for (const std::string& name : folder.FileNames()) aside += name.rfind("prefs.db.corrupt-", 0) == 0;
+    EXPECT_EQ(aside, 1);
 }
 
 TEST(UnusableFolder, LeavesAWorkingStoreInMemoryForTheSession) {
