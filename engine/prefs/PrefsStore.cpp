@@ -124,7 +124,8 @@ std::vector<std::string> ColumnNames(sqlite3* db) {
 // sync leaves; a new store's first commit sits in its log, so that case is not empty.
 bool IsEmptyFile(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) != 0 || error)
+    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) != 0 ||
+        error)
         return false;
     const std::filesystem::path log = WithSuffix(file, "-wal");
     return !std::filesystem::exists(log, error) || std::filesystem::file_size(log, error) == 0;
@@ -201,8 +202,9 @@ void PrefsStore::OpenFile() {
     std::string freshReason;
     if (!aside || OpenReadWrite(freshReason) != OpenResult::Ok) {
         if (aside) {
-            Log::Error("Preferences: cannot use '{}' ({}); keeping preferences in memory for this session only",
-                       m_filePath.string(), freshReason);
+            Log::Error(
+                "Preferences: cannot use '{}' ({}); keeping preferences in memory for this session only",
+                m_filePath.string(), freshReason);
         }
         CloseConnection();
         UseMemory(salvaged.rows);
@@ -210,15 +212,17 @@ void PrefsStore::OpenFile() {
     }
     m_persistent = true;
     if (salvaged.rows.empty()) {
-        Log::Error("Preferences: '{}' is unreadable ({}); moved it to '{}' and starting with empty preferences",
-                   m_filePath.string(), reason, aside->string());
+        Log::Error(
+            "Preferences: '{}' is unreadable ({}); moved it to '{}' and starting with empty preferences",
+            m_filePath.string(), reason, aside->string());
     } else if (Restore(salvaged.rows)) {
         Log::Error("Preferences: '{}' is unreadable ({}); moved it to '{}' and recovered {} entries ({})",
                    m_filePath.string(), reason, aside->string(), salvaged.rows.size(), salvaged.LostText());
     } else {
-        Log::Error("Preferences: '{}' is unreadable ({}); moved it to '{}' but could not copy its {} readable "
-                   "entries into the fresh store ({})",
-                   m_filePath.string(), reason, aside->string(), salvaged.rows.size(), m_lastError);
+        Log::Error(
+            "Preferences: '{}' is unreadable ({}); moved it to '{}' but could not copy its {} readable "
+            "entries into the fresh store ({})",
+            m_filePath.string(), reason, aside->string(), salvaged.rows.size(), m_lastError);
     }
 }
 
@@ -244,7 +248,8 @@ bool PrefsStore::OpenReadOnlyCopy(std::string_view whyNotWritable) {
     for (const char* parameters : {"mode=ro", "immutable=1"}) {
         sqlite3* file = nullptr;
         const std::string uri = FileUri(m_filePath, parameters);
-        if (sqlite3_open_v2(uri.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(uri.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK) {
             std::string answer;
             if (QueryText(file, "PRAGMA integrity_check(1)", answer) == SQLITE_OK) {
                 const detail::SalvagedRows salvaged = detail::SalvageRows(file);
@@ -537,8 +542,8 @@ bool PrefsStore::Read(std::string_view key, Use&& use) {
     if (sqlite3_step(statement) != SQLITE_ROW || !detail::ReadPrefsValue(statement, 0, value)) return false;
     if (sqlite3_column_type(statement, 1) != SQLITE_INTEGER ||
         sqlite3_column_int64(statement, 1) != detail::PrefsChecksum(key, value)) {
-        Log::Warning("Preferences: the entry '{}' is damaged on disk (its checksum fails); reading it as absent",
-                     key);
+        Log::Warning(
+            "Preferences: the entry '{}' is damaged on disk (its checksum fails); reading it as absent", key);
         return false;
     }
     return use(value);
@@ -566,7 +571,8 @@ bool PrefsStore::SetString(std::string_view key, std::string_view value) {
 int PrefsStore::GetInt(std::string_view key, int defaultValue) {
     int result = defaultValue;
     Read(key, [&](const PrefsValueView& value) {
-        if (value.type != PrefsType::Integer || value.integer < INT_MIN || value.integer > INT_MAX) return false;
+        if (value.type != PrefsType::Integer || value.integer < INT_MIN || value.integer > INT_MAX)
+            return false;
         result = static_cast<int>(value.integer);
         return true;
     });

@@ -62,8 +62,8 @@ public:
     bool DeleteAll();
 
     // Commits an open batch's writes so far (the batch goes on), retries pending writes and
-    // folds the write-ahead log into the main file; false while any write is still pending. Writes are durable without it; the platform calls it on
-    // pause and quit so the file on disk is whole by itself.
+    // folds the write-ahead log into the main file; false while any write is still pending. Writes are
+    // durable without it; the platform calls it on pause and quit so the file on disk is whole by itself.
     bool Save();
 
     [[nodiscard]] const std::filesystem::path& FilePath() const { return m_filePath; }

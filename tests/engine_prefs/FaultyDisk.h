@@ -22,7 +22,11 @@ public:
     // Writes and syncs seen since the last FailAt or ResetCount.
     [[nodiscard]] int Operations() const { return m_operations; }
     void ResetCount() { m_operations = 0; }
-    void Heal() { m_failAt = 0; m_persistent = false; m_full = false; }
+    void Heal() {
+        m_failAt = 0;
+        m_persistent = false;
+        m_full = false;
+    }
 
     // For the file shims: true when this write or sync must fail.
     bool ShouldFail();

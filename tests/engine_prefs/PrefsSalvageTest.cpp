@@ -55,7 +55,8 @@ void ReplaceBytes(const std::filesystem::path& file, std::string_view from, std:
 int CountAside(const TempFolder& folder) {
     int aside = 0;
     for (const std::string& name : folder.FileNames()) {
-        aside += name.rfind("prefs.db.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm");
+        aside +=
+            name.rfind("prefs.db.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm");
     }
     return aside;
 }
@@ -114,7 +115,8 @@ TEST(Salvage, DamageTheQuickCheckMissesIsFoundAtOpen) {
     ASSERT_TRUE(store->SetInt("key999", 7));
     EXPECT_EQ(store->GetInt("key999"), 7);
     // The renamed row fails its checksum: lost, and counted as such.
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "recovered " + std::to_string(kRows - 1) + " entries (1 lost)"));
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error, "recovered " + std::to_string(kRows - 1) + " entries (1 lost)"));
     EXPECT_EQ(store->GetString(KeyOf(151)), ValueOf(151));
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 bool HasChecksumColumn(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
-    const bool has = sqlite3_prepare_v2(db, "SELECT checksum FROM prefs LIMIT 0", -1, &statement, nullptr) ==
-                     SQLITE_OK;
+    const bool has =
+        sqlite3_prepare_v2(db, "SELECT checksum FROM prefs LIMIT 0", -1, &statement, nullptr) == SQLITE_OK;
     sqlite3_finalize(statement);
     return has;
 }
@@ -21,7 +21,8 @@ public:
 
     // Reads in key order until the end or the first error; true when it reached the end.
     bool Scan(bool backward, const std::optional<std::string>& after) {
-        std::string sql = std::string("SELECT key, value, ") + (m_checked ? "checksum" : "NULL") + " FROM prefs";
+        std::string sql =
+            std::string("SELECT key, value, ") + (m_checked ? "checksum" : "NULL") + " FROM prefs";
         if (after) sql += " WHERE key > ?1";
         sql += backward ? " ORDER BY key DESC" : " ORDER BY key";
         sqlite3_stmt* statement = nullptr;
