@@ -58,7 +58,8 @@ void ReportPerWrite(benchmark::State& state) {
 }
 
 // No budget for a lone write: it pays one full sync of the write-ahead log (0.1 to 0.3 ms
-// on the reference SSD), which is the price of keeping every write through a crash.
+// on the reference SSD), which is the price of keeping every write through a crash. The
+// row checksums may cost at most 10% over writes without them.
 void BM_PrefsBurst100_EachWriteCommitted(benchmark::State& state) {
     BenchFolder folder;
     const std::shared_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());
