@@ -1,11 +1,11 @@
 // Cost of opening a large preference file: the whole-file integrity check reads every
 // page, so this is the start-up price of finding damage before the game trusts the file.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
+
+#include "BenchFolder.h"
 
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/PrefsStore.h"
@@ -18,12 +18,11 @@ using engine::PrefsStore;
 // Far more than a player's save (a few hundred entries): 4 MB of checksummed rows.
 constexpr size_t kStoreBytes = 4u << 20;
 
+// A closed store of about 4 MB.
 class StoreFolder {
 public:
     StoreFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs-open-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_path = pattern;
-        std::shared_ptr<PrefsStore> store = PrefsStore::Open(m_path);
+        std::shared_ptr<PrefsStore> store = PrefsStore::Open(m_folder.Path());
         PrefsBatch batch(store);
         const std::string value(200, 'v');
         for (int i = 0; std::filesystem::file_size(store->FilePath()) + WalSize(*store) < kStoreBytes; ++i) {
@@ -31,13 +30,7 @@ public:
             store->Save();
         }
     }
-    ~StoreFolder() {
-        std::error_code error;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, error);
-    }
-    StoreFolder(const StoreFolder&) = delete;
-    StoreFolder& operator=(const StoreFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
+    [[nodiscard]] const std::filesystem::path& Path() const { return m_folder.Path(); }
 
 private:
     static uintmax_t WalSize(const PrefsStore& store) {
@@ -45,7 +38,7 @@ private:
         const uintmax_t size = std::filesystem::file_size(store.FilePath().string() + "-wal", error);
         return error ? 0 : size;
     }
-    std::filesystem::path m_path;
+    prefsbench::BenchFolder m_folder;
 };
 
 // Budget: at most 50 ms to open (and close) a 4 MB store, checks included.

@@ -41,6 +41,27 @@ bool IsCorruption(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// Failures of the surroundings (permissions, locks, the disk), which a later session may
+// not meet; any other failure on a file that opened means the file itself is wrong (a
+// header SQLite reads but cannot work with, some other program's tables).
+bool IsFailureOfTheSurroundings(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOMEM:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Leaves a cached statement ready for its next use, whatever path the caller took.
 class StatementUse {
 public:
@@ -284,7 +305,7 @@ PrefsStore::OpenResult PrefsStore::Configure(std::string& reason) {
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     auto fail = [&](int rc) -> OpenResult {
         reason = sqlite3_errmsg(m_db);
-        return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+        return IsFailureOfTheSurroundings(rc) ? OpenResult::Failed : OpenResult::Corrupt;
     };
     std::string answer;
     // The first statement reads the header, so a file that is not a database shows here.
@@ -315,22 +336,23 @@ PrefsStore::OpenResult PrefsStore::Configure(std::string& reason) {
 PrefsStore::OpenResult PrefsStore::EnsureSchema(std::string& reason) {
     if (int rc = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
         reason = sqlite3_errmsg(m_db);
-        return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+        return IsFailureOfTheSurroundings(rc) ? OpenResult::Failed : OpenResult::Corrupt;
     }
     const std::vector<std::string> columns = ColumnNames(m_db);
     if (ColumnsAre(columns, {"key", "value", "checksum"})) return OpenResult::Ok;
     if (ColumnsAre(columns, {"key", "value"})) {
-        if (AddChecksums()) return OpenResult::Ok;
+        const int rc = AddChecksums();
+        if (rc == SQLITE_OK) return OpenResult::Ok;
         reason = "adding checksums failed: " + m_lastError;
-        return OpenResult::Failed;
+        return IsFailureOfTheSurroundings(rc) ? OpenResult::Failed : OpenResult::Corrupt;
     }
     // A database whose "prefs" table has other columns is some other program's file.
     reason = "its \"prefs\" table is not a preference table";
     return OpenResult::Corrupt;
 }
 
-bool PrefsStore::AddChecksums() {
-    if (!ExecuteQuietly("BEGIN IMMEDIATE")) return false;
+int PrefsStore::AddChecksums() {
+    if (!ExecuteQuietly("BEGIN IMMEDIATE")) return sqlite3_extended_errcode(m_db);
     bool ok = ExecuteQuietly("ALTER TABLE prefs ADD COLUMN checksum INTEGER");
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* update = nullptr;
@@ -338,8 +360,8 @@ bool PrefsStore::AddChecksums() {
          sqlite3_prepare_v2(m_db, "UPDATE prefs SET checksum = ?2 WHERE key = ?1", -1, &update, nullptr) ==
              SQLITE_OK;
     int updated = 0;
-    int rc = SQLITE_ROW;
-    while (ok && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+    int stepped = SQLITE_ROW;
+    while (ok && (stepped = sqlite3_step(select)) == SQLITE_ROW) {
         PrefsValueView value;
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         if (key == nullptr || !detail::ReadPrefsValue(select, 1, value)) continue;  // reads as absent
@@ -350,16 +372,18 @@ bool PrefsStore::AddChecksums() {
         sqlite3_reset(update);
         ++updated;
     }
-    ok = ok && rc == SQLITE_DONE;
+    ok = ok && stepped == SQLITE_DONE;
+    int rc = ok ? SQLITE_OK : sqlite3_extended_errcode(m_db);
+    if (!ok) m_lastError = sqlite3_errmsg(m_db);
     sqlite3_finalize(select);
     sqlite3_finalize(update);
     if (ok && ExecuteQuietly("COMMIT")) {
         Log::Info("Preferences: added checksums to the {} entries of '{}'", updated, m_filePath.string());
-        return true;
+        return SQLITE_OK;
     }
-    m_lastError = sqlite3_errmsg(m_db);
+    if (ok) rc = sqlite3_extended_errcode(m_db);
     if (!sqlite3_get_autocommit(m_db)) ExecuteQuietly("ROLLBACK");
-    return false;
+    return rc == SQLITE_OK ? SQLITE_ERROR : rc;
 }
 
 bool PrefsStore::Restore(const Rows& rows) {

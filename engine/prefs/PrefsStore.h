@@ -83,7 +83,7 @@ private:
     bool UseMemory(const Rows& rows);
     OpenResult Configure(std::string& reason);
     OpenResult EnsureSchema(std::string& reason);
-    bool AddChecksums();
+    int AddChecksums();  // an SQLite result code
     bool Restore(const Rows& rows);
     void CloseConnection();
     std::optional<std::filesystem::path> SetAside(std::string_view reason);

@@ -43,6 +43,22 @@ void WriteForeignDatabase(const std::filesystem::path& file) {
     sqlite3_close(db);
 }
 
+// A store from before rows carried checksums whose header names no text encoding SQLite
+// knows: it opens and passes the check, but nothing can be changed in it.
+void WriteUnknownTextEncoding(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                 "INSERT INTO prefs VALUES ('key1', 1)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(56);
+    const char encoding[4] = {0, 0, 0, 4};
+    io.write(encoding, sizeof(encoding));
+}
+
 std::filesystem::path WithLogSuffix(const std::filesystem::path& file) {
     std::filesystem::path log = file;
     log += "-wal";
@@ -86,7 +102,8 @@ TEST_P(DamagedFile, IsMovedAsideWithALogLineAndAFreshStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFile,
                          testing::Values(DamageCase{"Garbage", WriteGarbage},
                                          DamageCase{"BrokenPages", DamagePages},
-                                         DamageCase{"ForeignDatabase", WriteForeignDatabase}),
+                                         DamageCase{"ForeignDatabase", WriteForeignDatabase},
+                                         DamageCase{"UnknownTextEncoding", WriteUnknownTextEncoding}),
                          [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST(DamagedFiles, EachOneIsKeptUnderItsOwnName) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/PngCodec.h"
@@ -68,6 +69,49 @@ TEST(PngBounds, TheLargestPictureStillDecodes) {
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->GetWidth(), 4096);
     EXPECT_EQ(decoded->GetBytes()[3], 4);
+}
+
+// A 2 x 1 picture in one of libpng's formats, written by libpng itself.
+std::vector<uint8_t> WriteInFormat(png_uint_32 format, const std::vector<uint8_t>& pixels,
+                                   const std::vector<uint8_t>& colourMap = {}) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 2;
+    png.height = 1;
+    png.format = format;
+    png.colormap_entries = static_cast<png_uint_32>(colourMap.size() / 4);
+    png_alloc_size_t size = 0;
+    const void* map = colourMap.empty() ? nullptr : colourMap.data();
+    png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, map);
+    std::vector<uint8_t> bytes(size);
+    png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, map);
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(PngBounds, EveryColourTypeComesOutAsRgba) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> file;
+        std::vector<uint8_t> rgba;
+    } rows[] = {
+        {"Gray", WriteInFormat(PNG_FORMAT_GRAY, {10, 200}), {10, 10, 10, 255, 200, 200, 200, 255}},
+        {"GrayAlpha",
+         WriteInFormat(PNG_FORMAT_GA, {10, 128, 200, 255}),
+         {10, 10, 10, 128, 200, 200, 200, 255}},
+        {"Rgb", WriteInFormat(PNG_FORMAT_RGB, {1, 2, 3, 4, 5, 6}), {1, 2, 3, 255, 4, 5, 6, 255}},
+        {"Palette",
+         WriteInFormat(PNG_FORMAT_RGBA_COLORMAP, {1, 0}, {9, 8, 7, 255, 50, 60, 70, 0}),
+         {50, 60, 70, 0, 9, 8, 7, 255}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.file.empty());
+        const std::optional<Image> decoded = PngCodec::Decode(row.file, row.name);
+        ASSERT_TRUE(decoded.has_value());
+        const std::span<const uint8_t> bytes = decoded->GetBytes();
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), row.rgba);
+    }
 }
 
 #ifdef GAME_HAS_MALLOC_HOOKS

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the libFuzzer targets of tests/fuzz, each for a given time or number of executions.
-#   tools/fuzz/run-fuzzers.sh [--time SECONDS | --runs N] [--jobs J] [TARGET...]
+# Runs the libFuzzer targets of tests/fuzz, each for a given time or number of executions
+# (both given: whichever comes first; neither: 10 minutes).
+#   tools/fuzz/run-fuzzers.sh [--time SECONDS] [--runs N] [--jobs J] [TARGET...]
 # TARGET is a name such as png or document (default: every target), run J at a time
 # (default 2: the machine is shared). Installs clang 19 and its runtimes when missing
 # (tools/fuzz/debian-packages.txt), builds the fuzz preset, seeds each corpus from the
@@ -10,18 +11,19 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
-limit=(-max_total_time=600)
+limit=()
 jobs=2
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --time) limit=(-max_total_time="$2"); shift 2 ;;
-    --runs) limit=(-runs="$2"); shift 2 ;;
+    --time) limit+=(-max_total_time="$2"); shift 2 ;;
+    --runs) limit+=(-runs="$2"); shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
-    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
+[ ${#limit[@]} -gt 0 ] || limit=(-max_total_time=600)
 if [ ${#targets[@]} -eq 0 ]; then
   targets=($(sed -n 's/^game_fuzz_target(\([a-z_]*\).*/\1/p' tests/fuzz/CMakeLists.txt))
 fi
