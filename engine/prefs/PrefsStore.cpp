@@ -485,8 +485,7 @@ bool PrefsStore::ApplyDeleteAll() {
 }
 
 void PrefsStore::RequeueJournal() {
-    m_journal.Absorb(std::move(m_pending));
-    m_pending = std::move(m_journal);
+    m_pending = m_journal.Requeue(std::move(m_pending));
     m_journal.Clear();
 }
 
@@ -540,7 +539,7 @@ bool PrefsStore::FlushPending() {
     if (!ok) return false;
     const size_t count = m_pending.Count();
     // Inside a batch they now stand or fall with it.
-    if (m_transactionOpen) m_journal.Absorb(std::move(m_pending));
+    if (m_transactionOpen) m_journal.Append(m_pending);
     m_pending.Clear();
     m_pendingReported = false;
     Log::Info("Preferences: the {} writes kept pending are saved now", count);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/detail/BatchJournal.h"
 #include "engine/prefs/detail/PendingWrites.h"
 #include "engine/prefs/detail/PrefsValue.h"
 
@@ -115,7 +116,7 @@ private:
     // Writes the disk has not taken yet, and those of the open batch (kept pending should
     // its commit fail).
     detail::PendingWrites m_pending;
-    detail::PendingWrites m_journal;
+    detail::BatchJournal m_journal;
     bool m_pendingReported = false;
     std::string m_lastError;
 };
