@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/detail/RowSalvage.h"
@@ -26,8 +27,8 @@ constexpr const char* kSchema =
 
 // Indexed by PrefsStore::StatementId.
 constexpr const char* kStatementSql[] = {
-    "INSERT INTO prefs (key, value, checksum) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE SET value = "
-    "excluded.value, checksum = excluded.checksum",
+    ("INSERT INTO prefs (key, value, checksum) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE SET value = "
+     "excluded.value, checksum = excluded.checksum"),
     "SELECT value, checksum FROM prefs WHERE key = ?1",
     "DELETE FROM prefs WHERE key = ?1",
     "DELETE FROM prefs",
@@ -168,6 +169,10 @@ std::string FileUri(const std::filesystem::path& file, std::string_view paramete
     return uri + "?" + std::string(parameters);
 }
 
+bool CanWrite(const std::filesystem::path& file) {
+    return access(file.c_str(), W_OK) == 0 && access(file.parent_path().c_str(), W_OK) == 0;
+}
+
 bool ColumnsAre(const std::vector<std::string>& names, std::initializer_list<std::string_view> expected) {
     return names.size() == expected.size() && std::equal(names.begin(), names.end(), expected.begin());
 }
@@ -206,6 +211,11 @@ void PrefsStore::OpenFile() {
     if (result == OpenResult::Ok) {
         m_persistent = true;
         return;
+    }
+    // A header can declare the file read-only; where the game may write, that is damage.
+    if (result == OpenResult::Failed && (m_openErrorCode & 0xFF) == SQLITE_READONLY && CanWrite(m_filePath)) {
+        reason += "; the file itself refuses writes";
+        result = OpenResult::Corrupt;
     }
     if (result == OpenResult::Failed) {
         CloseConnection();
@@ -305,6 +315,7 @@ PrefsStore::OpenResult PrefsStore::Configure(std::string& reason) {
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     auto fail = [&](int rc) -> OpenResult {
         reason = sqlite3_errmsg(m_db);
+        m_openErrorCode = rc;
         return IsFailureOfTheSurroundings(rc) ? OpenResult::Failed : OpenResult::Corrupt;
     };
     std::string answer;
@@ -336,6 +347,7 @@ PrefsStore::OpenResult PrefsStore::Configure(std::string& reason) {
 PrefsStore::OpenResult PrefsStore::EnsureSchema(std::string& reason) {
     if (int rc = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
         reason = sqlite3_errmsg(m_db);
+        m_openErrorCode = rc;
         return IsFailureOfTheSurroundings(rc) ? OpenResult::Failed : OpenResult::Corrupt;
     }
     const std::vector<std::string> columns = ColumnNames(m_db);
@@ -344,6 +356,7 @@ PrefsStore::OpenResult PrefsStore::EnsureSchema(std::string& reason) {
         const int rc = AddChecksums();
         if (rc == SQLITE_OK) return OpenResult::Ok;
         reason = "adding checksums failed: " + m_lastError;
+        m_openErrorCode = rc;
         return IsFailureOfTheSurroundings(rc) ? OpenResult::Failed : OpenResult::Corrupt;
     }
     // A database whose "prefs" table has other columns is some other program's file.

@@ -119,6 +119,7 @@ private:
     detail::BatchJournal m_journal;
     bool m_pendingReported = false;
     std::string m_lastError;
+    int m_openErrorCode = 0;  // of the last failed step of opening
 };
 
 }  // namespace engine

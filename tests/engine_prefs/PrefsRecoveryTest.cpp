@@ -59,6 +59,19 @@ void WriteUnknownTextEncoding(const std::filesystem::path& file) {
     io.write(encoding, sizeof(encoding));
 }
 
+// A header whose write version says "read only": SQLite reads the file and refuses every write.
+void WriteReadOnlyHeader(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, checksum INTEGER) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(18);
+    io.put(static_cast<char>(36));
+}
+
 std::filesystem::path WithLogSuffix(const std::filesystem::path& file) {
     std::filesystem::path log = file;
     log += "-wal";
@@ -103,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFile,
                          testing::Values(DamageCase{"Garbage", WriteGarbage},
                                          DamageCase{"BrokenPages", DamagePages},
                                          DamageCase{"ForeignDatabase", WriteForeignDatabase},
-                                         DamageCase{"UnknownTextEncoding", WriteUnknownTextEncoding}),
+                                         DamageCase{"UnknownTextEncoding", WriteUnknownTextEncoding},
+                                         DamageCase{"ReadOnlyHeader", WriteReadOnlyHeader}),
                          [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST(DamagedFiles, EachOneIsKeptUnderItsOwnName) {
