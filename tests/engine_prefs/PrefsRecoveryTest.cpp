@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "RawStoreFile.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
@@ -28,48 +29,27 @@ void DamagePages(const std::filesystem::path& file) {
         PrefsBatch batch(store);
         for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
     }
-    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-    io.seekp(4096);
-    const std::string noise(3 * 4096, '\xA5');
-    io.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    OverwriteBytes(file, 4096, std::string(3 * 4096, '\xA5'));
 }
 
 // Some other program's database that happens to have a table of the same name.
 void WriteForeignDatabase(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)", nullptr, nullptr,
-                 nullptr);
-    sqlite3_close(db);
+    RunSql(file, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)");
 }
 
 // A store from before rows carried checksums whose header names no text encoding SQLite
 // knows: it opens and passes the check, but nothing can be changed in it.
 void WriteUnknownTextEncoding(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                 "INSERT INTO prefs VALUES ('key1', 1)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-    io.seekp(56);
-    const char encoding[4] = {0, 0, 0, 4};
-    io.write(encoding, sizeof(encoding));
+    RunSql(file,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+           "INSERT INTO prefs VALUES ('key1', 1)");
+    OverwriteBytes(file, 56, std::string_view("\0\0\0\4", 4));
 }
 
 // A header whose write version says "read only": SQLite reads the file and refuses every write.
 void WriteReadOnlyHeader(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, checksum INTEGER) WITHOUT ROWID",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-    io.seekp(18);
-    io.put(static_cast<char>(36));
+    RunSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, checksum INTEGER) WITHOUT ROWID");
+    OverwriteBytes(file, 18, "\x24");
 }
 
 std::filesystem::path WithLogSuffix(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "RawStoreFile.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
@@ -167,13 +168,9 @@ TEST(Checksums, EachTypeIsCoveredByItsOwnBytes) {
 
 // A store written before rows carried checksums.
 void WriteOldStore(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                 "INSERT INTO prefs VALUES ('int', 12), ('real', 2.5), ('text', 'hello'), ('', 'empty key')",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    RunSql(file,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+           "INSERT INTO prefs VALUES ('int', 12), ('real', 2.5), ('text', 'hello'), ('', 'empty key')");
 }
 
 TEST(Checksums, AnOlderStoreGetsThemOnOpenAndKeepsEveryValue) {
