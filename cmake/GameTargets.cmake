@@ -11,6 +11,10 @@ set(GAME_GENERATED_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
 function(game_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers -ffp-contract=off)
+  # The project's compiler decides what is an error; clang's own warnings stay warnings.
+  if(GAME_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
   # GCC 12 at -O3 reports impossible overlaps and overflows inside the standard library's own inlined copies
   # (a known false positive); keep the warning visible but not fatal.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -19,7 +23,12 @@ function(game_warnings target)
 endfunction()
 
 function(game_sanitize target)
-  if(GAME_SANITIZE)
+  if(GAME_FUZZ)
+    # Coverage for libFuzzer everywhere; only the fuzz targets link its main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+      -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  elseif(GAME_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
       -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)

@@ -18,7 +18,7 @@ bool ParseScreen(std::string_view text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
     return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
-           height > 0;
+           height > 0 && width <= kMaxScreenSide && height <= kMaxScreenSide;
 }
 
 bool ParseFrameList(std::string_view text, std::vector<int>& frames) {
@@ -92,7 +92,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
         } else if (arg == "--screen") {
             if (!value(text)) return std::nullopt;
             if (!ParseScreen(text, options.screenWidth, options.screenHeight)) {
-                error = "--screen takes WIDTHxHEIGHT in pixels, e.g. 1080x1920";
+                error = "--screen takes WIDTHxHEIGHT in pixels from 1 to " + std::to_string(kMaxScreenSide) +
+                        " per side, e.g. 1080x1920";
                 return std::nullopt;
             }
         } else if (arg == "--prefs") {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// A simulated screen is drawn into memory: 8192 x 8192 is 256 MiB of pixels already.
+constexpr int kMaxScreenSide = 8192;
+
 struct HeadlessOptions {
     int frames = 600;        // frames to run unless the game quits first
     uint64_t seed = 1;       // seeds every random draw

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
+
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -15,26 +17,9 @@ namespace {
 
 using engine::PrefsBatch;
 using engine::PrefsStore;
+using prefsbench::BenchFolder;
 
 constexpr int kBurst = 100;
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code error;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, error);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 std::vector<std::string> BurstKeys() {
     std::vector<std::string> keys;
@@ -58,7 +43,8 @@ void ReportPerWrite(benchmark::State& state) {
 }
 
 // No budget for a lone write: it pays one full sync of the write-ahead log (0.1 to 0.3 ms
-// on the reference SSD), which is the price of keeping every write through a crash.
+// on the reference SSD), which is the price of keeping every write through a crash. The
+// row checksums may cost at most 10% over writes without them.
 void BM_PrefsBurst100_EachWriteCommitted(benchmark::State& state) {
     BenchFolder folder;
     const std::shared_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());

@@ -18,6 +18,15 @@ std::vector<std::filesystem::path>& MutableRoots() {
     return roots;
 }
 
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto part = path.begin();
+    for (const auto& folderPart : folder) {
+        if (part == path.end() || *part != folderPart) return false;
+        ++part;
+    }
+    return part != path.end();
+}
+
 }  // namespace
 
 void ContentPaths::SetRoots(std::vector<std::filesystem::path> roots) {
@@ -59,7 +68,15 @@ std::optional<std::filesystem::path> ContentPaths::Resolve(std::string_view reso
     for (const auto& root : Roots()) {
         std::filesystem::path candidate = root / std::filesystem::path(resourcePath);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        // The text of the path stays inside; a symbolic link on the way may not.
+        std::error_code rootError;
+        const std::filesystem::path real = std::filesystem::canonical(candidate, ec);
+        const std::filesystem::path realRoot = std::filesystem::canonical(root, rootError);
+        if (!ec && !rootError && IsInside(real, realRoot)) return real;
+        Log::Error("Resources: refused path \"{}\": it leads out of the content folder '{}'", resourcePath,
+                   root.string());
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -22,8 +22,9 @@ public:
     // True when the path is relative, has no "." or ".." parts and no backslash.
     [[nodiscard]] static bool IsSafe(std::string_view resourcePath);
 
-    // The first existing file for the path under a root; empty (after a log line when
-    // the path is unsafe) otherwise. Missing files are not logged: callers say what was missing.
+    // The first existing file for the path under a root, as its real path; empty (after a
+    // log line when the path is unsafe, or when symbolic links lead the file out of its
+    // root) otherwise. Missing files are not logged: callers say what was missing.
     [[nodiscard]] static std::optional<std::filesystem::path> Resolve(std::string_view resourcePath);
 
     // The whole file, or empty after a log line.

@@ -81,10 +81,16 @@ GameObject* BuildTemplate(std::string_view path, Transform* parent, int& errors)
         Log::Error("Resources: template \"{}\" contains itself", path);
         return nullptr;
     }
+    // Cleared however the build ends: a mark left behind would refuse the template as
+    // "contains itself" for the rest of the session.
+    struct LoadingMark {
+        std::unordered_set<std::string>& loading;
+        const std::string& key;
+        ~LoadingMark() { loading.erase(key); }
+    } mark{cache.loading, key};
     detail::DocumentBuilder builder(file, detail::DocumentBuilder::Kind::Template);
     GameObject* root = builder.Build(document, parent);
     builder.LoadFields();
-    cache.loading.erase(key);
     errors += builder.ErrorCount();
     if (root != nullptr && !document.contains("name")) {
         const size_t slash = key.find_last_of('/');

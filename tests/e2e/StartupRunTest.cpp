@@ -131,6 +131,23 @@ TEST(HeadlessOptions, InputFileAndStopStateAreTaken) {
     EXPECT_EQ(options->stopAtState, "ReviveGame");
 }
 
+TEST(HeadlessOptions, TheScreenIsBoundedPerSide) {
+    const struct {
+        const char* screen;
+        bool accepted;
+    } rows[] = {{"8192x8192", true},     {"1x1", true},   {"8193x100", false},
+                {"100x8193", false},     {"0x10", false}, {"100000x100000", false},
+                {"99999999999x1", false}};
+    for (const auto& row : rows) {
+        std::string error;
+        const auto options = ParseHeadlessOptions({"--screen", row.screen}, error);
+        EXPECT_EQ(options.has_value(), row.accepted) << row.screen;
+        if (!row.accepted) {
+            EXPECT_NE(error.find("8192"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(HeadlessOptions, BadValuesAreRefusedWithTheReason) {
     const std::vector<std::vector<std::string>> rows = {{"--frames", "-3"},
                                                         {"--screen", "1080by1920"},

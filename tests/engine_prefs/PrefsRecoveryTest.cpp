@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "RawStoreFile.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
@@ -28,19 +29,27 @@ void DamagePages(const std::filesystem::path& file) {
         PrefsBatch batch(store);
         for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
     }
-    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
-    io.seekp(4096);
-    const std::string noise(3 * 4096, '\xA5');
-    io.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    OverwriteBytes(file, 4096, std::string(3 * 4096, '\xA5'));
 }
 
 // Some other program's database that happens to have a table of the same name.
 void WriteForeignDatabase(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)", nullptr, nullptr,
-                 nullptr);
-    sqlite3_close(db);
+    RunSql(file, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)");
+}
+
+// A store from before rows carried checksums whose header names no text encoding SQLite
+// knows: it opens and passes the check, but nothing can be changed in it.
+void WriteUnknownTextEncoding(const std::filesystem::path& file) {
+    RunSql(file,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+           "INSERT INTO prefs VALUES ('key1', 1)");
+    OverwriteBytes(file, 56, std::string_view("\0\0\0\4", 4));
+}
+
+// A header whose write version says "read only": SQLite reads the file and refuses every write.
+void WriteReadOnlyHeader(const std::filesystem::path& file) {
+    RunSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value, checksum INTEGER) WITHOUT ROWID");
+    OverwriteBytes(file, 18, "\x24");
 }
 
 std::filesystem::path WithLogSuffix(const std::filesystem::path& file) {
@@ -86,7 +95,9 @@ TEST_P(DamagedFile, IsMovedAsideWithALogLineAndAFreshStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFile,
                          testing::Values(DamageCase{"Garbage", WriteGarbage},
                                          DamageCase{"BrokenPages", DamagePages},
-                                         DamageCase{"ForeignDatabase", WriteForeignDatabase}),
+                                         DamageCase{"ForeignDatabase", WriteForeignDatabase},
+                                         DamageCase{"UnknownTextEncoding", WriteUnknownTextEncoding},
+                                         DamageCase{"ReadOnlyHeader", WriteReadOnlyHeader}),
                          [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST(DamagedFiles, EachOneIsKeptUnderItsOwnName) {
@@ -124,15 +135,18 @@ TEST(DamagedFiles, TheirWriteAheadLogGoesAsideWithThem) {
     EXPECT_EQ(logsAside, 1);
 }
 
-TEST(DamagedFiles, AnEmptyFileIsAnEmptyStoreNotADamagedOne) {
+// What an interrupted copy or sync leaves: taken for an empty store, it would hide the loss.
+TEST(DamagedFiles, AZeroLengthFileIsLoggedAndSetAside) {
     TempFolder folder;
     std::ofstream(folder.Path() / PrefsStore::kFileName).close();
     LogCapture capture;
     std::shared_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());
-    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "is unreadable (the file is empty)"));
+    EXPECT_TRUE(store->IsPersistent());
     EXPECT_TRUE(store->SetInt("k", 1));
-    for (const std::string& name : folder.FileNames())
-        EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
+    int aside = 0;
+    for (const std::string& name : folder.FileNames()) aside += name.rfind("prefs.db.corrupt-", 0) == 0;
+    EXPECT_EQ(aside, 1);
 }
 
 TEST(UnusableFolder, LeavesAWorkingStoreInMemoryForTheSession) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/setup/debian-packages.txt that are missing.
+# Installs the Debian packages of a list that are missing: tools/setup/debian-packages.txt
+# unless another list is named (the fuzzing tools keep their own).
 # Does nothing when all are present; uses sudo when not run as root.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-list="$here/debian-packages.txt"
+list="${1:-$here/debian-packages.txt}"
 
 missing=()
 while read -r pkg; do

@@ -1,6 +1,8 @@
 #include "engine/core/detail/DocumentBuilder.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -36,10 +38,20 @@ std::string ChildPath(const std::string& parentPath, std::string_view name) {
     return parentPath + "/" + std::string(name);
 }
 
+// A name as a node's path spells it; the node itself reports a name that is not a text.
+std::string NameOf(const nlohmann::json& node) {
+    const auto it = node.find("name");
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("GameObject");
+}
+
+bool IsFloat(const nlohmann::json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool ReadVector3(const nlohmann::json& value, Vector3& out) {
     if (!value.is_array() || value.size() != 3) return false;
     for (const auto& element : value) {
-        if (!element.is_number()) return false;
+        if (!IsFloat(element)) return false;
     }
     out = Vector3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
     return true;
@@ -59,6 +71,15 @@ bool ResourceExists(std::string_view resourcePath) {
 DocumentBuilder::DocumentBuilder(std::string documentPath, Kind kind)
     : m_documentPath(std::move(documentPath)), m_kind(kind) {}
 
+std::string DocumentBuilder::TextField(const nlohmann::json& node, std::string_view key, std::string fallback,
+                                       const std::string& path) {
+    const auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if (it->is_string()) return it->get<std::string>();
+    Error(path, "\"" + std::string(key) + "\" must be a text, not " + it->type_name());
+    return fallback;
+}
+
 void DocumentBuilder::Error(std::string_view where, std::string_view message) {
     ++m_errors;
     Log::Error("{}: {}{}{}", m_documentPath, where, where.empty() ? "" : ": ", message);
@@ -69,8 +90,7 @@ GameObject* DocumentBuilder::Build(const nlohmann::json& node, Transform* parent
         Error("", "an object node must be a JSON object");
         return nullptr;
     }
-    const std::string name = node.value("name", std::string("GameObject"));
-    GameObject* root = BuildNode(node, parent, m_kind == Kind::Template ? std::string() : name);
+    GameObject* root = BuildNode(node, parent, m_kind == Kind::Template ? std::string() : NameOf(node));
     if (root != nullptr) m_roots.push_back(root);
     return root;
 }
@@ -83,7 +103,7 @@ GameObject* DocumentBuilder::BuildNode(const nlohmann::json& node, Transform* pa
     if (node.contains("template")) return BuildTemplateInstance(node, parent, path);
     if (node.contains("overrides")) Error(path, "\"overrides\" belong to a template instance");
 
-    const std::string name = node.value("name", std::string("GameObject"));
+    const std::string name = TextField(node, "name", "GameObject", path);
     std::unique_ptr<Transform> transform;
     if (const auto it = node.find("transform"); it != node.end() && it->is_object() && it->contains("type")) {
         const auto& typeName = (*it)["type"];
@@ -111,7 +131,7 @@ GameObject* DocumentBuilder::BuildNode(const nlohmann::json& node, Transform* pa
                     Error(path, "a child node must be a JSON object");
                     continue;
                 }
-                BuildNode(child, object->GetTransform(), ChildPath(path, child.value("name", "GameObject")));
+                BuildNode(child, object->GetTransform(), ChildPath(path, NameOf(child)));
             }
         }
     }
@@ -132,7 +152,7 @@ GameObject* DocumentBuilder::BuildTemplateInstance(const nlohmann::json& node, T
     }
     GameObject* object = Object::Instantiate(original, parent);
     if (object == nullptr) return nullptr;
-    object->SetName(node.value("name", original->GetName()));
+    object->SetName(TextField(node, "name", original->GetName(), path));
     if (node.contains("components") || node.contains("children")) {
         Error(path, "a template instance takes only name, tag, layer, active, transform and overrides");
         return object;
@@ -153,7 +173,7 @@ bool DocumentBuilder::ApplyObjectKeys(GameObject& object, const nlohmann::json& 
         }
     }
     if (const auto it = node.find("layer"); it != node.end()) {
-        if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
+        if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < 32) {
             object.SetLayer(it->get<int>());
         } else {
             Error(path, "\"layer\" must be a whole number from 0 to 31");

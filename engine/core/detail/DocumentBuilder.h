@@ -68,6 +68,10 @@ private:
     void AddComponents(GameObject& object, const nlohmann::json& components, const std::string& path);
     void CheckResourceFields(const TypeInfo& type, const nlohmann::json& fields, const std::string& where);
     [[nodiscard]] GameObject* FindByPath(std::string_view path) const;
+    // The text under `key`, or `fallback` when absent or (after an error naming the path
+    // and the type found) not a text.
+    std::string TextField(const nlohmann::json& node, std::string_view key, std::string fallback,
+                          const std::string& path);
     void Error(std::string_view where, std::string_view message);
 
     std::string m_documentPath;
