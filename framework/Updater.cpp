@@ -115,12 +115,8 @@ float Updater::unscaleAliveTime() {
     return Time::UnscaledTime();
 }
 
-void Updater::SetPauseQuery(PauseQuery query) {
-    s_pauseQuery = std::move(query);
-}
-
 bool Updater::IsPaused() {
-    return s_pauseQuery && s_pauseQuery();
+    return GamePaused;
 }
 
 void Updater::Update() {

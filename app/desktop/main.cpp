@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/desktop/DesktopRunner.h"
+#include "app/install/InstallGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDocuments.h"
@@ -48,6 +49,7 @@ void StartGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallGame();
     DesktopRunner runner;
     if (!runner.Open()) return RunHeadlessInstead(argc, argv);
     runner.Run(StartGame);

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/ProductInfo.h"
+
 struct HeadlessOptions {
-    int frames = 600;        // frames to run unless the game quits first
-    uint64_t seed = 1;       // seeds every random draw
-    int screenWidth = 1080;  // simulated screen, pixels
-    int screenHeight = 1920;
+    int frames = 600;                            // frames to run unless the game quits first
+    uint64_t seed = 1;                           // seeds every random draw
+    int screenWidth = ProductInfo::DesignWidth;  // simulated screen, pixels
+    int screenHeight = ProductInfo::DesignHeight;
     std::string prefsFolder;        // empty: the player's own preference folder
     std::string startScene;         // empty: build index 0
     std::string stopAtScene;        // stop after the first frame this scene is active in

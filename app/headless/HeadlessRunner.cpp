@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/install/InstallGame.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         Prefs::Open(options.prefsFolder);
     }
 
+    InstallGame();
     Engine& engine = Engine::Get();
     engine.Reset();  // a stepped clock at 1/60 s
     RenderPipeline::Install();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -69,6 +70,8 @@ constexpr const char* kOpeningClip = R"({"name": "Info_Show", "length": 0.25,
 class AnimatedObjects : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterType<ScreenWithAnimations>();  // its methods are called by name
+        RegisterAnimTypes();                   // templates name the animators
         m_root =
             fs::temp_directory_path() / ("vk-anim-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());

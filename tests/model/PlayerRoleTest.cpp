@@ -138,7 +138,7 @@ TEST_F(PlayerRole, SaveEventSavesThePersistentRoleWhateverThePayload) {
 
 TEST_F(PlayerRole, ARoleGoneStopsListening) {
     StartGame();
-    RoleManager::PlayerRoleInfo.reset();
+    RoleManager::PlayerRoleInfo = nullptr;
     EXPECT_EQ(EventManager::Instance().ListenerCount(EventConfig::E_PLAYER_SAVE_DATA), 0);
 }
 

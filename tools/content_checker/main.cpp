@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/install/InstallGame.h"
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,7 @@ std::set<std::string> DocumentsBelow(const std::string& folder) {
 int main(int argc, char** argv) {
     const bool verbose = argc > 1 && std::string(argv[1]) == "--verbose";
     Log::ForceEnabled(true);
+    InstallGame();
     Engine::Get().Reset();
 
     int problems = 0;
