@@ -65,7 +65,33 @@ void EventManager::InvokeEvent(EVENTTYPE type, std::string_view name, const std:
     if (it == names->end()) return;
     // Holding the list keeps it alive and unchanged even if a listener removes the name.
     const ListenerList snapshot = it->second;
-    for (const EVENT& listener : *snapshot) listener(data);
+    bool sawGone = false;
+    for (const EVENT& listener : *snapshot) {
+        if (listener.IsTargetGone()) {
+            sawGone = true;
+            continue;
+        }
+        listener(data);
+    }
+    if (sawGone) RemoveGoneListeners(type, name);
+}
+
+void EventManager::RemoveGoneListeners(EVENTTYPE type, std::string_view name) {
+    // Looked up again: listeners of the raise may have changed the lists.
+    auto mapIt = m_eventDic.find(type);
+    if (mapIt == m_eventDic.end()) return;
+    NameMap& names = mapIt->second;
+    auto it = names.find(name);
+    if (it == names.end()) return;
+    auto kept = std::make_shared<std::vector<EVENT>>();
+    for (const EVENT& listener : *it->second) {
+        if (!listener.IsTargetGone()) kept->push_back(listener);
+    }
+    if (kept->empty()) {
+        names.erase(it);
+    } else {
+        it->second = std::move(kept);
+    }
 }
 
 int EventManager::ListenerCount(std::string_view name, EVENTTYPE type) const {

@@ -20,6 +20,12 @@ void Updater::CallbackList<T>::MakeWritable() {
 }
 
 template <class T>
+void Updater::CallbackList<T>::RemoveGone() {
+    MakeWritable();
+    std::erase_if(*m_items, [](const T& callback) { return callback.IsTargetGone(); });
+}
+
+template <class T>
 void Updater::CallbackList<T>::Add(const T& callback) {
     MakeWritable();
     m_items->push_back(callback);

@@ -70,15 +70,25 @@ private:
         void Add(const T& callback);
         void Remove(const T& callback);
         [[nodiscard]] bool Empty() const { return !m_items || m_items->empty(); }
+        // Callbacks whose target object is gone are skipped, then removed.
         template <class... Args>
-        void Call(Args... args) const {
+        void Call(Args... args) {
             if (Empty()) return;
             const std::shared_ptr<const std::vector<T>> snapshot = m_items;
-            for (const T& callback : *snapshot) callback(args...);
+            bool sawGone = false;
+            for (const T& callback : *snapshot) {
+                if (callback.IsTargetGone()) {
+                    sawGone = true;
+                    continue;
+                }
+                callback(args...);
+            }
+            if (sawGone) RemoveGone();
         }
 
     private:
         void MakeWritable();
+        void RemoveGone();
         std::shared_ptr<std::vector<T>> m_items;
     };
 

@@ -16,6 +16,7 @@
 #include "framework/save/CryptoPrefs.h"
 #include "framework/save/PlayerData.h"
 #include "StartupFixture.h"
+#include "tests/support/AssertRecorder.h"
 
 namespace {
 
@@ -156,6 +157,20 @@ TEST_F(GameAppWakeUp, QuitSavesThePlayerRoleBeforeStoringTheTime) {
     hooks.calls.clear();
     engine::Application::Quit();
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"savePlayerRole", "storeQuitTime"}));
+}
+
+TEST_F(GameAppWakeUp, AWakeUpWithoutTheGameLayerInstalledReportsTheMissingDoor) {
+    GameApp::Hooks() = GameAppHooks{};
+    testsupport::AssertRecorder uninstalled;
+    engine::LogCapture log;
+
+    MakeApp();
+    engine::Application::Quit();
+
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameAppHooks.initPlayerRole: nothing is installed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameAppHooks.savePlayerRole: nothing is installed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameAppHooks.storeQuitTime: nothing is installed"));
+    EXPECT_EQ(uninstalled.Failures(), 3);
 }
 
 // Stands in for the run controller, which the game layer registers under this name.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/EventManager.h"
@@ -13,6 +14,7 @@
 #include "game/GameManager.h"
 #include "game/MapManager.h"
 #include "RunFixture.h"
+#include "tests/support/AssertRecorder.h"
 
 namespace {
 
@@ -20,6 +22,33 @@ using runtest::CallLog;
 using Calls = std::vector<std::string>;
 
 class RunStateMachine : public runtest::RunTest {};
+
+// A program that left the combat layer uninstalled runs without a hero: every door it
+// reaches says so by name, once per world, and fails the debug check each time.
+TEST_F(RunStateMachine, DoorsNobodyInstalledAreReportedByNameOnce) {
+    GameHooks::Clear();
+    engine::LogCapture log;
+    testsupport::AssertRecorder uninstalled;
+
+    Raise(GameState::Game);
+    Frames(2);
+
+    for (const char* door :
+         {"GameHooks.PlayerShowSelf", "GameHooks.PlayerReset", "GameHooks.ObtainPlayerCtrl",
+          "GameHooks.PlayerCtrlInit", "GameHooks.PlayerUpdate", "GameHooks.PlayerCtrlUpdate",
+          "GameHooks.PlayerFixedUpdate"}) {
+        SCOPED_TRACE(door);
+        EXPECT_TRUE(engine::WasReportedUninstalled(door));
+    }
+    int updateReports = 0;
+    for (const engine::LogRecord& record : log.Records()) {
+        if (record.message.find("GameHooks.PlayerUpdate: nothing is installed") != std::string::npos)
+            ++updateReports;
+    }
+    EXPECT_EQ(updateReports, 1);               // two frames, one line
+    EXPECT_GE(uninstalled.Failures(), 2 + 5);  // every call fails the check
+    EXPECT_EQ(controller->gState, GameState::Game);
+}
 
 TEST_F(RunStateMachine, StartsInLoadingOnceItsStartHasRun) {
     EXPECT_EQ(controller->gState, GameState::Loading);
