@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/EventName.h"
+#include "framework/EventPayloads.h"
 #include "framework/SingletonSelf.h"
 #include "framework/TargetWatch.h"
 
@@ -89,6 +91,17 @@ public:
     // Removes the last occurrence of an equal listener; the name goes when its list empties.
     void RemoveListener_TYPE(EVENTTYPE type, std::string_view name, const EVENT& listener);
 
+    // A raise through a typed name: the value is converted to the declared payload type
+    // here, at the raise site (EventName.h). Text payloads take the const char* form.
+    template <class Payload, bool MayBeEmpty>
+    requires(!std::is_void_v<Payload> && !std::is_same_v<Payload, std::string>) void InvokeEvent(
+        const EventName<Payload, MayBeEmpty>& name, const std::type_identity_t<Payload>& payload) {
+        InvokeEvent(EVENTTYPE::Common, name.text, std::any(payload));
+    }
+
+    // A payload that is not what the event declares (EventPayloads.h) is refused with an
+    // error line and a failed debug check, and reaches no listener; the check is made
+    // when the name has listeners, so a raise nobody hears stays as cheap as before.
     // Calls the listeners registered when the raise began, in order, skipping those whose
     // target object is gone (they are removed after the raise). Listeners added or
     // removed meanwhile take effect from the next raise. A listener's exception ends the
@@ -108,8 +121,13 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     // Shared so that a raise keeps its snapshot while listeners change the live list:
-    // a change made during a raise copies the list first (copy on write).
-    using ListenerList = std::shared_ptr<std::vector<EVENT>>;
+    // a change made during a raise copies the list first (copy on write). The name's
+    // declared payload is looked up once, when its first listener comes.
+    struct Listeners {
+        std::vector<EVENT> items;
+        const EventPayload* payload = nullptr;
+    };
+    using ListenerList = std::shared_ptr<Listeners>;
     using NameMap = std::unordered_map<std::string, ListenerList, NameHash, std::equal_to<>>;
 
     const NameMap* FindMap(EVENTTYPE type) const;

@@ -160,7 +160,7 @@ void GameCtrl::FixedUpdate() {
 }
 
 void GameCtrl::OnRefresGameState(const std::any& data) {
-    const GameState* state = std::any_cast<GameState>(&data);
+    const GameState* state = EventNames::OnRefreshGameState.From(data);
     if (state == nullptr) {
         Log::Error("GameCtrl: \"{}\" carried a {} where a GameState belongs; ignored",
                    EventNames::OnRefreshGameState, data.has_value() ? data.type().name() : "missing payload");
@@ -293,7 +293,7 @@ void GameCtrl::CloneEndEffect() {
 }
 
 void GameCtrl::OnAudioSetup(const std::any& data) {
-    const bool* on = std::any_cast<bool>(&data);
+    const bool* on = EventConfig::EVENT_Audio.From(data);
     AudioSource* source = audioSource.Get();
     if (on == nullptr || source == nullptr) return;
     if (!*on || PlayerData::GetInt(kAudioKey, 1) != 1) {

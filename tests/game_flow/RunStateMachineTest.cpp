@@ -108,11 +108,29 @@ TEST_F(RunStateMachine, NothingRunsWhilePausedOrOutsideTheGameState) {
     EXPECT_FALSE(CallLog().empty());
 }
 
-TEST_F(RunStateMachine, APayloadThatIsNotAStateIsLoggedAndIgnored) {
+TEST_F(RunStateMachine, APayloadThatIsNotAStateIsRefusedAtTheRaise) {
     engine::LogCapture capture;
+    testsupport::AssertRecorder checks;
     Raise(GameState::Game);
     EventManager::Instance().InvokeEvent("OnRefreshGameState", 3);
     EventManager::Instance().InvokeEvent("OnRefreshGameState");
+    EXPECT_EQ(controller->gState, GameState::Game);
+    int refused = 0;
+    for (const engine::LogRecord& record : capture.Records()) {
+        if (record.level == engine::LogLevel::Error &&
+            record.message.find("\"OnRefreshGameState\" carries") != std::string::npos) {
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(checks.Failures(), 2);
+}
+
+TEST_F(RunStateMachine, TheListenerItselfIgnoresAPayloadThatIsNotAState) {
+    engine::LogCapture capture;
+    Raise(GameState::Game);
+    controller->OnRefresGameState(std::any(3));
+    controller->OnRefresGameState(std::any());
     EXPECT_EQ(controller->gState, GameState::Game);
     int refused = 0;
     for (const engine::LogRecord& record : capture.Records()) {
