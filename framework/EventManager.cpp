@@ -16,6 +16,7 @@ void EventManager::AddListener(std::string_view name, const EVENT& listener) {
 }
 
 void EventManager::AddListener_TYPE(EVENTTYPE type, std::string_view name, const EVENT& listener) {
+    ENGINE_ASSERT(!listener.IsTargetGone(), "a listener added for an object already destroyed");
     NameMap& names = m_eventDic[type];
     auto it = names.find(name);
     if (it == names.end()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
@@ -27,6 +28,7 @@ void Updater::CallbackList<T>::RemoveGone() {
 
 template <class T>
 void Updater::CallbackList<T>::Add(const T& callback) {
+    ENGINE_ASSERT(!callback.IsTargetGone(), "a callback added for an object already destroyed");
     MakeWritable();
     m_items->push_back(callback);
 }
