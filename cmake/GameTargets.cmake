@@ -91,22 +91,3 @@ function(game_benchmark name)
   endif()
   game_folder_program(${name} "benchmark::benchmark;benchmark::benchmark_main" ${ARGN})
 endfunction()
-
-# Links every object of the given libraries into the target, so that component and task
-# types that register themselves by name (and that nothing references directly) exist in
-# runners, the content checker and end-to-end tests.
-# ALL names every library declared so far (app/, tools/, tests/ and bench/ come after the
-# library folders, so there it means the whole game).
-function(game_link_everything target)
-  set(libs ${ARGN})
-  if(libs STREQUAL "ALL")
-    get_property(libs GLOBAL PROPERTY GAME_LIBRARIES)
-  endif()
-  # One option for the whole group: CMake folds repeated identical options into one.
-  set(files "")
-  foreach(lib IN LISTS libs)
-    string(APPEND files " $<TARGET_FILE:${lib}>")
-    target_link_libraries(${target} PRIVATE ${lib})
-  endforeach()
-  target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive${files} -Wl,--no-whole-archive")
-endfunction()

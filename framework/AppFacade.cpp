@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "framework/I18n.h"
 #include "framework/LocalModelProxy.h"
 #include "framework/StartCommand.h"
 
@@ -24,13 +23,3 @@ void AppFacade::InitializeController() {
 }
 
 void AppFacade::InitializeView() {}
-
-namespace {
-
-// Localised texts read the language proxy of this facade, built on demand.
-[[maybe_unused]] const bool kLanguageSourceSet = [] {
-    I18n::SetFacadeSource([]() -> engine::Facade* { return AppFacade::Instance(); });
-    return true;
-}();
-
-}  // namespace

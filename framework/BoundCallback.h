@@ -1,7 +1,8 @@
 // A callback that knows what it is bound to: an object and one of its operations, or a
 // free function. Two callbacks are equal when they bind the same target and the same
 // operation, so a callback built anew for a removal matches the one that was added (which
-// a lambda in a std::function cannot do). It does not own its target.
+// a lambda in a std::function cannot do). It does not own its target; a target that is an
+// engine object is followed by handle (IsTargetGone), any other one is its owner's to remove.
 #pragma once
 
 #include <array>
@@ -10,12 +11,17 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "framework/TargetWatch.h"
+
 template <class... Args>
 class BoundCallback {
 public:
     template <class T>
     BoundCallback(T* target, void (T::*method)(Args...))
-        : m_target(static_cast<void*>(target)), m_methodType(&typeid(method)), m_call(&CallMember<T>) {
+        : m_target(static_cast<void*>(target)),
+          m_watch(TargetWatch::Of(target)),
+          m_methodType(&typeid(method)),
+          m_call(&CallMember<T>) {
         static_assert(sizeof(method) <= kMethodStorage, "member pointer too large to bind");
         std::memcpy(m_method.data(), &method, sizeof(method));
     }
@@ -27,9 +33,12 @@ public:
     }
 
     void operator()(Args... args) const { m_call(*this, args...); }
+    // The target was an engine object that is now destroyed.
+    [[nodiscard]] bool IsTargetGone() const { return m_watch.IsGone(); }
 
     friend bool operator==(const BoundCallback& a, const BoundCallback& b) {
-        return a.m_target == b.m_target && *a.m_methodType == *b.m_methodType && a.m_method == b.m_method;
+        return a.m_target == b.m_target && a.m_watch == b.m_watch && *a.m_methodType == *b.m_methodType &&
+               a.m_method == b.m_method;
     }
 
 private:
@@ -48,6 +57,7 @@ private:
     }
 
     void* m_target;
+    TargetWatch m_watch;
     std::array<unsigned char, kMethodStorage> m_method{};
     const std::type_info* m_methodType;
     void (*m_call)(const BoundCallback&, Args...);

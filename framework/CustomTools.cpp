@@ -86,21 +86,21 @@ void CustomTools::ShowChange(Text* text, double start, double end, float seconds
     if (text == nullptr) return;
     const int key = text->GetInstanceId();
     ChangeValueProcess* process = nullptr;
-    if (auto it = TxDic.find(key); it != TxDic.end()) {
+    if (auto it = TxDic.Get().find(key); it != TxDic.Get().end()) {
         if (GameObject* driver = it->second.driver.Get())
             process = driver->GetComponent<ChangeValueProcess>();
     }
     if (process == nullptr) {
         GameObject* driver = GameObject::Create("ChangeValueProcess");
         process = driver->AddComponent<ChangeValueProcess>();
-        TxDic.insert_or_assign(key, Driver{text, driver});
+        TxDic.Get().insert_or_assign(key, Driver{text, driver});
     }
     const Handle<GameObject> driver(process->GetGameObject());
     process->Init(
         text, start, end, seconds,
         [key, driver](Text*) {
-            auto it = TxDic.find(key);
-            if (it != TxDic.end() && it->second.driver == driver) TxDic.erase(it);
+            auto it = TxDic.Get().find(key);
+            if (it != TxDic.Get().end() && it->second.driver == driver) TxDic.Get().erase(it);
             if (GameObject* object = driver.Get()) Object::Destroy(object);
         },
         std::move(format));

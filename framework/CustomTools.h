@@ -4,6 +4,7 @@
 // for decimals, whatever the device's locale, so amounts read the same everywhere.
 #pragma once
 
+#include "engine/core/GameContext.h"
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,5 +44,5 @@ private:
         engine::Handle<engine::GameObject> driver;
     };
     // Keyed by the text's instance id: the driver object that animates it.
-    static inline std::map<int, Driver> TxDic;
+    static inline engine::ContextField<std::map<int, Driver>> TxDic;
 };

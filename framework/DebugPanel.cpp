@@ -6,10 +6,10 @@
 using namespace engine;
 
 void DebugPanel::Start() {
-    Bind(TogglePlayerTurn, &DebugToggle::IsPlayerTurn);
-    Bind(ToggleUseEffect, &DebugToggle::IsUseEffect);
-    Bind(ToggleButtleMoreCol, &DebugToggle::IsButtleMoreCol);
-    Bind(ToggleButtleParticle, &DebugToggle::IsButtleParticle);
+    Bind(TogglePlayerTurn, &DebugToggle::IsPlayerTurn.Get());
+    Bind(ToggleUseEffect, &DebugToggle::IsUseEffect.Get());
+    Bind(ToggleButtleMoreCol, &DebugToggle::IsButtleMoreCol.Get());
+    Bind(ToggleButtleParticle, &DebugToggle::IsButtleParticle.Get());
 }
 
 void DebugPanel::Bind(const Handle<Toggle>& toggle, bool* flag) {

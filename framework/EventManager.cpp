@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+
 EventManager::EventManager() {
     m_eventDic[EVENTTYPE::Common];
 }
@@ -13,15 +16,17 @@ void EventManager::AddListener(std::string_view name, const EVENT& listener) {
 }
 
 void EventManager::AddListener_TYPE(EVENTTYPE type, std::string_view name, const EVENT& listener) {
+    ENGINE_ASSERT(!listener.IsTargetGone(), "a listener added for an object already destroyed");
     NameMap& names = m_eventDic[type];
     auto it = names.find(name);
     if (it == names.end()) {
-        names.emplace(std::string(name), std::make_shared<std::vector<EVENT>>(1, listener));
+        names.emplace(std::string(name),
+                      std::make_shared<Listeners>(Listeners{{listener}, FindEventPayload(name)}));
         return;
     }
     ListenerList& list = it->second;
-    if (list.use_count() > 1) list = std::make_shared<std::vector<EVENT>>(*list);
-    list->push_back(listener);
+    if (list.use_count() > 1) list = std::make_shared<Listeners>(*list);
+    list->items.push_back(listener);
 }
 
 void EventManager::RemoveListener(std::string_view name, const EVENT& listener) {
@@ -35,15 +40,15 @@ void EventManager::RemoveListener_TYPE(EVENTTYPE type, std::string_view name, co
     auto it = names.find(name);
     if (it == names.end()) return;
     ListenerList& list = it->second;
-    auto last = std::find(list->rbegin(), list->rend(), listener);
-    if (last == list->rend()) return;
-    const auto index = static_cast<size_t>(std::distance(last, list->rend()) - 1);
-    if (list->size() == 1) {
+    auto last = std::find(list->items.rbegin(), list->items.rend(), listener);
+    if (last == list->items.rend()) return;
+    const auto index = static_cast<size_t>(std::distance(last, list->items.rend()) - 1);
+    if (list->items.size() == 1) {
         names.erase(it);
         return;
     }
-    if (list.use_count() > 1) list = std::make_shared<std::vector<EVENT>>(*list);
-    list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
+    if (list.use_count() > 1) list = std::make_shared<Listeners>(*list);
+    list->items.erase(list->items.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void EventManager::InvokeEvent(std::string_view name, const std::any& data) {
@@ -65,14 +70,46 @@ void EventManager::InvokeEvent(EVENTTYPE type, std::string_view name, const std:
     if (it == names->end()) return;
     // Holding the list keeps it alive and unchanged even if a listener removes the name.
     const ListenerList snapshot = it->second;
-    for (const EVENT& listener : *snapshot) listener(data);
+    if (snapshot->payload != nullptr && !snapshot->payload->Accepts(data)) {
+        engine::Log::Error("EventManager: \"{}\" carries {}, but was raised with {}; not delivered", name,
+                           snapshot->payload->TypeName(), data.has_value() ? data.type().name() : "nothing");
+        ENGINE_ASSERT(false, "an event raised with another payload than it declares");
+        return;
+    }
+    bool sawGone = false;
+    for (const EVENT& listener : snapshot->items) {
+        if (listener.IsTargetGone()) {
+            sawGone = true;
+            continue;
+        }
+        listener(data);
+    }
+    if (sawGone) RemoveGoneListeners(type, name);
+}
+
+void EventManager::RemoveGoneListeners(EVENTTYPE type, std::string_view name) {
+    // Looked up again: listeners of the raise may have changed the lists.
+    auto mapIt = m_eventDic.find(type);
+    if (mapIt == m_eventDic.end()) return;
+    NameMap& names = mapIt->second;
+    auto it = names.find(name);
+    if (it == names.end()) return;
+    auto kept = std::make_shared<Listeners>(Listeners{{}, it->second->payload});
+    for (const EVENT& listener : it->second->items) {
+        if (!listener.IsTargetGone()) kept->items.push_back(listener);
+    }
+    if (kept->items.empty()) {
+        names.erase(it);
+    } else {
+        it->second = std::move(kept);
+    }
 }
 
 int EventManager::ListenerCount(std::string_view name, EVENTTYPE type) const {
     const NameMap* names = FindMap(type);
     if (!names) return 0;
     auto it = names->find(name);
-    return it == names->end() ? 0 : static_cast<int>(it->second->size());
+    return it == names->end() ? 0 : static_cast<int>(it->second->items.size());
 }
 
 bool EventManager::HasEvent(std::string_view name, EVENTTYPE type) const {

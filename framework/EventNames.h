@@ -2,22 +2,25 @@
 // stone mini-game, plus a few names that nothing raises any more.
 #pragma once
 
-#include <string_view>
+#include "framework/EventName.h"
+
+enum class GameState;  // game/GameState.h
 
 struct EventNames {
-    static constexpr std::string_view OnChangeGold = "OnChangeGold";              // int change
-    static constexpr std::string_view OnRefreshGameState = "OnRefreshGameState";  // GameState
-    static constexpr std::string_view OnRefreshStrengthValue = "OnRefreshStrengthValue";
-    static constexpr std::string_view OnChangeCurrentTheme = "OnChangeCurrentTheme";
-    static constexpr std::string_view OnVideoCallBack = "OnVideoCallBack";            // VideoCallBack
-    static constexpr std::string_view OnChangeLevelProcess = "OnChangeLevelProcess";  // float progress
-    static constexpr std::string_view OnChangeScore = "OnChangeScore";
-    static constexpr std::string_view OnRefreshCameraType = "OnRefreshCameraType";
-    static constexpr std::string_view OnChangeGoldNum = "OnChangeGoldNum";
-    static constexpr std::string_view OnLoadThingsChange = "OnLoadThingsChange";
-    static constexpr std::string_view OnOnceGetCoinsChange = "OnOnceGetCoinsChange";
-    static constexpr std::string_view OnBtnInteractableChange = "OnBtnInteractableChange";
-    static constexpr std::string_view OnShowOnceGetCoins = "OnShowOnceGetCoins";
-    static constexpr std::string_view OnColGetCoinsShow = "OnColGetCoinsShow";
-    static constexpr std::string_view OnRefreshFlyState = "OnRefreshFlyState";
+    static constexpr EventName<int> OnChangeGold{"OnChangeGold"};
+    static constexpr EventName<GameState> OnRefreshGameState{"OnRefreshGameState"};
+    static constexpr EventName<void> OnRefreshStrengthValue{"OnRefreshStrengthValue"};
+    static constexpr EventName<void> OnChangeCurrentTheme{"OnChangeCurrentTheme"};
+    static constexpr EventName<void> OnVideoCallBack{
+        "OnVideoCallBack"};  // its payload comes with the rewarded video
+    static constexpr EventName<float> OnChangeLevelProcess{"OnChangeLevelProcess"};
+    static constexpr EventName<void> OnChangeScore{"OnChangeScore"};
+    static constexpr EventName<void> OnRefreshCameraType{"OnRefreshCameraType"};
+    static constexpr EventName<void> OnChangeGoldNum{"OnChangeGoldNum"};
+    static constexpr EventName<void> OnLoadThingsChange{"OnLoadThingsChange"};
+    static constexpr EventName<void> OnOnceGetCoinsChange{"OnOnceGetCoinsChange"};
+    static constexpr EventName<void> OnBtnInteractableChange{"OnBtnInteractableChange"};
+    static constexpr EventName<void> OnShowOnceGetCoins{"OnShowOnceGetCoins"};
+    static constexpr EventName<void> OnColGetCoinsShow{"OnColGetCoinsShow"};
+    static constexpr EventName<void> OnRefreshFlyState{"OnRefreshFlyState"};
 };

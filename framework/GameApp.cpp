@@ -21,27 +21,11 @@ constexpr float kDesignAspect = 0.5625f;  // 9:16
 constexpr float kTallAspectSpan = 0.1534091f;
 constexpr float kTallExtraHeight = 480.0f;
 
-GameAppHooks& StoredHooks() {
-    static GameAppHooks hooks;
-    return hooks;
-}
-
-void RunHook(const std::function<void()>& hook, std::string_view what) {
-    if (hook) {
-        hook();
-    } else {
-        Log::Warning("GameApp: nothing is set up to {}", what);
-    }
-}
-
 }  // namespace
 
-void GameApp::SetHooks(GameAppHooks hooks) {
-    StoredHooks() = std::move(hooks);
-}
-
-const GameAppHooks& GameApp::Hooks() {
-    return StoredHooks();
+GameAppHooks& GameApp::Hooks() {
+    static GameAppHooks hooks;
+    return hooks;
 }
 
 Vector2 GameApp::FitResolution(Vector2 design, int width, int height) {
@@ -55,9 +39,9 @@ Vector2 GameApp::FitResolution(Vector2 design, int width, int height) {
 }
 
 void GameApp::CheckSavedDataVersion() {
-    const std::string saved = CryptoPrefs::GetString(_KEY_VERSION, "");
+    const std::string saved = CryptoPrefs::GetString(kKeyVersion, "");
     if (saved.empty()) {
-        CryptoPrefs::SetValue(_KEY_VERSION, std::string(VersioneInScript));
+        CryptoPrefs::SetValue(kKeyVersion, std::string(VersioneInScript));
     } else if (saved != VersioneInScript) {
         CryptoPrefs::DeleteAll();
     }
@@ -80,7 +64,7 @@ void GameApp::Awake() {
     Screen::SetSleepTimeout(Screen::kNeverSleep);
     if (GameObject* joystick = moveJoy.Get()) joystick->SetActive(false);
     Object::DontDestroyOnLoad(GetGameObject());
-    RunHook(Hooks().initPlayerRole, "create the player role");
+    Hooks().initPlayerRole();
 }
 
 void GameApp::Start() {
@@ -93,10 +77,10 @@ void GameApp::Start() {
 }
 
 void GameApp::OnApplicationPause(bool paused) {
-    if (paused) RunHook(Hooks().storeQuitTime, "store the quit time");
+    if (paused) Hooks().storeQuitTime();
 }
 
 void GameApp::OnApplicationQuit() {
-    RunHook(Hooks().savePlayerRole, "save the player role");
-    RunHook(Hooks().storeQuitTime, "store the quit time");
+    Hooks().savePlayerRole();
+    Hooks().storeQuitTime();
 }

@@ -1,7 +1,8 @@
 // Marks a view class with the mediator to create for it: a table of class marks that
 // stands in for attributes read at run time. A view class is marked once, beside its
-// declaration, with REGISTER_ATTRIBUTE(ViewClass, MediatorClass); the mediator class is
-// constructed with the view as its one argument.
+// declaration, with REGISTER_ATTRIBUTE(ViewClass, MediatorClass), and the framework's
+// registration list declares it (RegisterAttribute::DeclareMarks<ViewClass>()); the
+// mediator class is constructed with the view as its one argument.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistration.h"
 #include "engine/mvc/Mediator.h"
 
 class RegisterAttribute {
@@ -29,7 +31,16 @@ public:
     // Whether the component's class (or a base of it) carries a mark.
     [[nodiscard]] static bool IsMarked(const engine::Component& component);
 
-    // Adds the mark of View; used by REGISTER_ATTRIBUTE at static initialisation.
+    // Adds the marks REGISTER_ATTRIBUTE describes for View, once per process.
+    template <class View>
+    static void DeclareMarks() {
+        static bool declared = false;
+        if (declared) return;
+        declared = true;
+        RegisterAttributeMarks(engine::TypeTag<View>{});
+    }
+
+    // Adds the mark of View (REGISTER_ATTRIBUTE).
     template <class View, class MediatorClass>
     static bool Declare(std::string mediatorType) {
         Marks().emplace_back(
@@ -50,6 +61,8 @@ private:
     MediatorFactory m_create;
 };
 
-#define REGISTER_ATTRIBUTE(View, MediatorClass)   \
-    inline const bool kRegisterAttribute_##View = \
-        RegisterAttribute::Declare<View, MediatorClass>(#MediatorClass)
+#define REGISTER_ATTRIBUTE(View, MediatorClass)                          \
+    inline void RegisterAttributeMarks(::engine::TypeTag<View>) {        \
+        RegisterAttribute::Declare<View, MediatorClass>(#MediatorClass); \
+    }                                                                    \
+    static_assert(true)

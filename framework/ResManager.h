@@ -1,7 +1,7 @@
-// Loading by resource path through a path cache that is never emptied: every resource
-// asked for once stays loaded for the process. The cache is keyed by path alone, so a
-// path first loaded as one type answers a request for another type with null.
-// Main thread only.
+// Loading by resource path through a path cache that is never emptied within a world:
+// every resource asked for once stays loaded until Engine::Reset() clears the cache. The cache is keyed by
+// path alone, so a path first loaded as one type answers a request for another type with null. Main thread
+// only.
 #pragma once
 
 #include <any>
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/core/GameContext.h"
 #include "engine/core/Log.h"
 #include "framework/ResourceLoad.h"
 
@@ -41,8 +42,11 @@ private:
         std::type_index type;
         std::any value;  // ResourceLoad<type>::Stored
     };
+    struct Cached {
+        std::map<std::string, Entry, std::less<>> resDic;
+    };
+    // Per world: a world reset drops the prototypes the entries point at.
     static std::map<std::string, Entry, std::less<>>& Cache() {
-        static std::map<std::string, Entry, std::less<>> resDic;
-        return resDic;
+        return engine::GameContext::Current().Get<Cached>().resDic;
     }
 };

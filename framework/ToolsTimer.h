@@ -63,15 +63,8 @@ private:
     bool m_pausedByApplication = false;
 };
 
-// Registered as "Tools.Timer" (the registration macro cannot name a namespaced type).
-inline const bool kEngineComponentRegistered_ToolsTimer =
-    engine::TypeRegistry::RegisterComponent<Timer, engine::Behaviour>(
-        "Tools.Timer", [](engine::TypeBuilder<Timer>& builder) {
-            builder.Field("isLog", &Timer::isLog);
-            builder.Field("timeTarget", &Timer::timeTarget);
-            builder.Field("isDestory", &Timer::isDestory);
-            builder.Field("isIgnoreTimeScale", &Timer::isIgnoreTimeScale);
-            builder.Field("isRepeate", &Timer::isRepeate);
-        });
+// Registered as "Tools.Timer", its name in documents.
+ENGINE_COMPONENT_NAMED(Timer, "Tools.Timer", engine::Behaviour, isLog, timeTarget, isDestory,
+                       isIgnoreTimeScale, isRepeate);
 
 }  // namespace Tools

@@ -2,6 +2,7 @@
 // made on first use. Without that shader images keep their own look.
 #pragma once
 
+#include "engine/core/GameContext.h"
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -19,5 +20,5 @@ public:
     [[nodiscard]] static std::shared_ptr<engine::Material> GrayMaterial();
 
 private:
-    static inline std::shared_ptr<engine::Material> grayMat;
+    static inline engine::ContextField<std::shared_ptr<engine::Material>> grayMat;
 };

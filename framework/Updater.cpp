@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
@@ -20,7 +21,14 @@ void Updater::CallbackList<T>::MakeWritable() {
 }
 
 template <class T>
+void Updater::CallbackList<T>::RemoveGone() {
+    MakeWritable();
+    std::erase_if(*m_items, [](const T& callback) { return callback.IsTargetGone(); });
+}
+
+template <class T>
 void Updater::CallbackList<T>::Add(const T& callback) {
+    ENGINE_ASSERT(!callback.IsTargetGone(), "a callback added for an object already destroyed");
     MakeWritable();
     m_items->push_back(callback);
 }
@@ -115,12 +123,8 @@ float Updater::unscaleAliveTime() {
     return Time::UnscaledTime();
 }
 
-void Updater::SetPauseQuery(PauseQuery query) {
-    s_pauseQuery = std::move(query);
-}
-
 bool Updater::IsPaused() {
-    return s_pauseQuery && s_pauseQuery();
+    return GamePaused;
 }
 
 void Updater::Update() {

@@ -1,16 +1,18 @@
 // The shared per-frame dispatcher for plain code that needs a frame, late-frame or
 // fixed-step call without being a component: one Updater on a scene object "updater"
 // kept across scene loads, made when the first callback is added. The scaled, late,
-// fixed-step and UI lists stop while the game is paused (asked through the pause query
-// the game controller installs); the unscaled lists keep running. Main thread only.
+// fixed-step and UI lists stop while the game is paused (GamePaused, which the game
+// controller sets); the unscaled lists keep running. Main thread only.
 #pragma once
 
+#include "engine/core/GameContext.h"
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
@@ -20,7 +22,6 @@ class Updater : public engine::Behaviour {
 public:
     using FrameCallback = BoundCallback<float>;  // receives the frame's delta in seconds
     using Callback = BoundCallback<>;
-    using PauseQuery = std::function<bool()>;
 
     // The updater, made (object "updater", kept across scene loads) when there is none
     // or the last one was destroyed.
@@ -50,9 +51,9 @@ public:
     [[nodiscard]] static float AliveTime();         // scaled seconds since start-up
     [[nodiscard]] static float unscaleAliveTime();  // unscaled seconds since start-up
 
-    // Whether the game is paused; the game controller installs its pause flag here. Asked
-    // afresh for each list about to be delivered. Without a query nothing is paused.
-    static void SetPauseQuery(PauseQuery query);
+    // Whether the game is paused: the game controller's pause flag, read afresh for each
+    // list about to be delivered. A new world starts unpaused.
+    static inline engine::ContextField<bool> GamePaused{false};
 
 protected:
     void Update() override;
@@ -69,15 +70,25 @@ private:
         void Add(const T& callback);
         void Remove(const T& callback);
         [[nodiscard]] bool Empty() const { return !m_items || m_items->empty(); }
+        // Callbacks whose target object is gone are skipped, then removed.
         template <class... Args>
-        void Call(Args... args) const {
+        void Call(Args... args) {
             if (Empty()) return;
             const std::shared_ptr<const std::vector<T>> snapshot = m_items;
-            for (const T& callback : *snapshot) callback(args...);
+            bool sawGone = false;
+            for (const T& callback : *snapshot) {
+                if (callback.IsTargetGone()) {
+                    sawGone = true;
+                    continue;
+                }
+                callback(args...);
+            }
+            if (sawGone) RemoveGone();
         }
 
     private:
         void MakeWritable();
+        void RemoveGone();
         std::shared_ptr<std::vector<T>> m_items;
     };
 
@@ -91,8 +102,8 @@ private:
     CallbackList<FrameCallback> onUpdateUIIgnoreTime;  // unscaled delta, also while paused
 
     static inline engine::Handle<Updater> updater;
-    static inline bool bCreate = false;  // GetUpdater made an updater that Deinit did not remove
-    static inline PauseQuery s_pauseQuery;
+    static inline engine::ContextField<bool> bCreate{
+        false};  // GetUpdater made an updater that Deinit did not remove
 };
 
 ENGINE_COMPONENT(Updater, ::engine::Behaviour);

@@ -78,7 +78,7 @@ void CameraFollow::EventStopCamera(const std::any&) {
 }
 
 void CameraFollow::EventStopCameraDistance(const std::any& data) {
-    const float* distance = std::any_cast<float>(&data);
+    const float* distance = EventConfig::EVENT_STOP_CAMERA_BY_DISTANCE.From(data);
     const Transform* rig = GetTransform();
     const Vector3 position = rig->GetPosition();
     const Vector3 local = rig->GetLocalPosition();

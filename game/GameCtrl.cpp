@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/Analytics.h"
 #include "framework/DataManager.h"
 #include "framework/EventConfig.h"
 #include "framework/EventManager.h"
@@ -38,14 +39,15 @@ namespace {
 
 constexpr std::string_view kLevelSucceed = "Level_Succeed";
 
+// Whether a controller of this world took the screen's measures.
+ContextField<bool>& ScreenTaken() {
+    static ContextField<bool> taken{false};
+    return taken;
+}
+
 Handle<GameCtrl>& LiveController() {
     static Handle<GameCtrl> controller;
     return controller;
-}
-
-bool IsGamePaused() {
-    const GameCtrl* controller = LiveController().Get();
-    return controller != nullptr && controller->IsPause();
 }
 
 double PlayerGold() {
@@ -53,27 +55,21 @@ double PlayerGold() {
     return role ? static_cast<double>(role->Gold) : 0.0;
 }
 
-template <class Hook, class... Args>
-void Call(const Hook& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-}
-
 }  // namespace
 
 GameCtrl::GameCtrl() {
-    static const bool screenTaken = [] {
-        Width = Screen::Width();
-        Height = Screen::Height();
-        WidthScale = static_cast<float>(Width) / static_cast<float>(DesignWidth);
-        HeightScale = static_cast<float>(Height) / static_cast<float>(DesignHeight);
-        WidthScaleAll = WidthScale >= HeightScale ? 1.0f : WidthScale / HeightScale;
-        return true;
-    }();
-    (void)screenTaken;
+    if (ScreenTaken()) return;
+    ScreenTaken() = true;
+    Width = Screen::Width();
+    Height = Screen::Height();
+    WidthScale = static_cast<float>(Width) / static_cast<float>(DesignWidth);
+    HeightScale = static_cast<float>(Height) / static_cast<float>(DesignHeight);
+    WidthScaleAll = WidthScale >= HeightScale ? 1.0f : WidthScale / HeightScale;
 }
 
 void GameCtrl::SetIsPause(bool paused) {
     _isPause = paused;
+    if (LiveController().Get() == this) Updater::GamePaused = paused;
     Time::SetTimeScale(paused ? 0.0f : 1.0f);
 }
 
@@ -106,8 +102,6 @@ void GameCtrl::Awake() {
     SingletonMono<GameCtrl>::Awake();
     if (SingletonMono<GameCtrl>::Instance() != this) return;
     LiveController() = this;
-    Updater::SetPauseQuery(&IsGamePaused);
-    UIWidthScaler::SetWidthScaleSource([] { return GameCtrl::WidthScaleAll; });
 }
 
 void GameCtrl::OnEnable() {
@@ -142,16 +136,19 @@ void GameCtrl::OnDestroy() {
         EventManager::Instance().RemoveListener(EventConfig::EVENT_Audio, {this, &GameCtrl::OnAudioSetup});
         m_listeningToRun = false;
     }
-    if (LiveController().Get() == this) LiveController() = nullptr;
+    if (LiveController().Get() == this) {
+        LiveController() = nullptr;
+        Updater::GamePaused = false;  // nothing is left to lift the pause
+    }
 }
 
 void GameCtrl::Update() {
     if (gState != GameState::Game || _isPause) return;
     const GameHooks& hooks = GameHooks::Current();
-    Call(hooks.PlayerUpdate);
-    Call(hooks.PlayerCtrlUpdate);
+    hooks.PlayerUpdate();
+    hooks.PlayerCtrlUpdate();
     MapCtrl::Instance()->OnUpdate();
-    Call(hooks.PlayerFixedUpdate);
+    hooks.PlayerFixedUpdate();
     MapManager::Instance()->EnemyMapUpdate();
 }
 
@@ -163,7 +160,7 @@ void GameCtrl::FixedUpdate() {
 }
 
 void GameCtrl::OnRefresGameState(const std::any& data) {
-    const GameState* state = std::any_cast<GameState>(&data);
+    const GameState* state = EventNames::OnRefreshGameState.From(data);
     if (state == nullptr) {
         Log::Error("GameCtrl: \"{}\" carried a {} where a GameState belongs; ignored",
                    EventNames::OnRefreshGameState, data.has_value() ? data.type().name() : "missing payload");
@@ -187,7 +184,7 @@ void GameCtrl::SwithType(GameState gs) {
             views.OpenUI(UITYPE::MainView);
             break;
         case GameState::Game:
-            Call(hooks.PlayerShowSelf, true);
+            hooks.PlayerShowSelf(true);
             if (!isInitComplete) {
                 MapCtrl::Instance()->Init();
                 isInitComplete = true;
@@ -203,14 +200,14 @@ void GameCtrl::SwithType(GameState gs) {
         case GameState::End:
             getGold = PlayerGold() - startGold;
             CloneEndEffect();
-            Call(hooks.PlayerCtrlEndGame, GameManager::Instance().levelProcess < 1.0f);
+            hooks.PlayerCtrlEndGame(GameManager::Instance().levelProcess < 1.0f);
             UnlockNextTheme();
             views.OpenUI(UITYPE::ResultView);
             EndGame();
             break;
         case GameState::ReviveGame:
             OnAudioSetup(true);
-            Call(hooks.RevivePlayer);
+            hooks.RevivePlayer();
             SetIsPause(false);
             Time::SetTimeScale(1.0f);
             ShowMoveJoy(true);
@@ -223,7 +220,7 @@ void GameCtrl::SwithType(GameState gs) {
 
 void GameCtrl::UnlockNextTheme() {
     const GameHooks& hooks = GameHooks::Current();
-    const int32_t heroHp = hooks.PlayerBattleHp ? hooks.PlayerBattleHp() : 0;
+    const int32_t heroHp = hooks.PlayerBattleHp();
     if (heroHp <= 0) return;
     const auto* catalogue = DataManager::Instance().GetDataModule<MapLevelDataModule>();
     if (catalogue == nullptr) return;
@@ -241,15 +238,15 @@ void GameCtrl::StartGame() {
     Log::Info("StartGame");
     GetNewEquipInBattle.clear();
     const GameHooks& hooks = GameHooks::Current();
-    Call(hooks.PlayerReset);
+    hooks.PlayerReset();
     SetIsPause(false);
     EventManager::Instance().InvokeEvent(EventConfig::EVENT_GAME_START);
     Time::SetTimeScale(1.0f);
     GameManager& run = GameManager::Instance();
     ++run.GameTimes;
-    Call(hooks.ObtainPlayerCtrl);
+    hooks.ObtainPlayerCtrl();
     run.Init();
-    Call(hooks.PlayerCtrlInit);
+    hooks.PlayerCtrlInit();
     StoneManager::Instance()->Init();
     UIManager::Instance().OpenUI(UITYPE::GameView);
     ShowMoveJoy(true);
@@ -259,7 +256,7 @@ void GameCtrl::StartGame() {
 void GameCtrl::EndGame() {
     OnAudioSetup(false);
     const GameHooks& hooks = GameHooks::Current();
-    Call(hooks.PlayerReset);
+    hooks.PlayerReset();
     ShowMoveJoy(false);
     UIManager::Instance().CloseUI(UITYPE::GameView);
     StoneManager::Instance()->OnDied();
@@ -270,9 +267,9 @@ void GameCtrl::EndGame() {
     Time::SetTimeScale(1.0f);
     if (hub.DropManager) hub.DropManager->AddDropIntervalInning(1);
     if (run.levelProcess >= 1.0f) {
-        Call(hooks.LogByFlurry, kLevelSucceed, std::to_string(MapManager::Instance()->MapLevelId));
+        Analytics::LogByFlurry(kLevelSucceed, std::to_string(MapManager::Instance()->MapLevelId));
     }
-    Call(hooks.ClearAllBullet);
+    hooks.ClearAllBullet();
 }
 
 void GameCtrl::ClearGame() {
@@ -282,7 +279,7 @@ void GameCtrl::ClearGame() {
             if (CameraFollow* rig = parent->GetGameObject()->GetComponent<CameraFollow>()) rig->Reset();
         }
     }
-    Call(GameHooks::Current().PlayerCtrlClearAll);
+    GameHooks::Current().PlayerCtrlClearAll();
     StoneManager::Instance()->ClearAll();
     // Home from the pause screen comes here paused; the menu's updater lists must run again.
     SetIsPause(false);
@@ -296,7 +293,7 @@ void GameCtrl::CloneEndEffect() {
 }
 
 void GameCtrl::OnAudioSetup(const std::any& data) {
-    const bool* on = std::any_cast<bool>(&data);
+    const bool* on = EventConfig::EVENT_Audio.From(data);
     AudioSource* source = audioSource.Get();
     if (on == nullptr || source == nullptr) return;
     if (!*on || PlayerData::GetInt(kAudioKey, 1) != 1) {

@@ -5,6 +5,7 @@
 // themes and what the current run gained. One per process, made by the application object.
 #pragma once
 
+#include "engine/core/GameContext.h"
 #include <any>
 #include <cstdint>
 #include <string_view>
@@ -14,7 +15,9 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/ProductInfo.h"
 #include "framework/SingletonMono.h"
+#include "framework/UIWidthScaler.h"
 #include "game/GameState.h"
 
 class CameraFollow;
@@ -42,18 +45,20 @@ public:
     float StrengthRecoveryTime = 0.0f;
     float StrengthTimer = 0.0f;  // seconds gathered towards the next stamina point
 
-    static constexpr int DesignWidth = 1080;
-    static constexpr int DesignHeight = 1920;
+    static constexpr int DesignWidth = ProductInfo::DesignWidth;
+    static constexpr int DesignHeight = ProductInfo::DesignHeight;
     // The screen when the first controller was made.
-    static inline int Width = 0;
-    static inline int Height = 0;
-    static inline float WidthScale = 1.0f;
-    static inline float HeightScale = 1.0f;
-    static inline float WidthScaleAll = 1.0f;  // read by the width scaler of the views
+    static inline engine::ContextField<int> Width{0};
+    static inline engine::ContextField<int> Height{0};
+    static inline engine::ContextField<float> WidthScale{1.0f};
+    static inline engine::ContextField<float> HeightScale{1.0f};
+    // Read by the width scaler of the views, which owns it.
+    static constexpr engine::ContextField<float>& WidthScaleAll = UIWidthScaler::WidthScaleAll;
 
-    static inline int curBoosId = 1;  // boss of the chosen chapter
-    static inline int curNoticeId = 1;
-    static inline bool isInitComplete = false;  // the floor was built since the last return to the menu
+    static inline engine::ContextField<int> curBoosId{1};  // boss of the chosen chapter
+    static inline engine::ContextField<int> curNoticeId{1};
+    static inline engine::ContextField<bool> isInitComplete{
+        false};  // the floor was built since the last return to the menu
 
     // Setting also sets the engine's time scale: 0 paused, 1 running.
     [[nodiscard]] bool IsPause() const { return _isPause; }
@@ -102,7 +107,7 @@ private:
 
     bool _isPause = false;
     bool m_listeningToRun = false;
-    static inline int s_currentTheme = 1;
+    static inline engine::ContextField<int> s_currentTheme{1};
 };
 
 ENGINE_COMPONENT(GameCtrl, engine::Behaviour);

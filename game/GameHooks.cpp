@@ -1,5 +1,4 @@
-// One function-local store, so a hook set from another file's static initialisation is
-// never overwritten by this file's own.
+// Wiring, not state: the doors stay installed across world resets.
 #include "game/GameHooks.h"
 
 GameHooks& GameHooks::Current() {

@@ -1,36 +1,38 @@
 // The run controller's doors to the layers built above game/ (the hero and the player
-// controller in combat/, the analytics log in services/), which it must not include.
-// Each hook is set once at start-up, from static initialisation, by the layer that
-// answers it; an unset hook does nothing (the hero's battle hit points then read 0).
+// controller in combat/), which it must not include. The combat layer's installation
+// (InstallCombat) fills them; a call through one nobody installed is reported by name
+// (GameHooks.<door>) and does nothing (the hero's battle hit points then read 0).
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
+
+#include "engine/core/Boundary.h"
 
 struct GameHooks {
+    template <typename Signature>
+    using Door = engine::BoundaryFunction<Signature>;
+
     // The hero.
-    std::function<void()> PlayerUpdate;       // per-frame step: death sequence, or move, aim, fire, pickups
-    std::function<void()> PlayerFixedUpdate;  // called later in the same frame step
-    std::function<void(bool isShow)> PlayerShowSelf;
-    std::function<void()> PlayerReset;  // fresh battle copy of the player role; hidden
-    std::function<void()> RevivePlayer;
-    std::function<int32_t()> PlayerBattleHp;  // hit points of the hero's battle copy
+    Door<void()> PlayerUpdate{
+        "GameHooks.PlayerUpdate"};  // per-frame step: death sequence, or move, aim, fire, pickups
+    Door<void()> PlayerFixedUpdate{"GameHooks.PlayerFixedUpdate"};  // called later in the same frame step
+    Door<void(bool isShow)> PlayerShowSelf{"GameHooks.PlayerShowSelf"};
+    Door<void()> PlayerReset{"GameHooks.PlayerReset"};  // fresh battle copy of the player role; hidden
+    Door<void()> RevivePlayer{"GameHooks.RevivePlayer"};
+    Door<int32_t()> PlayerBattleHp{"GameHooks.PlayerBattleHp"};  // hit points of the hero's battle copy
 
     // The player controller.
-    std::function<void()> PlayerCtrlUpdate;
-    std::function<void()> ObtainPlayerCtrl;  // finds it, or creates it on a new unnamed object
-    std::function<void()> PlayerCtrlInit;    // dresses and starts the hero
-    std::function<void(bool isClear)> PlayerCtrlEndGame;
-    std::function<void()> PlayerCtrlClearAll;
+    Door<void()> PlayerCtrlUpdate{"GameHooks.PlayerCtrlUpdate"};
+    Door<void()> ObtainPlayerCtrl{
+        "GameHooks.ObtainPlayerCtrl"};  // finds it, or creates it on a new unnamed object
+    Door<void()> PlayerCtrlInit{"GameHooks.PlayerCtrlInit"};  // dresses and starts the hero
+    Door<void(bool isClear)> PlayerCtrlEndGame{"GameHooks.PlayerCtrlEndGame"};
+    Door<void()> PlayerCtrlClearAll{"GameHooks.PlayerCtrlClearAll"};
 
     // Bullets in flight at a run's end.
-    std::function<void()> ClearAllBullet;
-
-    // The outside analytics event of a won level, with the level row id as its value.
-    std::function<void(std::string_view eventName, std::string_view value)> LogByFlurry;
+    Door<void()> ClearAllBullet{"GameHooks.ClearAllBullet"};
 
     static GameHooks& Current();
-    // Every hook back to unset (tests).
+    // Every door back to uninstalled (tests).
     static void Clear();
 };

@@ -2,16 +2,18 @@
 // from the level table once, on the module's first request.
 #pragma once
 
+#include "engine/core/GameContext.h"
 #include "framework/DataModule.h"
 #include "game/ThemeData.h"
 #include "model/OrderedMap.h"
 
 class MapLevelDataModule : public DataModule {
 public:
-    static inline int RemainMonsterCount = 3;  // monster count at which the end chunk comes early
-    static inline int MapPrefabHeight = 40;    // world units of one floor chunk along z
-    static inline int curLevelId = 1;          // level number whose chunks are shown
-    static inline bool curLevelSuccess = false;
+    static inline engine::ContextField<int> RemainMonsterCount{
+        3};  // monster count at which the end chunk comes early
+    static inline engine::ContextField<int> MapPrefabHeight{40};  // world units of one floor chunk along z
+    static inline engine::ContextField<int> curLevelId{1};        // level number whose chunks are shown
+    static inline engine::ContextField<bool> curLevelSuccess{false};
 
     OrderedMap<int, ThemeData> themeDic;  // by theme id, in order of each theme's first row
 

@@ -11,6 +11,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/Log.h"
+#include "framework/Analytics.h"
 #include "framework/EventConfig.h"
 #include "framework/EventManager.h"
 #include "framework/MyUtils.h"
@@ -186,8 +187,7 @@ void EquipManager::UpgradeEquip(int64_t id) {
     }
     EventManager::Instance().InvokeEvent(EventConfig::E_EQUIP_UPGRADE, std::any(item));
     SavePlayerData();
-    if (const auto& logClick = ModelHooks::LogClick())
-        logClick("EquipmentLevel", "position_x", std::any(item->Lv));
+    Analytics::LogClick("EquipmentLevel", "position_x", std::any(item->Lv));
 }
 
 bool EquipManager::CanUpgrade(const std::shared_ptr<EquipInfoVO>& vo) const {

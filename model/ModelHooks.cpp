@@ -1,29 +1,24 @@
-// Each hook lives in a function-local static, so a hook set from another file's static
-// initialisation is never overwritten by this file's own.
+// Wiring, not state: each door lives in a function-local static and stays installed across
+// world resets.
 #include "model/ModelHooks.h"
 
 ModelHooks::MonsterBloodRationHook& ModelHooks::MonsterBloodRation() {
-    static MonsterBloodRationHook hook;
+    static MonsterBloodRationHook hook{"ModelHooks.MonsterBloodRation"};
     return hook;
 }
 
 ModelHooks::HeroObjectHook& ModelHooks::HeroObject() {
-    static HeroObjectHook hook;
+    static HeroObjectHook hook{"ModelHooks.HeroObject"};
     return hook;
 }
 
 ModelHooks::PlayerSkillFactory& ModelHooks::CreatePlayerSkill() {
-    static PlayerSkillFactory hook;
+    static PlayerSkillFactory hook{"ModelHooks.CreatePlayerSkill"};
     return hook;
 }
 
 ModelHooks::EnemySkillFactory& ModelHooks::CreateEnemySkill() {
-    static EnemySkillFactory hook;
-    return hook;
-}
-
-ModelHooks::LogClickHook& ModelHooks::LogClick() {
-    static LogClickHook hook;
+    static EnemySkillFactory hook{"ModelHooks.CreateEnemySkill"};
     return hook;
 }
 
@@ -32,5 +27,4 @@ void ModelHooks::Clear() {
     HeroObject() = nullptr;
     CreatePlayerSkill() = nullptr;
     CreateEnemySkill() = nullptr;
-    LogClick() = nullptr;
 }

@@ -22,7 +22,7 @@ int32_t Scale(int32_t value, float ratio) {
 MonsterRoleAttributes::MonsterRoleAttributes(std::string_view roleId) : RoleAttributes(roleId) {
     InitAttribute();
     const auto& ration = ModelHooks::MonsterBloodRation();
-    const float ratio = ration ? ration() : 1.0f;
+    const float ratio = ration.IsInstalled() ? ration() : (engine::ReportUninstalled(ration.Name()), 1.0f);
     Hp = Scale(Hp, ratio);
     MaxHp = Scale(MaxHp, ratio);
 }

@@ -68,11 +68,19 @@ void PlayerRoleInfo::AddGold(int32_t value) {
     EventManager::Instance().InvokeEvent(EventNames::OnChangeGold, std::any(value));
 }
 
+bool PlayerRoleInfo::MaySave(std::string_view what) const {
+    if (!m_isBattleCopy) return true;
+    Log::Error("PlayerRoleInfo {}: a battle copy is never saved; {} refused", Id, what);
+    return false;
+}
+
 void PlayerRoleInfo::SavePlayerGold() const {
+    if (!MaySave("gold")) return;
     CryptoPrefs::SetInt(Id + "Gold", Gold);
 }
 
 void PlayerRoleInfo::SavePlayerValue(std::string_view key, const CryptoPrefs::Value& value) const {
+    if (!MaySave(key)) return;
     CryptoPrefs::SetValue(Id + std::string(key), value);
 }
 
@@ -81,6 +89,7 @@ void PlayerRoleInfo::OnSavePlayerData(const std::any& /*data*/) {
 }
 
 void PlayerRoleInfo::SavePlayerInfo() {
+    if (!MaySave("full save")) return;
     // One commit for the whole burst: a full save is about twenty writes.
     PrefsBatch batch;
     CryptoPrefs::SetString("PlayerId", Id);
@@ -102,6 +111,7 @@ std::shared_ptr<PlayerRoleInfo> PlayerRoleInfo::Clone() const {
 std::shared_ptr<RoleInfo> PlayerRoleInfo::Clone(DeepCloneContext& context) const {
     auto copy = context.Remember(this, std::shared_ptr<PlayerRoleInfo>(new PlayerRoleInfo(*this)));
     copy->m_listensForSaves = false;
+    copy->m_isBattleCopy = true;
     CloneMembers(*copy, context);
     return copy;
 }

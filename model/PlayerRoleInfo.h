@@ -1,7 +1,8 @@
 // The player's role: the one persistent role of the process (held by RoleManager) with the
 // player's gold, its worn weapon and its saving under encrypted keys prefixed by the role
 // id, and the battle copy each run fights with. Only a role made by Create listens for
-// "E_PLAYER_SAVE_DATA"; a Clone() never listens and is never saved.
+// "E_PLAYER_SAVE_DATA"; a Clone() never listens and refuses every save with an error line,
+// since its values are the run's and would overwrite the player's under the same keys.
 #pragma once
 
 #include <any>
@@ -26,8 +27,8 @@ public:
     // already on that id is kept as it is, else it changes (and reloads its seven numbers).
     void SetWeaponInfoId(std::string_view equipWeaponId);
 
-    // Gold := Gold + value, kept within 0 .. INT32_MAX; saved at once; raises "OnChangeGold"
-    // with the boxed change (value), not the new total.
+    // Gold := Gold + value, kept within 0 .. INT32_MAX; saved at once (not on a battle copy);
+    // raises "OnChangeGold" with the boxed change (value), not the new total.
     void AddGold(int32_t value);
     void SavePlayerGold() const;
     // Writes the value under Id followed by key.
@@ -55,5 +56,9 @@ private:
     explicit PlayerRoleInfo(std::string_view id);
     PlayerRoleInfo(const PlayerRoleInfo&) = default;
 
+    // False, after an error line, on a battle copy.
+    [[nodiscard]] bool MaySave(std::string_view what) const;
+
     bool m_listensForSaves = false;  // set only by construction, never by a copy
+    bool m_isBattleCopy = false;     // set only by Clone
 };

@@ -36,12 +36,7 @@ void RoleInfo::InitPlayerSkillOnBattle(std::shared_ptr<WeaponInfoList> enemyWeap
 
 void RoleInfo::AddPlayerSkillOnBattle(const std::string& skillId) {
     if (skillId.empty()) return;
-    const auto& factory = ModelHooks::CreatePlayerSkill();
-    if (!factory) {
-        Log::Error("RoleInfo {}: no skill factory is set; skill {} not applied", Id, skillId);
-        return;
-    }
-    std::shared_ptr<IRoleSkill> skill = factory(skillId, shared_from_this());
+    std::shared_ptr<IRoleSkill> skill = ModelHooks::CreatePlayerSkill()(skillId, shared_from_this());
     if (!skill) return;
     skill->Apply(RoleAttributes.get(), WeaponInfo.get(), enemyWeaponInfos.get(), true);
     skillInfoList.push_back(std::move(skill));
@@ -53,10 +48,6 @@ void RoleInfo::InitEnemySkillOnBattle(std::shared_ptr<WeaponInfoList> enemyWeapo
     const auto& factory = ModelHooks::CreateEnemySkill();
     for (const std::string& skillId : InitSkillIds) {
         if (skillId.empty()) continue;
-        if (!factory) {
-            Log::Error("RoleInfo {}: no monster skill factory is set; skill {} not applied", Id, skillId);
-            continue;
-        }
         std::shared_ptr<IRoleSkill> skill =
             factory(skillId, shared_from_this(), selfAbillityContainer, targetAbillityContainer);
         if (!skill) continue;

@@ -4,8 +4,6 @@
 
 #include "engine/prefs/PrefsBatch.h"
 
-std::shared_ptr<PlayerRoleInfo> RoleManager::PlayerRoleInfo;
-
 void RoleManager::InitPlayerRoleInfo() {
     CreatePlayerRoleInfo();
 }

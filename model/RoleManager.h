@@ -1,7 +1,8 @@
 // Static holder of the one persistent player role, created at the application object's
-// wake-up and kept for the whole process.
+// wake-up and kept in the game context until the world is reset.
 #pragma once
 
+#include "engine/core/GameContext.h"
 #include <memory>
 
 #include "model/PlayerRoleInfo.h"
@@ -14,5 +15,5 @@ public:
     // slot), then its InitData, then its full save; all of it one commit to the store.
     static void CreatePlayerRoleInfo();
 
-    static std::shared_ptr<::PlayerRoleInfo> PlayerRoleInfo;
+    static inline engine::ContextField<std::shared_ptr<::PlayerRoleInfo>> PlayerRoleInfo;
 };

@@ -80,8 +80,7 @@ Transform* WeaponInfo::GetShotPortTransform() {
     }
     Transform* fighter = _battleObjectTransform.Get();
     if (fighter == nullptr) {
-        const auto& heroObject = ModelHooks::HeroObject();
-        GameObject* hero = heroObject ? heroObject() : nullptr;
+        GameObject* hero = ModelHooks::HeroObject()();
         if (hero == nullptr) {
             Log::Warning("WeaponInfo of role {}: no fighter object and no hero to fire from", RoleId);
             return nullptr;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include <SDL.h>
 
@@ -45,8 +46,8 @@ bool DesktopRunner::Open() {
         Log::Error("Desktop: no display to open a window on ({})", SDL_GetError());
         return false;
     }
-    m_window = SDL_CreateWindow("Volley Knight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                m_options.windowWidth, m_options.windowHeight,
+    m_window = SDL_CreateWindow(std::string(Application::ProductName()).c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, m_options.windowWidth, m_options.windowHeight,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window == nullptr) {
         Log::Error("Desktop: cannot open the window ({})", SDL_GetError());

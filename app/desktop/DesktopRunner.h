@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "framework/ProductInfo.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -18,8 +20,8 @@ class SdlRenderDevice;
 struct DesktopOptions {
     int windowWidth = 540;  // pixels of the window at start
     int windowHeight = 960;
-    int designWidth = 1080;  // the screen the game sees, whatever the window's size
-    int designHeight = 1920;
+    int designWidth = ProductInfo::DesignWidth;  // the screen the game sees, whatever the window's size
+    int designHeight = ProductInfo::DesignHeight;
     int defaultFrameRate = 60;  // when the game asks for no particular rate
 };
 

@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include "app/desktop/DesktopRunner.h"
+#include "app/install/InstallGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
-#include "screens/ScreensInstall.h"
 
 namespace {
 
@@ -39,7 +39,6 @@ int RunHeadlessInstead(int argc, char** argv) {
 
 // The game's first scene, the first of the build list, as the headless runner starts it.
 void StartGame() {
-    InstallScreens();
     if (!engine::SceneDocuments::Install()) {
         engine::Log::Error("Desktop: the game's scenes could not be read; showing an empty world");
         return;
@@ -50,6 +49,7 @@ void StartGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallGame();
     DesktopRunner runner;
     if (!runner.Open()) return RunHeadlessInstead(argc, argv);
     runner.Run(StartGame);

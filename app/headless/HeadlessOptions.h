@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/ProductInfo.h"
+
 // A simulated screen is drawn into memory: 8192 x 8192 is 256 MiB of pixels already.
 constexpr int kMaxScreenSide = 8192;
 
 struct HeadlessOptions {
-    int frames = 600;        // frames to run unless the game quits first
-    uint64_t seed = 1;       // seeds every random draw
-    int screenWidth = 1080;  // simulated screen, pixels
-    int screenHeight = 1920;
+    int frames = 600;                            // frames to run unless the game quits first
+    uint64_t seed = 1;                           // seeds every random draw
+    int screenWidth = ProductInfo::DesignWidth;  // simulated screen, pixels
+    int screenHeight = ProductInfo::DesignHeight;
     std::string prefsFolder;        // empty: the player's own preference folder
     std::string startScene;         // empty: build index 0
     std::string stopAtScene;        // stop after the first frame this scene is active in

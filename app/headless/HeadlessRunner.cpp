@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/install/InstallGame.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,6 @@
 #include "engine/render/Screenshot.h"
 #include "game/GameCtrl.h"
 #include "game/GameState.h"
-#include "screens/ScreensInstall.h"
 
 using namespace engine;
 
@@ -55,9 +55,9 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         Prefs::Open(options.prefsFolder);
     }
 
+    InstallGame();
     Engine& engine = Engine::Get();
     engine.Reset();  // a stepped clock at 1/60 s
-    InstallScreens();
     RenderPipeline::Install();
     if (SceneDocuments::Install()) {
         const auto& buildList = SceneManager::BuildList();

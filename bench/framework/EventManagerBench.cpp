@@ -7,6 +7,7 @@
 
 #include "tests/support/AllocationCounter.h"
 #include "framework/EventManager.h"
+#include "framework/EventNames.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ void BM_EventRaise_Listeners(benchmark::State& state) {
     EventManager bus;
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
     for (Counter& counter : counters)
-        bus.AddListener("OnChangeGold", EventManager::EVENT(&counter, &Counter::OnEvent));
+        bus.AddListener(EventNames::OnChangeGold, EventManager::EVENT(&counter, &Counter::OnEvent));
     const std::any payload = 5;
     const long long allocationsBefore = testsupport::AllocationCount();
     for (auto _ : state) {
-        bus.InvokeEvent("OnChangeGold", payload);
+        bus.InvokeEvent(EventNames::OnChangeGold, payload);
     }
     state.counters["allocs_per_raise"] =
         static_cast<double>(testsupport::AllocationCount() - allocationsBefore) /

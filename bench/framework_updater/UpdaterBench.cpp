@@ -21,7 +21,6 @@ struct Step {
 void BM_UpdaterFrame_Callbacks(benchmark::State& state) {
     engine::Engine::Get().Reset();
     Updater::UpdaterDeinit();
-    Updater::SetPauseQuery([] { return false; });
     std::vector<Step> steps(static_cast<size_t>(state.range(0)));
     Updater::GetUpdater();
     for (Step& step : steps) Updater::AddUpdate("bench", {&step, &Step::OnUpdate}, false);
@@ -36,7 +35,6 @@ void BM_UpdaterFrame_Callbacks(benchmark::State& state) {
         static_cast<double>(state.iterations());
     if (!steps.empty()) benchmark::DoNotOptimize(steps.front().sum);
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Updater::SetPauseQuery({});
     Updater::UpdaterDeinit();
     engine::Engine::Get().Reset();
 }

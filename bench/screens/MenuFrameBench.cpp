@@ -21,7 +21,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "framework/UIManager.h"
 #include "screens/MainView.h"
-#include "screens/ScreensInstall.h"
+#include "app/install/InstallGame.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -45,7 +45,7 @@ MainView* Menu() {
         engine::Prefs::Open(prefs);
         engine::Screen::SetResolution(1080, 1920);
         Engine::Get().Reset();
-        InstallScreens();
+        InstallGame();
         engine::RenderPipeline::Install();
         if (!engine::SceneDocuments::Install()) return nullptr;
         engine::SceneManager::LoadScene("Game");

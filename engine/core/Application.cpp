@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 struct ApplicationState {
+    ProductFacts product;
     int targetFrameRate = -1;
     std::string persistentDataPath;
 #ifdef NDEBUG
@@ -40,6 +41,26 @@ std::string DefaultDataFolder() {
 }
 
 }  // namespace
+
+std::string_view Application::ProductName() {
+    return State().product.name;
+}
+
+std::string_view Application::Identifier() {
+    return State().product.identifier;
+}
+
+std::string_view Application::Version() {
+    return State().product.version;
+}
+
+int Application::VersionCode() {
+    return State().product.versionCode;
+}
+
+void Application::SetProduct(const ProductFacts& product) {
+    State().product = product;
+}
 
 int Application::TargetFrameRate() {
     return State().targetFrameRate;

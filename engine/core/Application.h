@@ -7,12 +7,23 @@
 
 namespace engine {
 
+// What the product is; the game states it in one place of its own and installs it.
+struct ProductFacts {
+    std::string_view name;
+    std::string_view identifier;  // also names the default persistent-data folder
+    std::string_view version;
+    int versionCode = 0;
+};
+
 class Application {
 public:
-    [[nodiscard]] static std::string_view ProductName() { return "Volley Knight"; }
-    [[nodiscard]] static std::string_view Identifier() { return "com.vostrand.volleyknight"; }
-    [[nodiscard]] static std::string_view Version() { return "1.0.2"; }
-    [[nodiscard]] static int VersionCode() { return 10005; }
+    // Empty (0) until the game's installation sets them.
+    [[nodiscard]] static std::string_view ProductName();
+    [[nodiscard]] static std::string_view Identifier();
+    [[nodiscard]] static std::string_view Version();
+    [[nodiscard]] static int VersionCode();
+    // The texts must outlive the process (literals).
+    static void SetProduct(const ProductFacts& product);
 
     // Frames per second the runner aims for; -1 (the default) lets the platform choose.
     [[nodiscard]] static int TargetFrameRate();

@@ -1,12 +1,14 @@
 // Engine: the process-wide owner of the world.
 #include "engine/core/Engine.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
 
-Engine::Engine() : m_world(std::make_unique<detail::World>()) {}
+Engine::Engine() : m_world(std::make_unique<detail::World>()), m_context(std::make_unique<GameContext>()) {}
 
 Engine::~Engine() = default;
 
@@ -40,6 +42,18 @@ void Engine::Reset() {
     m_world.reset();
     detail::World::ResetTime();
     m_world = std::make_unique<detail::World>();
+    m_context->Clear();
+    for (const ResetCallback& entry : m_resetCallbacks) entry.callback();
+}
+
+void Engine::AddResetCallback(std::string name, std::function<void()> callback) {
+    for (ResetCallback& entry : m_resetCallbacks) {
+        if (entry.name == name) {
+            entry.callback = std::move(callback);
+            return;
+        }
+    }
+    m_resetCallbacks.push_back({std::move(name), std::move(callback)});
 }
 
 void Engine::Shutdown() {

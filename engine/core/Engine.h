@@ -14,13 +14,16 @@
 // Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/GameContext.h"
 
 namespace engine {
 
@@ -43,9 +46,15 @@ public:
     [[nodiscard]] std::optional<FramePhase> CurrentPhase() const;
 
     // A fresh world for tests and runners: every object is dropped without callbacks
-    // (destructors only), then systems, routines, delayed calls and scenes; Time starts
-    // over on a new stepped clock at 1/60 s.
+    // (destructors only), then systems, routines, delayed calls and scenes; then the game
+    // context is cleared and the reset callbacks run; Time starts over on a new stepped
+    // clock at 1/60 s.
     void Reset();
+    // The game state of this world (managers, static fields of game classes).
+    [[nodiscard]] GameContext& Context() { return *m_context; }
+    // Run by every Reset() after the game context is cleared, in the order added: for state
+    // a package keeps outside the context (caches). A name added again replaces its callback.
+    void AddResetCallback(std::string name, std::function<void()> callback);
     // Ends the run properly: OnApplicationQuit is not sent here (see Application::Quit),
     // but every object gets OnDisable and OnDestroy before it goes.
     void Shutdown();
@@ -75,7 +84,14 @@ public:
 private:
     Engine();
     ~Engine();
+    struct ResetCallback {
+        std::string name;
+        std::function<void()> callback;
+    };
+
     std::unique_ptr<detail::World> m_world;
+    std::unique_ptr<GameContext> m_context;
+    std::vector<ResetCallback> m_resetCallbacks;
 };
 
 }  // namespace engine

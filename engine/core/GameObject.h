@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistration.h"
 
 namespace engine {
 
@@ -51,8 +52,10 @@ public:
     [[nodiscard]] bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
 
     // Adds a component; it wakes at once (Awake, then OnEnable) when the object is active.
+    // A described type is registered on its first addition.
     template <typename T, typename... Args>
     requires std::is_base_of_v<Component, T> T* AddComponent(Args&&... args) {
+        RegisterType<T>();
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
         AttachComponent(std::move(owned));

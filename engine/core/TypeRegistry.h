@@ -3,8 +3,10 @@
 // components, documents create components by type name and set their fields, and
 // Invoke / SendMessage / StartCoroutine call methods by name.
 //
-// Register next to the class, at namespace scope, after its declaration (members named
-// there must be public):
+// Describe next to the class, at namespace scope in the class's own namespace (the
+// description is found by argument-dependent lookup), after its declaration (members
+// named there must be public), and list the type in its layer's registration function
+// (RegisterType<Type>(), TypeRegistration.h):
 //   ENGINE_COMPONENT(BulletLine, BaseBullet, speed, lifeSeconds, target)
 //   ENGINE_METHODS(GameView, HideTips, ShowJiubao)
 // ENGINE_COMPONENT(Type, Base, fields...) gives the type its name (the class name), links
@@ -27,6 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/TypeRegistration.h"
 
 namespace engine {
 
@@ -189,19 +192,36 @@ private:
 #define ENGINE_DETAIL_FIELD(Type, member) builder.Field(#member, &Type::member);
 #define ENGINE_DETAIL_METHOD(Type, method) builder.Method(#method, &Type::method);
 
-// Registers a component type with its base and fields (see the top of this file).
-#define ENGINE_COMPONENT(Type, Base, ...)                                      \
-    inline const bool kEngineComponentRegistered_##Type =                      \
+// Describes a component type with its base and fields (see the top of this file); the
+// registration itself runs from RegisterType<Type>() (TypeRegistration.h).
+#define ENGINE_COMPONENT(Type, Base, ...) ENGINE_COMPONENT_NAMED(Type, #Type, Base __VA_OPT__(, ) __VA_ARGS__)
+
+// The same under a registered name other than the class name.
+#define ENGINE_COMPONENT_NAMED(Type, Name, Base, ...)                          \
+    inline void EngineRegisterComponent(::engine::TypeTag<Type>) {             \
+        ::engine::RegisterType<Base>();                                        \
         ::engine::TypeRegistry::RegisterComponent<Type, Base>(                 \
-            #Type, [](::engine::TypeBuilder<Type>& builder) {                  \
+            Name, [](::engine::TypeBuilder<Type>& builder) {                   \
                 (void)builder;                                                 \
                 ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_FIELD, Type, __VA_ARGS__) \
-            })
+            });                                                                \
+    }                                                                          \
+    static_assert(true)
 
-// Registers methods callable by name (see the top of this file).
+// A component type whose fields a function of its own describes.
+#define ENGINE_COMPONENT_DESCRIBED(Type, Name, Base, describe)                 \
+    inline void EngineRegisterComponent(::engine::TypeTag<Type>) {             \
+        ::engine::RegisterType<Base>();                                        \
+        ::engine::TypeRegistry::RegisterComponent<Type, Base>(Name, describe); \
+    }                                                                          \
+    static_assert(true)
+
+// Describes methods callable by name (see the top of this file).
 #define ENGINE_METHODS(Type, ...)                                                                \
-    inline const bool kEngineMethodsRegistered_##Type =                                          \
+    inline void EngineRegisterMethods(::engine::TypeTag<Type>) {                                 \
         ::engine::TypeRegistry::RegisterMethods<Type>([](::engine::TypeBuilder<Type>& builder) { \
             (void)builder;                                                                       \
             ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_METHOD, Type, __VA_ARGS__)                      \
-        })
+        });                                                                                      \
+    }                                                                                            \
+    static_assert(true)

@@ -12,10 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
-// The component headers register their types (ENGINE_COMPONENT) in every file that
-// includes them; including them here links the registrations into every program that
-// installs the pipeline, so documents can name these components even when no game code does.
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -138,6 +136,7 @@ void RenderPipeline::OnRender() {
 }
 
 RenderPipeline& RenderPipeline::Install() {
+    RegisterRenderTypes();  // documents drawn by the pipeline may name any renderer
     if (RenderPipeline* existing = Engine::Get().GetSystem<RenderPipeline>()) return *existing;
     auto pipeline = std::make_shared<RenderPipeline>();
     RenderPipeline& result = *pipeline;

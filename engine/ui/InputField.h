@@ -93,7 +93,6 @@ struct EnumNames<InputField::LineType> {
         {"SingleLine", InputField::LineType::SingleLine}, {"MultiLine", InputField::LineType::MultiLine}};
 };
 
-inline const bool kEngineComponentRegistered_InputField =
-    TypeRegistry::RegisterComponent<InputField, Selectable>("InputField", &InputField::DescribeFields);
+ENGINE_COMPONENT_DESCRIBED(InputField, "InputField", Selectable, &InputField::DescribeFields);
 
 }  // namespace engine

@@ -140,8 +140,6 @@ private:
     Vector3 m_fieldsLocalPosition;
 };
 
-inline const bool kEngineComponentRegistered_RectTransform =
-    TypeRegistry::RegisterComponent<RectTransform, Transform>("RectTransform",
-                                                              &RectTransform::DescribeFields);
+ENGINE_COMPONENT_DESCRIBED(RectTransform, "RectTransform", Transform, &RectTransform::DescribeFields);
 
 }  // namespace engine

@@ -107,7 +107,6 @@ struct FieldTraits<ColorBlock> : detail::PlainCopy<ColorBlock> {
     static bool Load(ColorBlock& out, const nlohmann::json& value, FieldLoadContext& context);
 };
 
-inline const bool kEngineComponentRegistered_Selectable =
-    TypeRegistry::RegisterComponent<Selectable, Behaviour>("Selectable", &Selectable::DescribeFields);
+ENGINE_COMPONENT_DESCRIBED(Selectable, "Selectable", Behaviour, &Selectable::DescribeFields);
 
 }  // namespace engine

@@ -74,7 +74,6 @@ struct EnumNames<Slider::Direction> {
         {"TopToBottom", Slider::Direction::TopToBottom}};
 };
 
-inline const bool kEngineComponentRegistered_Slider =
-    TypeRegistry::RegisterComponent<Slider, Selectable>("Slider", &Slider::DescribeFields);
+ENGINE_COMPONENT_DESCRIBED(Slider, "Slider", Selectable, &Slider::DescribeFields);
 
 }  // namespace engine

@@ -139,7 +139,6 @@ struct EnumNames<Text::VerticalWrapMode> {
         {"Truncate", Text::VerticalWrapMode::Truncate}, {"Overflow", Text::VerticalWrapMode::Overflow}};
 };
 
-inline const bool kEngineComponentRegistered_Text =
-    TypeRegistry::RegisterComponent<Text, Graphic>("Text", &Text::DescribeFields);
+ENGINE_COMPONENT_DESCRIBED(Text, "Text", Graphic, &Text::DescribeFields);
 
 }  // namespace engine

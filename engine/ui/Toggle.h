@@ -46,7 +46,6 @@ private:
     Handle<ToggleGroup> m_registeredGroup;
 };
 
-inline const bool kEngineComponentRegistered_Toggle =
-    TypeRegistry::RegisterComponent<Toggle, Selectable>("Toggle", &Toggle::DescribeFields);
+ENGINE_COMPONENT_DESCRIBED(Toggle, "Toggle", Selectable, &Toggle::DescribeFields);
 
 }  // namespace engine

@@ -22,33 +22,20 @@
 
 namespace engine {
 
+namespace {
+
+template <typename... Types>
+int RegisterAll() {
+    RegisterTypes<Types...>();
+    return static_cast<int>(sizeof...(Types));
+}
+
+}  // namespace
+
 int RegisterUIComponents() {
-    const bool registered[] = {
-        kEngineComponentRegistered_RectTransform,
-        kEngineComponentRegistered_Canvas,
-        kEngineComponentRegistered_CanvasScaler,
-        kEngineComponentRegistered_Graphic,
-        kEngineComponentRegistered_UIImage,
-        kEngineComponentRegistered_RawImage,
-        kEngineComponentRegistered_Text,
-        kEngineComponentRegistered_Shadow,
-        kEngineComponentRegistered_Outline,
-        kEngineComponentRegistered_RectMask,
-        kEngineComponentRegistered_Selectable,
-        kEngineComponentRegistered_Button,
-        kEngineComponentRegistered_Toggle,
-        kEngineComponentRegistered_ToggleGroup,
-        kEngineComponentRegistered_Slider,
-        kEngineComponentRegistered_InputField,
-        kEngineComponentRegistered_ScrollRect,
-        kEngineComponentRegistered_GridLayoutGroup,
-        kEngineComponentRegistered_HorizontalLayoutGroup,
-        kEngineComponentRegistered_VerticalLayoutGroup,
-        kEngineComponentRegistered_ContentSizeFitter,
-    };
-    int count = 0;
-    for (bool done : registered) count += done ? 1 : 0;
-    return count;
+    return RegisterAll<RectTransform, Canvas, CanvasScaler, Graphic, UIImage, RawImage, Text, Shadow, Outline,
+                       RectMask, Selectable, Button, Toggle, ToggleGroup, Slider, InputField, ScrollRect,
+                       GridLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup, ContentSizeFitter>();
 }
 
 }  // namespace engine

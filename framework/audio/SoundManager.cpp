@@ -44,9 +44,9 @@ void SoundManager::Awake() {
     instance = this;
     if (GetComponent<AudioListener>() == nullptr) GetGameObject()->AddComponent<AudioListener>();
     Object::DontDestroyOnLoad(GetGameObject());
-    // Bound to a static handler that finds the live manager, so the bus never holds a
-    // manager that went away without its destroy hook (a world reset).
-    static bool listening = false;
+    // Bound to a static handler that finds the live manager, once per world (a world
+    // reset clears the bus with the rest of the game context).
+    static engine::ContextField<bool> listening{false};
     if (!listening) {
         EventManager::Instance().AddListener(EventConfig::EVENT_Audio,
                                              EventManager::EVENT(&SoundManager::OnSoundSwitch));

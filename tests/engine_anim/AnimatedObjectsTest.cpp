@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -91,6 +92,8 @@ constexpr const char* kDeathController = R"({
 class AnimatedObjects : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterType<ScreenWithAnimations>();  // its methods are called by name
+        RegisterAnimTypes();                   // templates name the animators
         m_root =
             fs::temp_directory_path() / ("vk-anim-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedTask.h"
+#include "engine/bt/BehaviourTreeTypes.h"
 #include "engine/bt/BehaviourTreeComponent.h"
 #include "engine/bt/SequenceTask.h"
 #include "engine/bt/TaskRegistry.h"
@@ -43,6 +44,7 @@ ENGINE_TASK(Patrol, TASK_FIELD(walked), TASK_FIELD(marker), TASK_FIELD(brain));
 class TreeComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterBehaviourTreeTypes();  // documents name the tree component
         Engine::Get().Reset();
         monster = GameObject::Create("Monster");
     }

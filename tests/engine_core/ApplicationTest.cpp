@@ -53,11 +53,15 @@ TEST_F(ApplicationEvents, QuitSendsOnApplicationQuitOnceAtTheEndOfTheFrame) {
     EXPECT_THAT(journal, ElementsAre("saver.FixedUpdate", "saver.Update", "saver.LateUpdate"));
 }
 
-TEST(ApplicationFacts, IdentifyTheProduct) {
+TEST(ApplicationFacts, IdentifyTheProductTheGameInstalled) {
+    const ProductFacts before{Application::ProductName(), Application::Identifier(), Application::Version(),
+                              Application::VersionCode()};
+    Application::SetProduct({"Volley Knight", "com.vostrand.volleyknight", "1.0.2", 10005});
     EXPECT_EQ(Application::ProductName(), "Volley Knight");
     EXPECT_EQ(Application::Identifier(), "com.vostrand.volleyknight");
     EXPECT_EQ(Application::Version(), "1.0.2");
     EXPECT_EQ(Application::VersionCode(), 10005);
+    Application::SetProduct(before);
 #ifdef NDEBUG
     EXPECT_FALSE(Application::IsDebugBuild());
 #else

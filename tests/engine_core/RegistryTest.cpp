@@ -84,7 +84,14 @@ private:
     GameObject* m_root;
 };
 
-using Registry = EngineTest;
+// Types a document could name before any code added one.
+class Registry : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterTypes<ProbeBullet, ProbeHomingBullet, ProbeWaker>();
+    }
+};
 
 TEST_F(Registry, TypesAreFoundByNameWithTheirInheritedFields) {
     const TypeInfo* homing = TypeRegistry::Find("ProbeHomingBullet");

@@ -61,6 +61,7 @@ ENGINE_COMPONENT(MarkedTransform, Transform, mark);
 class Templates : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterTypes<Gun, Aimer, MarkedTransform>();  // only the documents name them
         m_root =
             fs::temp_directory_path() / ("vk-templates-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());

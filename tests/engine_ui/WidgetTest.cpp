@@ -77,11 +77,8 @@ public:
     void OnClickStartBtn() { ++clicks; }
     int clicks = 0;
 };
-
-}  // namespace
 ENGINE_COMPONENT(ClickReceiver, Behaviour);
 ENGINE_METHODS(ClickReceiver, OnClickStartBtn);
-namespace {
 
 TEST_F(WidgetTest, ClickMessageFromATemplateReachesItsTarget) {
     auto* button = Widget<Button>("Start_Button", Vector2());

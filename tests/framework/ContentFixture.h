@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "framework/FrameworkInstall.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/TempContentFolder.h"
@@ -15,6 +16,7 @@
 class FrameworkContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallFramework();
         engine::Engine::Get().Reset();
         engine::Resources::UnloadAll();
         engine::Sprite::ClearCache();

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "framework/FrameworkInstall.h"
 
 class FrameworkEngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Engine::Get().Reset(); }
+    void SetUp() override {
+        InstallFramework();
+        engine::Engine::Get().Reset();
+    }
     void TearDown() override { engine::Engine::Get().Reset(); }
     static void Frames(int count) { engine::Engine::Get().Tick(count); }
 };

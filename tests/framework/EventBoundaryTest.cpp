@@ -35,7 +35,7 @@ public:
 protected:
     void Update() override {
         ++frames;
-        bus->InvokeEvent("OnRefreshGameState", 2);
+        bus->InvokeEvent("OnChangeGold", 2);
     }
 };
 
@@ -45,8 +45,8 @@ TEST_F(EventBoundary, FailingListenerIsLoggedAtTheHookAndFramesGoOn) {
     EventManager bus;
     FailingListener failing;
     CountingListener later;
-    bus.AddListener("OnRefreshGameState", EventManager::EVENT(&failing, &FailingListener::OnEvent));
-    bus.AddListener("OnRefreshGameState", EventManager::EVENT(&later, &CountingListener::OnEvent));
+    bus.AddListener("OnChangeGold", EventManager::EVENT(&failing, &FailingListener::OnEvent));
+    bus.AddListener("OnChangeGold", EventManager::EVENT(&later, &CountingListener::OnEvent));
     Raiser* raiser = engine::GameObject::Create("GameCtrl")->AddComponent<Raiser>();
     raiser->bus = &bus;
     engine::LogCapture capture;

@@ -16,11 +16,7 @@ namespace {
 
 class ItemCell : public engine::Behaviour {};
 
-}  // namespace
-
 ENGINE_COMPONENT(ItemCell, ::engine::Behaviour);
-
-namespace {
 
 using engine::GameObject;
 using engine::Handle;
@@ -32,6 +28,7 @@ class LocalPool : public FrameworkEngineTest {
 protected:
     void SetUp() override {
         FrameworkEngineTest::SetUp();
+        engine::RegisterType<ItemCell>();  // templates name it
         list = GameObject::Create("List");
         pool = LocalUmbrixObjctPool::Create(list->GetTransform());
         cellTemplate = GameObject::Create("Cell");

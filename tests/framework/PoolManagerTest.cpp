@@ -21,11 +21,7 @@ namespace {
 
 class HitEffect : public engine::Behaviour {};
 
-}  // namespace
-
 ENGINE_COMPONENT(HitEffect, ::engine::Behaviour);
-
-namespace {
 
 using engine::GameObject;
 using engine::LogCapture;
@@ -38,6 +34,7 @@ class Pool : public FrameworkContentTest {
 protected:
     void SetUp() override {
         FrameworkContentTest::SetUp();
+        engine::RegisterType<HitEffect>();  // templates name it
         Write("Prefabs/Bullet/Line.json", R"({"name": "Line"})");
         Write("Prefabs/Effect/Hit.json", R"({"name": "Hit", "components": [{"type": "HitEffect"}]})");
         Write("Prefabs/Effect/Spark.json", R"({"name": "Spark", "components": [

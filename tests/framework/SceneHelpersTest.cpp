@@ -21,11 +21,7 @@ using engine::Vector3;
 
 class Label : public engine::Behaviour {};
 
-}  // namespace
-
 ENGINE_COMPONENT(Label, ::engine::Behaviour);
-
-namespace {
 
 GameObject* Child(const char* name, GameObject* parent) {
     GameObject* child = GameObject::Create(name);
@@ -33,7 +29,13 @@ GameObject* Child(const char* name, GameObject* parent) {
     return child;
 }
 
-using SceneHelpers = FrameworkEngineTest;
+class SceneHelpers : public FrameworkEngineTest {
+protected:
+    void SetUp() override {
+        FrameworkEngineTest::SetUp();
+        engine::RegisterType<Label>();  // templates name it
+    }
+};
 
 TEST_F(SceneHelpers, GetCompFindsTheComponentAtAChildPath) {
     GameObject* view = GameObject::Create("View");

@@ -14,11 +14,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/FrameworkInstall.h"
 #include "tests/engine_audio/AudioTestFiles.h"
 
 class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallFramework();
         m_root = std::filesystem::temp_directory_path() /
                  ("fw-audio-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/FrameworkInstall.h"
 #include "framework/audio/AudioUtils.h"
 #include "framework/save/PlayerData.h"
 #include "tests/framework_audio/AudioFixture.h"
@@ -112,6 +113,7 @@ TEST_F(AudioUtilsTest, SourceLostWithItsSceneIsMadeAgain) {
 
 // The game's own effect templates against the sounds this build generates.
 TEST(AudioEffectTemplates, EveryEffectTheGamePlaysHasASourceWithItsClip) {
+    InstallFramework();
     engine::ContentPaths::ResetRoots();
     engine::Engine::Get().Reset();
     engine::Resources::UnloadAll();

@@ -16,6 +16,7 @@
 #include "framework/save/CryptoPrefs.h"
 #include "framework/save/PlayerData.h"
 #include "StartupFixture.h"
+#include "tests/support/AssertRecorder.h"
 
 namespace {
 
@@ -52,15 +53,13 @@ struct HookLog {
     bool hubInitialisedAtRole = false;
 
     void Install() {
-        GameApp::SetHooks({
-            .initPlayerRole =
-                [this] {
-                    calls.push_back("initPlayerRole");
-                    hubInitialisedAtRole = DataManager::Instance().isInit;
-                },
-            .savePlayerRole = [this] { calls.push_back("savePlayerRole"); },
-            .storeQuitTime = [this] { calls.push_back("storeQuitTime"); },
-        });
+        GameAppHooks& installed = GameApp::Hooks();
+        installed.initPlayerRole = [this] {
+            calls.push_back("initPlayerRole");
+            hubInitialisedAtRole = DataManager::Instance().isInit;
+        };
+        installed.savePlayerRole = [this] { calls.push_back("savePlayerRole"); };
+        installed.storeQuitTime = [this] { calls.push_back("storeQuitTime"); };
     }
 };
 
@@ -72,7 +71,7 @@ protected:
         hooks.Install();
     }
     void TearDown() override {
-        GameApp::SetHooks({});
+        GameApp::Hooks() = GameAppHooks{};
         StartupTest::TearDown();
     }
 
@@ -121,7 +120,7 @@ TEST_F(GameAppWakeUp, StepsLeaveTheApplicationReadyAndMakeTheRoleLast) {
     EXPECT_FALSE(engine::Log::IsEnabled());
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
     EXPECT_EQ(GameApp::instance.Get(), app);
-    EXPECT_NEAR(GameApp::referenceResolution.y, 2272.0f, 0.05f);
+    EXPECT_NEAR(GameApp::referenceResolution.Get().y, 2272.0f, 0.05f);
     EXPECT_TRUE(DataManager::Instance().isInit);
     EXPECT_EQ(engine::Screen::SleepTimeout(), engine::Screen::kNeverSleep);
     EXPECT_FALSE(app->moveJoy->IsActiveSelf());
@@ -140,7 +139,7 @@ TEST_F(GameAppWakeUp, ASecondCopyDestroysItselfAndDoesNothingMore) {
     EXPECT_EQ(GameApp::instance.Get(), first);
     EXPECT_EQ(engine::Object::FindObjectsOfType<GameApp>().size(), 1u);
     EXPECT_TRUE(secondJoystick->IsActiveSelf());
-    EXPECT_NEAR(GameApp::referenceResolution.x, 1080.0f, 0.05f);  // fitted once, for the first screen
+    EXPECT_NEAR(GameApp::referenceResolution.Get().x, 1080.0f, 0.05f);  // fitted once, for the first screen
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"initPlayerRole"});
 }
 
@@ -158,6 +157,20 @@ TEST_F(GameAppWakeUp, QuitSavesThePlayerRoleBeforeStoringTheTime) {
     hooks.calls.clear();
     engine::Application::Quit();
     EXPECT_EQ(hooks.calls, (std::vector<std::string>{"savePlayerRole", "storeQuitTime"}));
+}
+
+TEST_F(GameAppWakeUp, AWakeUpWithoutTheGameLayerInstalledReportsTheMissingDoor) {
+    GameApp::Hooks() = GameAppHooks{};
+    testsupport::AssertRecorder uninstalled;
+    engine::LogCapture log;
+
+    MakeApp();
+    engine::Application::Quit();
+
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameAppHooks.initPlayerRole: nothing is installed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameAppHooks.savePlayerRole: nothing is installed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameAppHooks.storeQuitTime: nothing is installed"));
+    EXPECT_EQ(uninstalled.Failures(), 3);
 }
 
 // Stands in for the run controller, which the game layer registers under this name.

@@ -18,7 +18,7 @@
 #include "framework/AppFacade.h"
 #include "framework/LoginView.h"
 #include "framework/LoginViewMediator.h"
-#include "framework/__RegisterMediator.h"
+#include "framework/MediatorRegistrar.h"
 #include "framework/audio/SoundManager.h"
 #include "StartupFixture.h"
 
@@ -113,7 +113,7 @@ void BuildLogin(const LoginParts& parts) {
     GameObject* view = GameObject::Create("LoginView");
     view->SetActive(false);
     if (parts.markedView) view->AddComponent<LoginView>();
-    view->AddComponent<__RegisterMediator>();
+    view->AddComponent<MediatorRegistrar>();
     view->SetActive(true);
 }
 
@@ -135,7 +135,7 @@ TEST_F(LoginFlow, WithoutAMarkedViewNoMediatorIsRegisteredAndTheLoginStays) {
 TEST_F(LoginFlow, ASecondEnableRegistersNothingNewAndADisableKeepsTheMediator) {
     BuildLogin({});
     GameObject* view = GameObject::Find("LoginView");
-    auto* registering = view->GetComponent<__RegisterMediator>();
+    auto* registering = view->GetComponent<MediatorRegistrar>();
     const auto first = registering->mediator();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(registering->target(), view->GetComponent<LoginView>());

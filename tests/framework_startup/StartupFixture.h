@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "framework/FrameworkInstall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/Prefs.h"
@@ -16,6 +17,7 @@
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallFramework();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_folder =
             std::filesystem::temp_directory_path() / (std::string("startup-") + info->test_suite_name() +

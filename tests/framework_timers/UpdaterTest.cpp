@@ -42,17 +42,14 @@ protected:
     void SetUp() override {
         engine::Engine::Get().Reset();
         Updater::UpdaterDeinit();
-        Updater::SetPauseQuery([this] { return paused; });
     }
     void TearDown() override {
-        Updater::SetPauseQuery({});
         Updater::UpdaterDeinit();
         engine::Time::SetTimeScale(1.0f);
         engine::Engine::Get().Reset();
     }
     static void Frames(int count) { engine::Engine::Get().Tick(count); }
 
-    bool paused = false;
     Recorder recorder;
 };
 
@@ -112,7 +109,7 @@ TEST_F(UpdaterTest, PauseStopsScaledLateFixedAndUIListsWhileUnscaledOnesRun) {
     Frames(10);
     EXPECT_GT(recorder.Count('f'), 0);
 
-    paused = true;
+    Updater::GamePaused = true;
     recorder = {};
     Frames(10);
 
@@ -122,7 +119,7 @@ TEST_F(UpdaterTest, PauseStopsScaledLateFixedAndUIListsWhileUnscaledOnesRun) {
     EXPECT_EQ(recorder.Count('l'), 0);
     EXPECT_EQ(recorder.Count('f'), 0);
 
-    paused = false;
+    Updater::GamePaused = false;
     recorder = {};
     Frames(10);
     EXPECT_EQ(recorder.Count('s'), 10);
@@ -134,7 +131,7 @@ TEST_F(UpdaterTest, PauseStopsScaledLateFixedAndUIListsWhileUnscaledOnesRun) {
 TEST_F(UpdaterTest, ScaledCallbackAddedWhilePausedFirstRunsAfterThePause) {
     Updater::GetUpdater();
     Frames(1);
-    paused = true;
+    Updater::GamePaused = true;
     Updater::AddUpdate("s", {&recorder, &Recorder::Scaled}, false);
     Updater::AddUpdate("u", {&recorder, &Recorder::Unscaled}, true);
 
@@ -142,7 +139,7 @@ TEST_F(UpdaterTest, ScaledCallbackAddedWhilePausedFirstRunsAfterThePause) {
     EXPECT_EQ(recorder.calls, std::vector<char>{'u'});
 
     Frames(5);
-    paused = false;
+    Updater::GamePaused = false;
     Frames(1);
     EXPECT_EQ(recorder.Count('s'), 1);
 }
@@ -152,7 +149,7 @@ TEST_F(UpdaterTest, PauseQueryIsAskedAgainForEachList) {
     struct Pauser {
         bool* flag;
         void Step(float) { *flag = true; }
-    } pauser{&paused};
+    } pauser{&Updater::GamePaused.Get()};
     Updater::AddUpdate("p", {&pauser, &Pauser::Step}, false);
     Updater::AddUpdateUI({&recorder, &Recorder::UI}, false);
     Frames(3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "framework/FrameworkInstall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
@@ -43,6 +44,8 @@ ENGINE_COMPONENT(RecordingView, UIBase);
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallFramework();
+        engine::RegisterType<RecordingView>();  // the view templates name it
         engine::Engine::Get().Reset();
         engine::Resources::UnloadAll();
         engine::Screen::SetResolution(1080, 1920);

@@ -38,7 +38,7 @@ protected:
         canvas = MakeCanvas();
     }
     void TearDown() override {
-        UIWidthScaler::SetWidthScaleSource({});
+        UIWidthScaler::WidthScaleAll = 1.0f;
         UITest::TearDown();
     }
     // A child named `name` under `parent` (a plain UI object).
@@ -156,7 +156,7 @@ TEST_F(ViewToolsTest, AdapterReadsTheFittedDesignResolution) {
 }
 
 TEST_F(ViewToolsTest, WidthScalerScalesOnceAndSwitchesItselfOff) {
-    UIWidthScaler::SetWidthScaleSource([] { return 0.8f; });
+    UIWidthScaler::WidthScaleAll = 0.8f;
     GameObject* scaled = Child(canvas->GetTransform(), "Scaled");
     auto* scaler = scaled->AddComponent<UIWidthScaler>();
     GameObject* plain = Child(canvas->GetTransform(), "Plain");
@@ -165,7 +165,7 @@ TEST_F(ViewToolsTest, WidthScalerScalesOnceAndSwitchesItselfOff) {
     EXPECT_EQ(scaled->GetTransform()->GetLocalScale(), Vector3(0.8f, 0.8f, 0.8f));
     EXPECT_FALSE(scaler->IsEnabled());
 
-    UIWidthScaler::SetWidthScaleSource({});
+    UIWidthScaler::WidthScaleAll = 1.0f;
     plain->GetTransform()->SetLocalScale(Vector3(2, 2, 2));
     plain->AddComponent<UIWidthScaler>();
     Frame();

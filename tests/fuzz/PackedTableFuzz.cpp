@@ -5,8 +5,8 @@
 #include "FuzzTarget.h"
 #include "ScratchFolder.h"
 #include "engine/core/ContentPaths.h"
-#include "framework/config/Role_RoleDataModelImpl.h"
-#include "framework/config/Weapon_WeaponDataModelImpl.h"
+#include "framework/config/Role_RoleData.h"
+#include "framework/config/Weapon_WeaponData.h"
 
 namespace {
 

@@ -19,20 +19,30 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "framework/Analytics.h"
 #include "framework/DataManager.h"
 #include "framework/EventManager.h"
 #include "game/CameraFollow.h"
 #include "game/GameCtrl.h"
 #include "game/GameHooks.h"
 #include "game/GameManager.h"
-#include "game/GameStartup.h"
+#include "game/GameInstall.h"
 #include "game/MapCtrl.h"
 #include "game/MapManager.h"
 
 namespace runtest {
 
+// Analytics events join the log where they were logged: each access first moves the
+// events kept since the last one into it.
 inline std::vector<std::string>& CallLog() {
     static std::vector<std::string> log;
+    for (const AnalyticsEvent& event : Analytics::Take()) {
+        if (event.kind == AnalyticsEvent::Kind::Flurry) {
+            log.push_back("LogByFlurry " + event.name + " " + std::any_cast<std::string>(event.value));
+        } else {
+            log.push_back("LogClick " + event.name + " " + event.key);
+        }
+    }
     return log;
 }
 
@@ -87,7 +97,7 @@ protected:
         engine::Engine::Get().Reset();
         CallLog().clear();
         InstallSpies();
-        InstallGameStartup();            // in case the link dropped its static registration
+        InstallGameLayer();
         DataManager::Instance().Init();  // the application object's step: the level catalogue
         GameCtrl::isInitComplete = false;
         GameCtrl::SetCurrentTheme(1);
@@ -145,9 +155,6 @@ private:
         };
         hooks.PlayerCtrlClearAll = record("PlayerCtrlClearAll");
         hooks.ClearAllBullet = record("ClearAllBullet");
-        hooks.LogByFlurry = [](std::string_view name, std::string_view value) {
-            CallLog().push_back("LogByFlurry " + std::string(name) + " " + std::string(value));
-        };
         ForEachRecorder(std::make_index_sequence<kRecordedEvents.size()>{}, true);
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Boundary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/EventManager.h"
@@ -13,6 +14,7 @@
 #include "game/GameManager.h"
 #include "game/MapManager.h"
 #include "RunFixture.h"
+#include "tests/support/AssertRecorder.h"
 
 namespace {
 
@@ -20,6 +22,33 @@ using runtest::CallLog;
 using Calls = std::vector<std::string>;
 
 class RunStateMachine : public runtest::RunTest {};
+
+// A program that left the combat layer uninstalled runs without a hero: every door it
+// reaches says so by name, once per world, and fails the debug check each time.
+TEST_F(RunStateMachine, DoorsNobodyInstalledAreReportedByNameOnce) {
+    GameHooks::Clear();
+    engine::LogCapture log;
+    testsupport::AssertRecorder uninstalled;
+
+    Raise(GameState::Game);
+    Frames(2);
+
+    for (const char* door :
+         {"GameHooks.PlayerShowSelf", "GameHooks.PlayerReset", "GameHooks.ObtainPlayerCtrl",
+          "GameHooks.PlayerCtrlInit", "GameHooks.PlayerUpdate", "GameHooks.PlayerCtrlUpdate",
+          "GameHooks.PlayerFixedUpdate"}) {
+        SCOPED_TRACE(door);
+        EXPECT_TRUE(engine::WasReportedUninstalled(door));
+    }
+    int updateReports = 0;
+    for (const engine::LogRecord& record : log.Records()) {
+        if (record.message.find("GameHooks.PlayerUpdate: nothing is installed") != std::string::npos)
+            ++updateReports;
+    }
+    EXPECT_EQ(updateReports, 1);               // two frames, one line
+    EXPECT_GE(uninstalled.Failures(), 2 + 5);  // every call fails the check
+    EXPECT_EQ(controller->gState, GameState::Game);
+}
 
 TEST_F(RunStateMachine, StartsInLoadingOnceItsStartHasRun) {
     EXPECT_EQ(controller->gState, GameState::Loading);
@@ -79,11 +108,29 @@ TEST_F(RunStateMachine, NothingRunsWhilePausedOrOutsideTheGameState) {
     EXPECT_FALSE(CallLog().empty());
 }
 
-TEST_F(RunStateMachine, APayloadThatIsNotAStateIsLoggedAndIgnored) {
+TEST_F(RunStateMachine, APayloadThatIsNotAStateIsRefusedAtTheRaise) {
     engine::LogCapture capture;
+    testsupport::AssertRecorder checks;
     Raise(GameState::Game);
     EventManager::Instance().InvokeEvent("OnRefreshGameState", 3);
     EventManager::Instance().InvokeEvent("OnRefreshGameState");
+    EXPECT_EQ(controller->gState, GameState::Game);
+    int refused = 0;
+    for (const engine::LogRecord& record : capture.Records()) {
+        if (record.level == engine::LogLevel::Error &&
+            record.message.find("\"OnRefreshGameState\" carries") != std::string::npos) {
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(checks.Failures(), 2);
+}
+
+TEST_F(RunStateMachine, TheListenerItselfIgnoresAPayloadThatIsNotAState) {
+    engine::LogCapture capture;
+    Raise(GameState::Game);
+    controller->OnRefresGameState(std::any(3));
+    controller->OnRefresGameState(std::any());
     EXPECT_EQ(controller->gState, GameState::Game);
     int refused = 0;
     for (const engine::LogRecord& record : capture.Records()) {

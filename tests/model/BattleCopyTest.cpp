@@ -7,7 +7,11 @@
 
 #include "ModelFixture.h"
 #include "RecordingSkill.h"
+#include <functional>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/EventConfig.h"
 #include "framework/EventManager.h"
@@ -114,6 +118,47 @@ TEST_F(BattleCopy, CopyRunsNoConstructorAndNeverListensForSaves) {
     EXPECT_EQ(EventManager::Instance().ListenerCount(EventConfig::E_PLAYER_SAVE_DATA), 1);
     copy.reset();
     EXPECT_EQ(EventManager::Instance().ListenerCount(EventConfig::E_PLAYER_SAVE_DATA), 1);
+}
+
+// The copy's values are the run's: written under the player's keys they would overwrite
+// the persistent role's gold and attributes.
+TEST_F(BattleCopy, CopyRefusesEverySaveWithAnErrorLine) {
+    struct Case {
+        const char* route;
+        std::function<void(PlayerRoleInfo&)> save;
+    };
+    const std::vector<Case> cases = {
+        {"AddGold", [](PlayerRoleInfo& copy) { copy.AddGold(500); }},
+        {"SavePlayerInfo", [](PlayerRoleInfo& copy) { copy.SavePlayerInfo(); }},
+        {"SavePlayerGold", [](PlayerRoleInfo& copy) { copy.SavePlayerGold(); }},
+        {"SavePlayerValue", [](PlayerRoleInfo& copy) { copy.SavePlayerValue("Gold", 777); }},
+        {"E_PLAYER_SAVE_DATA", [](PlayerRoleInfo& copy) { copy.OnSavePlayerData({}); }},
+    };
+    PlayerRoleInfo& role = StartGame();
+    role.AddGold(40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        auto copy = role.Clone();
+        copy->Gold = 9000;  // what a run may have done to it
+        engine::LogCapture log;
+
+        c.save(*copy);
+
+        EXPECT_EQ(CryptoPrefs::GetInt("1Gold", -1), 40);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a battle copy is never saved"));
+    }
+    EXPECT_EQ(role.Gold, 40);
+}
+
+TEST_F(BattleCopy, CopyKeepsItsGoldInMemoryAndTheRoleStillSaves) {
+    PlayerRoleInfo& role = StartGame();
+    auto copy = role.Clone();
+
+    copy->AddGold(25);
+    role.AddGold(5);
+
+    EXPECT_EQ(copy->Gold, 25);
+    EXPECT_EQ(CryptoPrefs::GetInt("1Gold", -1), 5);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "ModelFixture.h"
 #include "engine/core/Log.h"
+#include "framework/Analytics.h"
 #include "framework/EventConfig.h"
 #include "framework/EventNames.h"
 #include "framework/save/CryptoPrefs.h"
@@ -250,10 +251,7 @@ TEST_F(UpgradingEquipment, UpgradingAWornItemCostsGoldAndMovesTheRoleByTheDiffer
     role.AddGold(1000);
     const ItemPtr blasters = Equip().AddEquip(111);
     Equip().PutOnEquip(blasters->Id);
-    std::vector<std::string> clicks;
-    ModelHooks::LogClick() = [&clicks](std::string_view name, std::string_view key, const std::any& value) {
-        clicks.push_back(fmt::format("{} {} {}", name, key, std::any_cast<int>(value)));
-    };
+    (void)Analytics::Take();
     EventRecorder events(EquipEvents());
 
     ASSERT_TRUE(Equip().CanUpgrade(blasters));
@@ -269,6 +267,10 @@ TEST_F(UpgradingEquipment, UpgradingAWornItemCostsGoldAndMovesTheRoleByTheDiffer
     // The full save ran: the attributes and the item's level are in the store.
     EXPECT_EQ(CryptoPrefs::GetInt("1Player_Attack", -1), 50);
     EXPECT_EQ(CryptoPrefs::GetString("1_KEY_EQUIPLIST", ""), fmt::format("{},111,2,1;", blasters->Id));
+    std::vector<std::string> clicks;
+    for (const AnalyticsEvent& click : Analytics::Take()) {
+        clicks.push_back(fmt::format("{} {} {}", click.name, click.key, std::any_cast<int>(click.value)));
+    }
     EXPECT_EQ(clicks, (std::vector<std::string>{"EquipmentLevel position_x 2"}));
 }
 

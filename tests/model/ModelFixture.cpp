@@ -65,10 +65,13 @@ int EventRecorder::Count(std::string_view name) const {
 }
 
 void ModelTest::SetUp() {
+    engine::Engine::Get().Reset();  // a fresh game context: hub, player role, bus
     m_prefsFolder = UniqueFolder("prefs");
     engine::Prefs::Open(m_prefsFolder);
     engine::ContentPaths::ResetRoots();
     ModelHooks::Clear();
+    // What the game layer would answer while no level is running.
+    ModelHooks::MonsterBloodRation() = [] { return 1.0f; };
     ForgetModelState();
 }
 
@@ -86,7 +89,7 @@ void ModelTest::TearDown() {
 
 void ModelTest::ForgetModelState() {
     // Items point at table rows: drop them before any table goes.
-    RoleManager::PlayerRoleInfo.reset();
+    RoleManager::PlayerRoleInfo = nullptr;
     DataManager::Instance().EquipManager = std::make_shared<EquipManager>();
 }
 

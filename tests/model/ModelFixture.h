@@ -1,5 +1,5 @@
-// The model tests' world: a temporary preference folder, the build's packed tables (with
-// hand-made tables laid over them where a case needs its own rows), a fresh equipment
+// The model tests' world: a fresh engine world and game context, a temporary preference folder, the build's
+// packed tables (with hand-made tables laid over them where a case needs its own rows), a fresh equipment
 // manager in the data hub, no player role yet, and a recorder of bus events.
 #pragma once
 
@@ -71,13 +71,9 @@ private:
     std::filesystem::path m_tablesFolder;
 };
 
-// The model tests whose cases build fighters' objects: a fresh engine world around each.
+// The model tests whose cases build fighters' objects: their objects go with the world.
 class ModelWorldTest : public ModelTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        engine::Engine::Get().Reset();
-    }
     void TearDown() override {
         engine::Engine::Get().Reset();
         ModelTest::TearDown();

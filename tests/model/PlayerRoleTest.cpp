@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "tests/support/AssertRecorder.h"
 #include "ModelFixture.h"
 #include "framework/EventConfig.h"
 #include "framework/EventManager.h"
@@ -120,25 +121,31 @@ TEST_F(PlayerRole, TakingTheWeaponItemOffReturnsToTheOwnWeaponAndItsVolley) {
     EXPECT_FLOAT_EQ(role.WeaponInfo->BulletSpeed, 20.0f);
 }
 
-TEST_F(PlayerRole, SaveEventSavesThePersistentRoleWhateverThePayload) {
+TEST_F(PlayerRole, SaveEventSavesThePersistentRoleWithOrWithoutItsText) {
     PlayerRoleInfo& role = StartGame();
     const auto battleCopy = role.Clone();
     battleCopy->RoleAttributes->AddAttack(100);
     EXPECT_EQ(EventManager::Instance().ListenerCount(EventConfig::E_PLAYER_SAVE_DATA), 1);
 
     int attack = role.RoleAttributes->Attack;
-    for (const std::any& payload : {std::any(), std::any(std::string("equip")), std::any(5)}) {
+    for (const std::any& payload : {std::any(), std::any(std::string("equip"))}) {
         SCOPED_TRACE(payload.has_value() ? payload.type().name() : "none");
         role.RoleAttributes->AddAttack(7);
         attack += 7;
         EventManager::Instance().InvokeEvent(EventConfig::E_PLAYER_SAVE_DATA, payload);
         EXPECT_EQ(CryptoPrefs::GetInt("1Player_Attack", -1), attack);
     }
+    // A payload of another type is refused at the raise: nothing is saved.
+    testsupport::AssertRecorder refused;
+    role.RoleAttributes->AddAttack(7);
+    EventManager::Instance().InvokeEvent(EventConfig::E_PLAYER_SAVE_DATA, std::any(5));
+    EXPECT_EQ(CryptoPrefs::GetInt("1Player_Attack", -1), attack);
+    EXPECT_EQ(refused.Failures(), 1);
 }
 
 TEST_F(PlayerRole, ARoleGoneStopsListening) {
     StartGame();
-    RoleManager::PlayerRoleInfo.reset();
+    RoleManager::PlayerRoleInfo = nullptr;
     EXPECT_EQ(EventManager::Instance().ListenerCount(EventConfig::E_PLAYER_SAVE_DATA), 0);
 }
 

@@ -8,6 +8,8 @@
 
 #include "ModelFixture.h"
 #include "RecordingSkill.h"
+#include "engine/core/Boundary.h"
+#include "tests/support/AssertRecorder.h"
 #include "engine/core/Log.h"
 #include "model/ModelHooks.h"
 #include "model/MonsterRoleInfo.h"
@@ -82,7 +84,9 @@ TEST_F(Roles, MonsterHitPointsFollowTheLevelRatioTruncated) {
         EXPECT_EQ(monster->RoleAttributes->MaxHp, c.hitPoints);
     }
     ModelHooks::MonsterBloodRation() = nullptr;
-    EXPECT_EQ(MonsterRoleInfo::Create("900")->RoleAttributes->Hp, 7);
+    testsupport::AssertRecorder uninstalled;
+    EXPECT_EQ(MonsterRoleInfo::Create("900")->RoleAttributes->Hp, 7);  // the table's, reported
+    EXPECT_TRUE(engine::WasReportedUninstalled("ModelHooks.MonsterBloodRation"));
 }
 
 TEST_F(Roles, EmptySkillEntriesAreKeptAndSkipped) {
@@ -146,9 +150,12 @@ TEST_F(Roles, AllSkillsStopInTheOrderTheyWereApplied) {
 TEST_F(Roles, WithoutASkillFactoryNoSkillIsMade) {
     const auto role = PlayerRoleInfo::Create("1");
     engine::LogCapture capture;
+    testsupport::AssertRecorder uninstalled;
     role->AddPlayerSkillOnBattle("12");
     EXPECT_TRUE(role->skillInfoList.empty());
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "no skill factory"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error, "ModelHooks.CreatePlayerSkill: nothing is installed"));
+    EXPECT_EQ(uninstalled.Failures(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "engine/core/Boundary.h"
+#include "tests/support/AssertRecorder.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -136,8 +138,10 @@ TEST_F(WeaponMuzzles, AnUnboundWeaponFiresFromTheHeroAndKeepsIt) {
 TEST_F(WeaponMuzzles, NoFighterAndNoHeroGiveNoStartPoint) {
     const auto weapon = MonsterWeaponInfo::Create("101", "101");
     engine::LogCapture capture;
+    testsupport::AssertRecorder uninstalled;
     EXPECT_EQ(weapon->GetShotPortTransform(), nullptr);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "no fighter object"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "ModelHooks.HeroObject: nothing is installed"));
 }
 
 TEST_F(WeaponMuzzles, TargetPositionIsNotedWhenSetAndKeptWhenCleared) {

@@ -19,7 +19,7 @@
 #include "engine/core/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderPipeline.h"
-#include "screens/ScreensInstall.h"
+#include "app/install/InstallGame.h"
 
 namespace testsupport {
 
@@ -38,7 +38,7 @@ public:
         engine::Screen::SetResolution(screenWidth, screenHeight);
         engine::Engine::Get().Reset();
         engine::Resources::UnloadAll();
-        InstallScreens();
+        InstallGame();
         engine::RenderPipeline::Install();
     }
     ~GameSession() {

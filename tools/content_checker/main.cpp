@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/install/InstallGame.h"
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
-#include "screens/ScreensInstall.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -41,8 +41,8 @@ std::set<std::string> DocumentsBelow(const std::string& folder) {
 int main(int argc, char** argv) {
     const bool verbose = argc > 1 && std::string(argv[1]) == "--verbose";
     Log::ForceEnabled(true);
+    InstallGame();
     Engine::Get().Reset();
-    InstallScreens();
 
     int problems = 0;
     int documents = 0;

@@ -1,5 +1,5 @@
 // Mediator registration for the view on the same object.
-#include "framework/__RegisterMediator.h"
+#include "framework/MediatorRegistrar.h"
 
 #include "engine/core/GameObject.h"
 #include "framework/AppFacade.h"
@@ -7,23 +7,23 @@
 
 using namespace engine;
 
-void __RegisterMediator::Awake() {
+void MediatorRegistrar::Awake() {
     RegistTarget();
 }
 
-void __RegisterMediator::OnEnable() {
+void MediatorRegistrar::OnEnable() {
     RegistTarget();
 }
 
-void __RegisterMediator::OnDisable() {
+void MediatorRegistrar::OnDisable() {
     if (IsDestroyOnDisable) Unregister();
 }
 
-void __RegisterMediator::OnDestroy() {
+void MediatorRegistrar::OnDestroy() {
     Unregister();
 }
 
-void __RegisterMediator::RegistTarget() {
+void MediatorRegistrar::RegistTarget() {
     if (m_target) return;
     Component* found = FindScriptWithRegisterAttr();
     m_target = found;
@@ -36,7 +36,7 @@ void __RegisterMediator::RegistTarget() {
     facade->RegisterMediator(m_mediator);
 }
 
-Component* __RegisterMediator::FindScriptWithRegisterAttr() const {
+Component* MediatorRegistrar::FindScriptWithRegisterAttr() const {
     Component* found = nullptr;
     for (Component* component : GetGameObject()->GetComponents<Component>()) {
         if (RegisterAttribute::IsMarked(*component)) found = component;
@@ -44,7 +44,7 @@ Component* __RegisterMediator::FindScriptWithRegisterAttr() const {
     return found;
 }
 
-void __RegisterMediator::Unregister() {
+void MediatorRegistrar::Unregister() {
     if (!m_mediator) return;
     if (AppFacade* facade = AppFacade::Instance()) facade->RemoveMediator(m_mediator->GetMediatorName());
     m_target = nullptr;

@@ -1,9 +1,13 @@
-// Hands the run controller its doors to the hero, the player controller and the bullet
-// factory, from static initialisation (the runners link every object of the game).
+#include "combat/CombatInstall.h"
+
 #include "combat/BulletFacory.h"
 #include "combat/Player.h"
 #include "combat/PlayerCtrl.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistration.h"
 #include "game/GameHooks.h"
+#include "game/GameInstall.h"
+#include "model/ModelHooks.h"
 
 namespace {
 
@@ -12,7 +16,7 @@ void WithHero(Step&& step) {
     if (Player* hero = Player::Instance()) step(*hero);
 }
 
-[[maybe_unused]] const bool kCombatHooksInstalled = [] {
+void InstallRunControllerDoors() {
     GameHooks& hooks = GameHooks::Current();
     hooks.PlayerUpdate = [] { WithHero([](Player& hero) { hero.PlayerUpdate(); }); };
     hooks.PlayerFixedUpdate = [] { WithHero([](Player& hero) { hero.PlayerFixedUpdate(); }); };
@@ -26,7 +30,20 @@ void WithHero(Step&& step) {
     hooks.PlayerCtrlEndGame = [](bool isClear) { PlayerCtrl::Instance()->EndGame(isClear); };
     hooks.PlayerCtrlClearAll = [] { PlayerCtrl::Instance()->ClearAll(); };
     hooks.ClearAllBullet = [] { BulletFacory::Instance().ClearAllBullet(); };
-    return true;
-}();
+}
 
 }  // namespace
+
+void InstallCombat() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+
+    InstallGameLayer();
+    engine::RegisterTypes<Player, PlayerCtrl>();
+    InstallRunControllerDoors();
+    ModelHooks::HeroObject() = []() -> engine::GameObject* {
+        Player* hero = Player::Instance();
+        return hero != nullptr ? hero->GetGameObject() : nullptr;
+    };
+}

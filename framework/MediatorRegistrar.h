@@ -1,6 +1,6 @@
 // Sits beside a marked view component and registers the view's mediator with the login
 // facade while it lives; building the facade on its first wake-up is what wires the
-// login scene before any start runs.
+// login scene before any start runs. Documents name it "__RegisterMediator".
 #pragma once
 
 #include <memory>
@@ -10,7 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/mvc/Mediator.h"
 
-class __RegisterMediator : public engine::Behaviour {
+class MediatorRegistrar : public engine::Behaviour {
 public:
     bool IsDestroyOnDisable = false;  // scene setting: a disable removes the mediator as a destroy does
 
@@ -35,4 +35,4 @@ private:
     std::shared_ptr<engine::Mediator> m_mediator;
 };
 
-ENGINE_COMPONENT(__RegisterMediator, engine::Behaviour, IsDestroyOnDisable);
+ENGINE_COMPONENT_NAMED(MediatorRegistrar, "__RegisterMediator", engine::Behaviour, IsDestroyOnDisable);

@@ -1,0 +1,11 @@
+#include "engine/bt/BehaviourTreeTypes.h"
+
+#include "engine/bt/BehaviourTreeComponent.h"
+
+namespace engine {
+
+void RegisterBehaviourTreeTypes() {
+    RegisterTypes<BehaviourTreeComponent>();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "framework/Analytics.h"
+
+#include <iterator>
+#include <utility>
+
+#include "engine/core/GameContext.h"
+
+namespace {
+
+struct KeptEvents {
+    std::deque<AnalyticsEvent> events;
+};
+
+std::deque<AnalyticsEvent>& Events() {
+    return engine::GameContext::Current().Get<KeptEvents>().events;
+}
+
+void Keep(AnalyticsEvent event) {
+    std::deque<AnalyticsEvent>& events = Events();
+    if (events.size() >= Analytics::kMaxKept) events.pop_front();
+    events.push_back(std::move(event));
+}
+
+}  // namespace
+
+void Analytics::LogClick(std::string_view clickName, std::string_view key, const std::any& value) {
+    Keep({AnalyticsEvent::Kind::Click, std::string(clickName), std::string(key), value});
+}
+
+void Analytics::LogByFlurry(std::string_view eventName, std::string_view value) {
+    Keep({AnalyticsEvent::Kind::Flurry, std::string(eventName), {}, std::any(std::string(value))});
+}
+
+const std::deque<AnalyticsEvent>& Analytics::Kept() {
+    return Events();
+}
+
+std::vector<AnalyticsEvent> Analytics::Take() {
+    std::deque<AnalyticsEvent>& events = Events();
+    std::vector<AnalyticsEvent> taken(std::make_move_iterator(events.begin()),
+                                      std::make_move_iterator(events.end()));
+    events.clear();
+    return taken;
+}

@@ -1,0 +1,34 @@
+// The game's analytics events: the maker SDK's click logs and the outside analytics
+// events (a won level, with its row id). Every layer logs here; the events are kept in
+// order, per world, for the layer that talks to the outside services to take and send.
+// With nothing taking them they stay (at most kMaxKept, the oldest dropped first).
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct AnalyticsEvent {
+    enum class Kind { Click, Flurry };
+    Kind kind = Kind::Click;
+    std::string name;
+    std::string key;  // the click's parameter key; empty for the other kind
+    std::any value;   // boxed as logged; a std::string for the other kind
+};
+
+class Analytics {
+public:
+    static constexpr size_t kMaxKept = 256;
+
+    // Fire and forget.
+    static void LogClick(std::string_view clickName, std::string_view key, const std::any& value);
+    static void LogByFlurry(std::string_view eventName, std::string_view value);
+
+    // The events kept, oldest first.
+    [[nodiscard]] static const std::deque<AnalyticsEvent>& Kept();
+    // Hands the kept events over and forgets them.
+    [[nodiscard]] static std::vector<AnalyticsEvent> Take();
+};

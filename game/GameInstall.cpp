@@ -1,0 +1,57 @@
+// The game layer's registration list and the doors it answers for the framework.
+#include "game/GameInstall.h"
+
+#include <memory>
+
+#include "engine/core/TypeRegistration.h"
+#include "framework/DataManager.h"
+#include "framework/FrameworkInstall.h"
+#include "framework/GameApp.h"
+#include "game/CameraFollow.h"
+#include "game/Game.h"
+#include "game/GameCtrl.h"
+#include "game/GameManager.h"
+#include "game/ItemDataModule.h"
+#include "game/JoyStick_Dir_Move_Remote.h"
+#include "game/MapCtrl.h"
+#include "game/MapDataModule.h"
+#include "game/MapLevelDataModule.h"
+#include "game/MapManager.h"
+#include "game/SpriteManager.h"
+#include "game/StoneManager.h"
+#include "model/DropManager.h"
+#include "model/ModelInstall.h"
+#include "model/RoleManager.h"
+
+namespace {
+
+void RegisterGameTypes() {
+    engine::RegisterTypes<CameraFollow, Game, GameCtrl, JoyStick_Dir_Move_Remote, MapCtrl, MapManager,
+                          SpriteManager, StoneManager>();
+}
+
+void InstallApplicationHooks() {
+    GameAppHooks& hooks = GameApp::Hooks();
+    hooks.initPlayerRole = [] { RoleManager::InitPlayerRoleInfo(); };
+    hooks.savePlayerRole = [] {
+        if (RoleManager::PlayerRoleInfo) RoleManager::PlayerRoleInfo->SavePlayerInfo();
+    };
+    hooks.storeQuitTime = [] { GameManager::Instance().SetQuitGame(); };
+}
+
+}  // namespace
+
+void InstallGameLayer() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+
+    InstallFramework();
+    DataManager::AddDataModuleFactory([] { return std::make_unique<MapDataModule>(); });
+    DataManager::AddDataModuleFactory([] { return std::make_unique<ItemDataModule>(); });
+    DataManager::AddDataModuleFactory([] { return std::make_unique<MapLevelDataModule>(); });
+    InstallModel();
+    DataManager::SetDropManagerFactory([] { return std::make_shared<DropManager>(); });
+    RegisterGameTypes();
+    InstallApplicationHooks();
+}
