@@ -21,7 +21,6 @@ public:
     void Start() {
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        m_server.wait_until_ready();
     }
     void Stop() {
         if (!m_thread.joinable()) return;
