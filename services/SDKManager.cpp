@@ -69,6 +69,8 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::Start() {
+    // A second copy is gone by the frame's end, but its Start may come first.
+    if (s_instance.Get() != this) return;
     Guarded("LogMainPageShow", [] { VostrandSDK::LogMainPageShow(); });
     LoadRewardAd();
 }

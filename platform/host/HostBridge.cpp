@@ -91,7 +91,6 @@ HostClassRef HostBridge::FindClass(std::string_view javaName) {
         for (const std::string& name : state.hidden) hidden = hidden || name == javaName;
         const auto it = state.classes.find(std::string(javaName));
         if (!hidden && it != state.classes.end()) return it->second;
-        if (hidden) return nullptr;
     }
     engine::Log::Error("Host bridge: the class {} is not installed (InstallDesktopHost was not called?)",
                        javaName);
