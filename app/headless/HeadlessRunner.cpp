@@ -18,6 +18,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/GameCtrl.h"
 #include "game/GameState.h"
+#include "services/ServicesInstall.h"
 
 using namespace engine;
 
@@ -42,6 +43,8 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         Application::SetPersistentDataPath(options.prefsFolder);
         Prefs::Open(options.prefsFolder);
     }
+    // Without a prefs folder the maker SDK keeps its rows in memory.
+    InstallServices(options.prefsFolder, LinkOpening::Recording);
 
     Engine& engine = Engine::Get();
     engine.Reset();  // a stepped clock at 1/60 s

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
+#include "services/ServicesInstall.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     const bool verbose = argc > 1 && std::string(argv[1]) == "--verbose";
     Log::ForceEnabled(true);
     Engine::Get().Reset();
+    InstallServices("", LinkOpening::Recording);  // the component types the scenes name
 
     int problems = 0;
     int documents = 0;
