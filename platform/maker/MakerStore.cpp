@@ -33,6 +33,9 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 MakerStore::MakerStore(const std::string& folder) {
+    // The writer waits on m_dbLock, held here until the database is open.
+    std::lock_guard guard(m_dbLock);
+    m_writer = std::thread([this] { WriteRows(); });
     if (folder.empty()) {
         OpenMemory();
         return;
@@ -54,7 +57,20 @@ MakerStore::MakerStore(const std::string& folder) {
     sqlite3_finalize(read);
 }
 
-MakerStore::~MakerStore() { Close(); }
+MakerStore::~MakerStore() {
+    {
+        std::lock_guard guard(m_queueLock);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_writer.joinable()) m_writer.join();
+    Close();
+}
+
+bool MakerStore::IsMemoryOnly() {
+    std::lock_guard guard(m_dbLock);
+    return m_memoryOnly;
+}
 
 bool MakerStore::OpenFile(const std::string& path) {
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
@@ -111,20 +127,60 @@ void MakerStore::Fail(std::string_view what) {
 }
 
 void MakerStore::AppendEvent(std::string_view source, std::string_view name, std::string_view argsJson) {
-    for (int attempt = 0; attempt < 2 && m_insertEvent; ++attempt) {
-        sqlite3_bind_int64(m_insertEvent, 1, NowMs());
-        BindText(m_insertEvent, 2, source);
-        BindText(m_insertEvent, 3, name);
-        BindText(m_insertEvent, 4, argsJson);
-        const int result = sqlite3_step(m_insertEvent);
-        sqlite3_reset(m_insertEvent);
-        sqlite3_clear_bindings(m_insertEvent);
-        if (result == SQLITE_DONE) return;
-        Fail("writing a log row");
+    {
+        std::lock_guard guard(m_queueLock);
+        m_pending.push_back({0, NowMs(), std::string(source), std::string(name), std::string(argsJson)});
+    }
+    m_wake.notify_one();
+}
+
+void MakerStore::Flush() {
+    std::unique_lock guard(m_queueLock);
+    m_drained.wait(guard, [this] { return m_pending.empty() && !m_writing; });
+}
+
+void MakerStore::WriteRows() {
+    std::vector<EventRow> batch;
+    for (;;) {
+        {
+            std::unique_lock guard(m_queueLock);
+            m_writing = false;
+            m_drained.notify_all();
+            m_wake.wait(guard, [this] { return m_stopping || !m_pending.empty(); });
+            if (m_pending.empty()) return;
+            batch.swap(m_pending);
+            m_writing = true;
+        }
+        std::lock_guard db(m_dbLock);
+        const bool inTransaction = m_db && sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const EventRow& row : batch) {
+            if (!InsertRow(row)) {
+                Fail("writing a log row");
+                InsertRow(row);
+            }
+        }
+        if (inTransaction && m_db && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail("committing log rows");
+        }
+        batch.clear();
     }
 }
 
-std::vector<MakerStore::EventRow> MakerStore::Events() const {
+bool MakerStore::InsertRow(const EventRow& row) {
+    if (!m_insertEvent) return true;  // not even memory could be had: the row is dropped
+    sqlite3_bind_int64(m_insertEvent, 1, row.timeMs);
+    BindText(m_insertEvent, 2, row.source);
+    BindText(m_insertEvent, 3, row.name);
+    BindText(m_insertEvent, 4, row.args);
+    const int result = sqlite3_step(m_insertEvent);
+    sqlite3_reset(m_insertEvent);
+    sqlite3_clear_bindings(m_insertEvent);
+    return result == SQLITE_DONE;
+}
+
+std::vector<MakerStore::EventRow> MakerStore::Events() {
+    Flush();
+    std::lock_guard guard(m_dbLock);
     std::vector<EventRow> rows;
     sqlite3_stmt* read = nullptr;
     if (m_db && sqlite3_prepare_v2(m_db, "SELECT id, time_ms, source, name, args FROM events ORDER BY id", -1,
@@ -139,12 +195,14 @@ std::vector<MakerStore::EventRow> MakerStore::Events() const {
 }
 
 std::optional<std::string> MakerStore::Setting(std::string_view key) const {
+    std::lock_guard guard(m_dbLock);
     const auto it = m_settings.find(key);
     if (it == m_settings.end()) return std::nullopt;
     return it->second;
 }
 
 void MakerStore::SetSetting(std::string_view key, std::string_view value) {
+    std::lock_guard guard(m_dbLock);
     m_settings[std::string(key)] = std::string(value);
     for (int attempt = 0; attempt < 2 && m_upsertSetting; ++attempt) {
         BindText(m_upsertSetting, 1, key);

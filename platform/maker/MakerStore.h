@@ -4,11 +4,16 @@
 // never changes the client id or the consent. Write-ahead log with normal sync: a log row
 // may be lost to a power cut, never to a crash of the game.
 // Never throws: a storage error gives one log line and the store goes on in memory.
+// Rows are written by a writer thread of the store, in one transaction per burst, so a
+// log call costs the main thread only a queue append.
 #pragma once
 
 #include <cstdint>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +41,14 @@ public:
     MakerStore(const MakerStore&) = delete;
     MakerStore& operator=(const MakerStore&) = delete;
 
-    [[nodiscard]] bool IsMemoryOnly() const { return m_memoryOnly; }
+    [[nodiscard]] bool IsMemoryOnly();
 
+    // Any thread; the row reaches the database shortly after.
     void AppendEvent(std::string_view source, std::string_view name, std::string_view argsJson);
-    [[nodiscard]] std::vector<EventRow> Events() const;
+    // Waits until every appended row is written.
+    void Flush();
+    // Every row so far, oldest first (after a Flush).
+    [[nodiscard]] std::vector<EventRow> Events();
 
     [[nodiscard]] std::optional<std::string> Setting(std::string_view key) const;
     void SetSetting(std::string_view key, std::string_view value);
@@ -49,8 +58,19 @@ private:
     void OpenMemory();
     bool Prepare();
     void Close();
-    // Logs once and moves to memory, keeping the settings.
+    // Logs once and moves to memory, keeping the settings. Under m_dbLock.
     void Fail(std::string_view what);
+    void WriteRows();
+    bool InsertRow(const EventRow& row);
+
+    mutable std::mutex m_dbLock;  // the connection and the settings
+    std::mutex m_queueLock;
+    std::condition_variable m_wake;
+    std::condition_variable m_drained;
+    std::vector<EventRow> m_pending;
+    bool m_writing = false;
+    bool m_stopping = false;
+    std::thread m_writer;
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_insertEvent = nullptr;

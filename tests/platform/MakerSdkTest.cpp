@@ -176,3 +176,14 @@ TEST_F(MakerSdkTest, TheLogUtilityKeepsClickRecordsWithoutTheInstalledPackages) 
     EXPECT_EQ(rows[0].args, R"([{"android.os.Bundle":{"installed_pkg_s":"","name_s":"qj_20001"}}])");
     EXPECT_EQ(rows[1].args, R"(["a.b",2])");
 }
+
+TEST_F(MakerSdkTest, RowsQueuedWhenTheStoreClosesAreAllWrittenInOrder) {
+    {
+        MakerStore store(m_folder.String());
+        for (int i = 0; i < 500; ++i) store.AppendEvent("test", "log", std::to_string(i));
+    }
+    MakerStore reopened(m_folder.String());
+    const auto rows = reopened.Events();
+    ASSERT_EQ(rows.size(), 500u);
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(rows[i].args, std::to_string(i));
+}
