@@ -13,7 +13,9 @@ void PaymentManager::SetProducts() {
     if (!paymentModels) paymentModels = std::make_unique<std::vector<PaymentModel>>();
 }
 
-bool PaymentManager::IsInitalized() const { return controller != nullptr && storeExtensionProvider != nullptr; }
+bool PaymentManager::IsInitalized() const {
+    return controller != nullptr && storeExtensionProvider != nullptr;
+}
 
 void PaymentManager::Pay(const std::string& id) {
     if (!IsInitalized()) {
@@ -40,7 +42,9 @@ void PaymentManager::OnInitialized(StoreController& storeController, StoreExtens
 void PaymentManager::OnInitializeFailed(InitializationFailure reason) {
     engine::Log::Info("Billing failed to initialize!");
     switch (reason) {
-        case InitializationFailure::PurchasingUnavailable: engine::Log::Info("Billing disabled!"); break;
+        case InitializationFailure::PurchasingUnavailable:
+            engine::Log::Info("Billing disabled!");
+            break;
         case InitializationFailure::NoProductsAvailable:
             engine::Log::Info("No products available for purchase!");
             break;

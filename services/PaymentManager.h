@@ -34,7 +34,8 @@ public:
     void OnInitialized(platform::purchasing::StoreController& storeController,
                        platform::purchasing::StoreExtensions& extensions) override;
     void OnInitializeFailed(platform::purchasing::InitializationFailure reason) override;
-    platform::purchasing::ProcessingResult ProcessPurchase(const platform::purchasing::Product& product) override;
+    platform::purchasing::ProcessingResult ProcessPurchase(
+        const platform::purchasing::Product& product) override;
     void OnPurchaseFailed(const platform::purchasing::Product& product,
                           platform::purchasing::PurchaseFailure reason) override;
     void OnTransactionsRestored(bool success) override;

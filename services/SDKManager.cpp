@@ -29,7 +29,8 @@ void Guarded(std::string_view operation, const std::function<void()>& send) {
 
 AdManagerLink* AdManager(std::string_view asking) {
     AdManagerLink* adManager = InstalledAdManager().get();
-    if (adManager == nullptr) engine::Log::Warning("SDKManager: no ad manager is installed; {} finds no ad", asking);
+    if (adManager == nullptr)
+        engine::Log::Warning("SDKManager: no ad manager is installed; {} finds no ad", asking);
     return adManager;
 }
 
@@ -37,10 +38,17 @@ AdManagerLink* AdManager(std::string_view asking) {
 void SendTriggerToken(YEVOPoints::ADTrigger trigger, std::string_view score, std::string_view resurrection,
                       std::string_view offLine) {
     switch (trigger) {
-        case YEVOPoints::ADTrigger::Score: SDKManager::LogByAdjust(std::string(score)); break;
-        case YEVOPoints::ADTrigger::Resurrection: SDKManager::LogByAdjust(std::string(resurrection)); break;
-        case YEVOPoints::ADTrigger::OffLine: SDKManager::LogByAdjust(std::string(offLine)); break;
-        case YEVOPoints::ADTrigger::Defalut: break;
+        case YEVOPoints::ADTrigger::Score:
+            SDKManager::LogByAdjust(std::string(score));
+            break;
+        case YEVOPoints::ADTrigger::Resurrection:
+            SDKManager::LogByAdjust(std::string(resurrection));
+            break;
+        case YEVOPoints::ADTrigger::OffLine:
+            SDKManager::LogByAdjust(std::string(offLine));
+            break;
+        case YEVOPoints::ADTrigger::Defalut:
+            break;
     }
 }
 
@@ -50,7 +58,9 @@ void NoManager(std::string_view operation) {
 
 }  // namespace
 
-SDKManager::Access SDKManager::Instance() { return Access(s_instance.Get()); }
+SDKManager::Access SDKManager::Instance() {
+    return Access(s_instance.Get());
+}
 
 void SDKManager::SetAdManager(std::shared_ptr<AdManagerLink> adManager) {
     InstalledAdManager() = std::move(adManager);
@@ -123,7 +133,9 @@ void SDKManager::LogByAdjust(const std::string& eventToken) {
     Guarded("LogByAdjust", [&] { VostrandSDK::LogByAdjust(eventToken); });
 }
 
-void SDKManager::LogByBranch(const std::string& eventName) { (void)eventName; }
+void SDKManager::LogByBranch(const std::string& eventName) {
+    (void)eventName;
+}
 
 void SDKManager::LogByBranch(const std::string& eventName, const TextDictionary& dic) {
     (void)eventName, (void)dic;
@@ -165,7 +177,8 @@ bool SDKManager::IsInterstitialAdReady(bool isLogEvent, ADTrigger trigger) {
     AdManagerLink* adManager = AdManager("IsInterstitialAdReady");
     const bool ready = adManager != nullptr && adManager->IsInterstitialReady();
     if (isLogEvent) {
-        Guarded("OnInterstitialRequest", [&] { VostrandSDK::OnInterstitialRequest(GetADTrigger(trigger), ready); });
+        Guarded("OnInterstitialRequest",
+                [&] { VostrandSDK::OnInterstitialRequest(GetADTrigger(trigger), ready); });
     }
     return ready;
 }

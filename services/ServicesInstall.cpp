@@ -39,7 +39,8 @@ void RegisterComponentTypes() {
 void LogUpgradeClick(std::string_view clickName, std::string_view key, const std::any& value) {
     const int* level = std::any_cast<int>(&value);
     if (level == nullptr) {
-        engine::Log::Error("Analytics: the click {} carries a value that is not an integer; not logged", clickName);
+        engine::Log::Error("Analytics: the click {} carries a value that is not an integer; not logged",
+                           clickName);
         return;
     }
     SDKManager::LogClick(std::string(clickName), std::string(key), *level);

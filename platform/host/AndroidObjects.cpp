@@ -17,14 +17,15 @@ struct PutMethod {
 };
 
 constexpr std::array<PutMethod, 6> kBundlePuts = {{{"putString", Kind::String},
-                                                    {"putInt", Kind::Int32},
-                                                    {"putLong", Kind::Int64},
-                                                    {"putFloat", Kind::Float},
-                                                    {"putDouble", Kind::Double},
-                                                    {"putBoolean", Kind::Bool}}};
+                                                   {"putInt", Kind::Int32},
+                                                   {"putLong", Kind::Int64},
+                                                   {"putFloat", Kind::Float},
+                                                   {"putDouble", Kind::Double},
+                                                   {"putBoolean", Kind::Bool}}};
 
 void RequireKey(std::string_view method, const HostValue& key) {
-    if (key.IsNull()) throw HostException("java.lang.NullPointerException", std::string(method) + " with a null key");
+    if (key.IsNull())
+        throw HostException("java.lang.NullPointerException", std::string(method) + " with a null key");
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ HostValue HostBridge::Call(const HostObjectRef& object, std::string_view method,
                            std::initializer_list<HostValue> args) {
     const std::span<const HostValue> given(args.begin(), args.size());
     if (!object) {
-        throw HostException("java.lang.NullPointerException", fmt::format("call {} on a null object", method));
+        throw HostException("java.lang.NullPointerException",
+                            fmt::format("call {} on a null object", method));
     }
     if (auto entry = Enter(object->ClassName(), method, given, false)) return Scripted(*entry);
     return object->Call(method, given);
@@ -131,7 +132,8 @@ HostValue HostBridge::Call(const HostObjectRef& object, std::string_view method,
 
 HostValue HostBridge::GetStaticField(const HostClassRef& hostClass, std::string_view field) {
     if (!hostClass) {
-        throw HostException("java.lang.NullPointerException", fmt::format("field {} of a missing class", field));
+        throw HostException("java.lang.NullPointerException",
+                            fmt::format("field {} of a missing class", field));
     }
     if (auto entry = Enter(hostClass->Name(), field, {}, true)) return Scripted(*entry);
     return hostClass->GetStaticField(field);
@@ -179,8 +181,8 @@ void HostScript::Answer(std::string className, std::string method, HostValue ans
 void HostScript::Throw(std::string className, std::string method, std::string hostException,
                        std::string message) {
     std::lock_guard guard(State().lock);
-    State().script.push_back(
-        {std::move(className), std::move(method), std::nullopt, std::move(hostException), std::move(message)});
+    State().script.push_back({std::move(className), std::move(method), std::nullopt, std::move(hostException),
+                              std::move(message)});
 }
 
 void HostScript::HideClass(std::string className) {

@@ -28,7 +28,8 @@ void RequireArguments(std::string_view method, std::span<const HostValue> args,
     }
     if (!fits) {
         std::string given;
-        for (const HostValue& arg : args) given += fmt::format("{}{}", given.empty() ? "" : ", ", HostKindName(arg.GetKind()));
+        for (const HostValue& arg : args)
+            given += fmt::format("{}{}", given.empty() ? "" : ", ", HostKindName(arg.GetKind()));
         throw HostException("java.lang.IllegalArgumentException", fmt::format("{}({})", method, given));
     }
 }

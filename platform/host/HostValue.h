@@ -19,15 +19,15 @@ public:
     enum class Kind { Null, Bool, Int32, Int64, Float, Double, String, Object };
 
     HostValue() = default;
-    HostValue(std::nullptr_t) {}                         // NOLINT(google-explicit-constructor)
-    HostValue(bool value) : m_value(value) {}            // NOLINT(google-explicit-constructor)
-    HostValue(int32_t value) : m_value(value) {}         // NOLINT(google-explicit-constructor)
-    HostValue(int64_t value) : m_value(value) {}         // NOLINT(google-explicit-constructor)
-    HostValue(float value) : m_value(value) {}           // NOLINT(google-explicit-constructor)
-    HostValue(double value) : m_value(value) {}          // NOLINT(google-explicit-constructor)
-    HostValue(std::string value) : m_value(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    HostValue(std::nullptr_t) {}                                        // NOLINT(google-explicit-constructor)
+    HostValue(bool value) : m_value(value) {}                           // NOLINT(google-explicit-constructor)
+    HostValue(int32_t value) : m_value(value) {}                        // NOLINT(google-explicit-constructor)
+    HostValue(int64_t value) : m_value(value) {}                        // NOLINT(google-explicit-constructor)
+    HostValue(float value) : m_value(value) {}                          // NOLINT(google-explicit-constructor)
+    HostValue(double value) : m_value(value) {}                         // NOLINT(google-explicit-constructor)
+    HostValue(std::string value) : m_value(std::move(value)) {}         // NOLINT(google-explicit-constructor)
     HostValue(std::string_view value) : m_value(std::string(value)) {}  // NOLINT
-    HostValue(const char* value) : m_value(std::string(value)) {}      // NOLINT
+    HostValue(const char* value) : m_value(std::string(value)) {}       // NOLINT
     HostValue(HostObjectRef object);                                    // NOLINT; null gives Null
     // A text that may be missing (null on the host side).
     static HostValue OptionalText(const std::optional<std::string>& text);

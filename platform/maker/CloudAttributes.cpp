@@ -31,8 +31,8 @@ CloudAttributes CloudAttributes::Load(const std::string& persistentFolder) {
 bool CloudAttributes::Overlay(std::string_view jsonText, std::string_view where) {
     const nlohmann::json parsed = nlohmann::json::parse(jsonText, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        engine::Log::Error("Cloud attributes: {} is not a JSON object of key to value; its values are ignored",
-                           where);
+        engine::Log::Error(
+            "Cloud attributes: {} is not a JSON object of key to value; its values are ignored", where);
         return false;
     }
     std::map<std::string, std::string, std::less<>> read;
@@ -42,9 +42,10 @@ bool CloudAttributes::Overlay(std::string_view jsonText, std::string_view where)
         } else if (value.is_number_integer()) {
             read[key] = std::to_string(value.get<int64_t>());
         } else {
-            engine::Log::Error("Cloud attributes: {} gives '{}' a value that is neither text nor integer; "
-                               "its values are ignored",
-                               where, key);
+            engine::Log::Error(
+                "Cloud attributes: {} gives '{}' a value that is neither text nor integer; "
+                "its values are ignored",
+                where, key);
             return false;
         }
     }

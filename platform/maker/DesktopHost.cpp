@@ -53,6 +53,8 @@ DesktopHost InstallDesktopHost(const std::string& persistentFolder) {
     return host;
 }
 
-const DesktopHost& CurrentDesktopHost() { return Current(); }
+const DesktopHost& CurrentDesktopHost() {
+    return Current();
+}
 
 }  // namespace platform

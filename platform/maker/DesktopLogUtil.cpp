@@ -11,7 +11,8 @@ namespace {
 
 // A copy of the record with the installed packages blanked.
 HostValue WithoutInstalledPackages(const HostValue& record) {
-    const auto* bundle = dynamic_cast<const HostBundle*>(record.AsObject() ? record.AsObject()->get() : nullptr);
+    const auto* bundle =
+        dynamic_cast<const HostBundle*>(record.AsObject() ? record.AsObject()->get() : nullptr);
     if (bundle == nullptr || bundle->Find(kInstalledPackagesKey) == nullptr) return record;
     auto copy = std::make_shared<HostBundle>();
     for (const auto& [key, value] : bundle->Entries()) {

@@ -23,35 +23,62 @@ struct LogMethod {
 };
 
 constexpr std::array<LogMethod, 30> kLogMethods = {{
-    {"logMainPageShow", {0, -1}},  {"logClick", {1, 2}},          {"logQuestBegin", {6, 1}},
-    {"logQuestCompleted", {6, 1}}, {"logQuestFailed", {6, 1}},    {"logAdvReady", {3, -1}},
-    {"logAdvOpen", {2, -1}},       {"logAdvContentShow", {2, -1}}, {"logAdvContentClick", {2, -1}},
-    {"logAdvClose", {2, -1}},      {"logAdvRewarded", {1, -1}},   {"logByFlurry", {1, 2}},
-    {"logByAdjust", {1, -1}},      {"logEvent", {2, -1}},         {"shareText", {3, -1}},
-    {"logCoreClick", {1, -1}},     {"logCoreShow", {1, -1}},      {"logCoreOperation", {2, -1}},
-    {"logDebug", {5, -1}},         {"logGdprPageShow", {0, -1}},  {"logGdprAgree", {0, -1}},
-    {"logGdprDisagree", {0, -1}},  {"logLogin", {0, 2}},          {"logRegister", {4, -1}},
-    {"logPaySuccess", {7, -1}},    {"logBuy", {1, 3}},            {"logSell", {3, -1}},
-    {"logSubscribe", {4, -1}},     {"logCustomEvent", {2, -1}},   {"logByFacebook", {2, -1}},
+    {"logMainPageShow", {0, -1}},
+    {"logClick", {1, 2}},
+    {"logQuestBegin", {6, 1}},
+    {"logQuestCompleted", {6, 1}},
+    {"logQuestFailed", {6, 1}},
+    {"logAdvReady", {3, -1}},
+    {"logAdvOpen", {2, -1}},
+    {"logAdvContentShow", {2, -1}},
+    {"logAdvContentClick", {2, -1}},
+    {"logAdvClose", {2, -1}},
+    {"logAdvRewarded", {1, -1}},
+    {"logByFlurry", {1, 2}},
+    {"logByAdjust", {1, -1}},
+    {"logEvent", {2, -1}},
+    {"shareText", {3, -1}},
+    {"logCoreClick", {1, -1}},
+    {"logCoreShow", {1, -1}},
+    {"logCoreOperation", {2, -1}},
+    {"logDebug", {5, -1}},
+    {"logGdprPageShow", {0, -1}},
+    {"logGdprAgree", {0, -1}},
+    {"logGdprDisagree", {0, -1}},
+    {"logLogin", {0, 2}},
+    {"logRegister", {4, -1}},
+    {"logPaySuccess", {7, -1}},
+    {"logBuy", {1, 3}},
+    {"logSell", {3, -1}},
+    {"logSubscribe", {4, -1}},
+    {"logCustomEvent", {2, -1}},
+    {"logByFacebook", {2, -1}},
 }};
 
 bool IsLogMethod(std::string_view method, size_t arity) {
     if (!method.starts_with("log") && method != "shareText") return false;
     return std::any_of(kLogMethods.begin(), kLogMethods.end(), [&](const LogMethod& known) {
-        return known.name == method && (known.arities[0] == static_cast<int>(arity) ||
-                                        known.arities[1] == static_cast<int>(arity));
+        return known.name == method &&
+               (known.arities[0] == static_cast<int>(arity) || known.arities[1] == static_cast<int>(arity));
     });
 }
 
 nlohmann::json ToJson(const HostValue& value) {
     switch (value.GetKind()) {
-        case Kind::Null: return nullptr;
-        case Kind::Bool: return *value.As<bool>();
-        case Kind::Int32: return *value.As<int32_t>();
-        case Kind::Int64: return *value.As<int64_t>();
-        case Kind::Float: return *value.As<float>();
-        case Kind::Double: return *value.As<double>();
-        case Kind::String: return *value.As<std::string>();
+        case Kind::Null:
+            return nullptr;
+        case Kind::Bool:
+            return *value.As<bool>();
+        case Kind::Int32:
+            return *value.As<int32_t>();
+        case Kind::Int64:
+            return *value.As<int64_t>();
+        case Kind::Float:
+            return *value.As<float>();
+        case Kind::Double:
+            return *value.As<double>();
+        case Kind::String:
+            return *value.As<std::string>();
         case Kind::Object: {
             const HostObjectRef& object = *value.AsObject();
             nlohmann::json entries = nlohmann::json::object();
@@ -94,7 +121,9 @@ DesktopMakerSdk::DesktopMakerSdk(std::shared_ptr<MakerStore> store, CloudAttribu
     }
 }
 
-void DesktopMakerSdk::SetTerritory(std::string_view region) { m_store->SetSetting("territory", region); }
+void DesktopMakerSdk::SetTerritory(std::string_view region) {
+    m_store->SetSetting("territory", region);
+}
 
 HostValue DesktopMakerSdk::CallStatic(std::string_view method, std::span<const HostValue> args) {
     if (method == "getCID" && args.empty()) return m_clientId;

@@ -29,9 +29,13 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-void LinkOpener::Install(std::shared_ptr<LinkOpener> opener) { Installed() = std::move(opener); }
+void LinkOpener::Install(std::shared_ptr<LinkOpener> opener) {
+    Installed() = std::move(opener);
+}
 
-LinkOpener* LinkOpener::Current() { return Installed().get(); }
+LinkOpener* LinkOpener::Current() {
+    return Installed().get();
+}
 
 bool IsOpenableLink(std::string_view url) {
     const bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");

@@ -45,7 +45,8 @@ void Packages::Install(std::string ownPackage, const std::string& persistentFold
             std::filesystem::create_directories(persistentFolder, ec);
             std::ofstream out(file, std::ios::trunc);
             if (!(out << now << '\n')) {
-                engine::Log::Warning("Packages: cannot write {}; the install time counts from now", file.string());
+                engine::Log::Warning("Packages: cannot write {}; the install time counts from now",
+                                     file.string());
             }
         }
     }
@@ -60,8 +61,12 @@ std::optional<PackageInfo> Packages::Find(std::string_view packageName) {
     return std::nullopt;
 }
 
-void Packages::AddForTest(PackageInfo package) { Installed().push_back(std::move(package)); }
+void Packages::AddForTest(PackageInfo package) {
+    Installed().push_back(std::move(package));
+}
 
-void Packages::Reset() { Installed().clear(); }
+void Packages::Reset() {
+    Installed().clear();
+}
 
 }  // namespace platform

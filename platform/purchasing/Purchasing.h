@@ -10,8 +10,14 @@
 namespace platform::purchasing {
 
 enum class InitializationFailure { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
-enum class PurchaseFailure { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled,
-                             PaymentDeclined, Unknown };
+enum class PurchaseFailure {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    UserCancelled,
+    PaymentDeclined,
+    Unknown
+};
 enum class ProcessingResult { Complete, Pending };
 
 struct Product {

@@ -8,11 +8,17 @@
 
 namespace platform {
 
-Md5Stream::Md5Stream() : m_context(EVP_MD_CTX_new()) { EVP_DigestInit_ex(m_context, EVP_md5(), nullptr); }
+Md5Stream::Md5Stream() : m_context(EVP_MD_CTX_new()) {
+    EVP_DigestInit_ex(m_context, EVP_md5(), nullptr);
+}
 
-Md5Stream::~Md5Stream() { EVP_MD_CTX_free(m_context); }
+Md5Stream::~Md5Stream() {
+    EVP_MD_CTX_free(m_context);
+}
 
-void Md5Stream::Update(const void* data, size_t size) { EVP_DigestUpdate(m_context, data, size); }
+void Md5Stream::Update(const void* data, size_t size) {
+    EVP_DigestUpdate(m_context, data, size);
+}
 
 std::string Md5Stream::FinishHex() {
     unsigned char digest[EVP_MAX_MD_SIZE];

@@ -15,9 +15,13 @@ std::optional<bool>& Scripted() {
 
 }  // namespace
 
-bool Reachability::IsInternetReachable() { return Scripted() ? *Scripted() : InterfacesReachable(); }
+bool Reachability::IsInternetReachable() {
+    return Scripted() ? *Scripted() : InterfacesReachable();
+}
 
-void Reachability::SetScripted(std::optional<bool> reachable) { Scripted() = reachable; }
+void Reachability::SetScripted(std::optional<bool> reachable) {
+    Scripted() = reachable;
+}
 
 bool Reachability::InterfacesReachable() {
     ifaddrs* list = nullptr;

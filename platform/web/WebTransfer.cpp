@@ -141,8 +141,8 @@ std::shared_ptr<WebTransfer> WebTransfer::StartGetToFile(std::string url, std::s
     return transfer;
 }
 
-std::shared_ptr<WebTransfer> WebTransfer::StartPostForm(std::string url,
-                                                        std::vector<std::pair<std::string, std::string>> fields) {
+std::shared_ptr<WebTransfer> WebTransfer::StartPostForm(
+    std::string url, std::vector<std::pair<std::string, std::string>> fields) {
     InitialiseLibraryOnce();
     auto request = std::make_unique<Request>();
     request->isPost = true;

@@ -38,13 +38,13 @@ struct WebLimits {
 inline constexpr std::string_view kPartialSuffix = ".partial";
 
 struct WebResult {
-    bool ok = false;          // finished, HTTP status below 400, and (for a file) verified and in place
-    long httpStatus = 0;      // 0 when no answer came
-    std::string error;        // why it failed, for the log
-    std::string body;         // a POST's answer (capped like a download)
-    std::string md5;          // of the downloaded bytes
+    bool ok = false;      // finished, HTTP status below 400, and (for a file) verified and in place
+    long httpStatus = 0;  // 0 when no answer came
+    std::string error;    // why it failed, for the log
+    std::string body;     // a POST's answer (capped like a download)
+    std::string md5;      // of the downloaded bytes
     int64_t bytes = 0;
-    bool aborted = false;     // by Abort, the byte cap or a time-out
+    bool aborted = false;  // by Abort, the byte cap or a time-out
 };
 
 class WebTransfer {
@@ -52,8 +52,8 @@ public:
     // Downloads `url` into `filePath`; `expectedMd5` empty accepts any content.
     static std::shared_ptr<WebTransfer> StartGetToFile(std::string url, std::string filePath,
                                                        std::string expectedMd5);
-    static std::shared_ptr<WebTransfer> StartPostForm(std::string url,
-                                                      std::vector<std::pair<std::string, std::string>> fields);
+    static std::shared_ptr<WebTransfer> StartPostForm(
+        std::string url, std::vector<std::pair<std::string, std::string>> fields);
     // Aborts and waits for the worker.
     ~WebTransfer();
     WebTransfer(const WebTransfer&) = delete;

@@ -28,10 +28,14 @@ LogUtilHandle& Handle() {
 
 std::string_view ClickTypeName(ClickHelper::ClickType type) {
     switch (type) {
-        case ClickHelper::ClickType::Unknown: return "Unknown";
-        case ClickHelper::ClickType::Orbivo: return "Orbivo";
-        case ClickHelper::ClickType::Tovix: return "Tovix";
-        case ClickHelper::ClickType::Splash: return "Splash";
+        case ClickHelper::ClickType::Unknown:
+            return "Unknown";
+        case ClickHelper::ClickType::Orbivo:
+            return "Orbivo";
+        case ClickHelper::ClickType::Tovix:
+            return "Tovix";
+        case ClickHelper::ClickType::Splash:
+            return "Splash";
     }
     return "Unknown";
 }
@@ -45,7 +49,9 @@ const platform::HostClassRef& ClickHelper::YevoLogUtil() {
     return handle.handle;
 }
 
-void ClickHelper::Reset() { Handle() = {}; }
+void ClickHelper::Reset() {
+    Handle() = {};
+}
 
 void ClickHelper::LogEvent(const std::string& name, const Text& title, const Text& packageName,
                            const Text& gameLabel, const Text& if_gpstore, const Text& installed_pkg,
@@ -53,13 +59,13 @@ void ClickHelper::LogEvent(const std::string& name, const Text& title, const Tex
     LogEvent(name, getClickType(name), title, packageName, gameLabel, if_gpstore, installed_pkg, pageName);
 }
 
-void ClickHelper::LogEvent(const std::string& name, ClickType type, const Text& title, const Text& packageName,
-                           const Text& gameLabel, const Text& if_gpstore, const Text& installed_pkg,
-                           const Text& pageName) {
+void ClickHelper::LogEvent(const std::string& name, ClickType type, const Text& title,
+                           const Text& packageName, const Text& gameLabel, const Text& if_gpstore,
+                           const Text& installed_pkg, const Text& pageName) {
     Hashtable record = {{std::string(XGAME_PROMOTE_NAME_STRING), name},
                         {std::string(XGAME_PROMOTE_TYPE_STRING), ClickTypeName(type)}};
     const std::pair<std::string_view, const Text*> optional[] = {
-        {XGAME_PROMOTE_GAME_LABEL_STRING, &gameLabel},     {XGAME_PROMOTE_TITLE_STRING, &title},
+        {XGAME_PROMOTE_GAME_LABEL_STRING, &gameLabel},        {XGAME_PROMOTE_TITLE_STRING, &title},
         {XGAME_PROMOTE_TARGET_PKG_NAME_STRING, &packageName}, {XGAME_PROMOTE_IF_GPSTORE_STRING, &if_gpstore},
         {XGAME_PROMOTE_INSTALLED_PKG_STRING, &installed_pkg}, {XGAME_PROMOTE_PAGE_NAME_STRING, &pageName}};
     for (const auto& [key, value] : optional) {
@@ -85,7 +91,8 @@ void ClickHelper::RecordClickTime(const std::string& packageName, int32_t promot
     try {
         HostBridge::CallStatic(logUtil, "RecordClickTime", {packageName, promoteType});
     } catch (const std::exception& error) {
-        engine::Log::Warning("ClickHelper: the click time of {} was not recorded: {}", packageName, error.what());
+        engine::Log::Warning("ClickHelper: the click time of {} was not recorded: {}", packageName,
+                             error.what());
     }
 }
 
@@ -93,13 +100,26 @@ platform::HostObjectRef ClickHelper::CreateAndroidBundleObject(const Hashtable& 
     const platform::HostObjectRef bundle = HostBridge::NewObject(PackageBundle);
     for (const auto& [key, value] : table) {
         switch (value.GetKind()) {
-            case Kind::String: HostBridge::Call(bundle, "putString", {key, value}); break;
-            case Kind::Int32: HostBridge::Call(bundle, "putLong", {key, int64_t{*value.As<int32_t>()}}); break;
-            case Kind::Int64: HostBridge::Call(bundle, "putLong", {key, value}); break;
-            case Kind::Float: HostBridge::Call(bundle, "putDouble", {key, double{*value.As<float>()}}); break;
-            case Kind::Double: HostBridge::Call(bundle, "putDouble", {key, value}); break;
-            case Kind::Bool: HostBridge::Call(bundle, "putBoolean", {key, value}); break;
-            default: throw std::invalid_argument(std::string(VostrandUmbrixSDKCore::kUnsupportedValue) + key);
+            case Kind::String:
+                HostBridge::Call(bundle, "putString", {key, value});
+                break;
+            case Kind::Int32:
+                HostBridge::Call(bundle, "putLong", {key, int64_t{*value.As<int32_t>()}});
+                break;
+            case Kind::Int64:
+                HostBridge::Call(bundle, "putLong", {key, value});
+                break;
+            case Kind::Float:
+                HostBridge::Call(bundle, "putDouble", {key, double{*value.As<float>()}});
+                break;
+            case Kind::Double:
+                HostBridge::Call(bundle, "putDouble", {key, value});
+                break;
+            case Kind::Bool:
+                HostBridge::Call(bundle, "putBoolean", {key, value});
+                break;
+            default:
+                throw std::invalid_argument(std::string(VostrandUmbrixSDKCore::kUnsupportedValue) + key);
         }
     }
     return bundle;

@@ -56,8 +56,8 @@ public:
 
     using Text = std::optional<std::string>;
     static void LogEvent(const std::string& name, const Text& title = {}, const Text& packageName = {},
-                         const Text& gameLabel = {}, const Text& if_gpstore = {}, const Text& installed_pkg = {},
-                         const Text& pageName = {});
+                         const Text& gameLabel = {}, const Text& if_gpstore = {},
+                         const Text& installed_pkg = {}, const Text& pageName = {});
     static void LogEvent(const std::string& name, ClickType type, const Text& title, const Text& packageName,
                          const Text& gameLabel, const Text& if_gpstore, const Text& installed_pkg,
                          const Text& pageName);

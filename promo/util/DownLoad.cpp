@@ -43,7 +43,9 @@ DownLoad* DownLoad::Instance() {
     return _instance.Get();
 }
 
-void DownLoad::Awake() { RemoveStalePartials(engine::Application::PersistentDataPath()); }
+void DownLoad::Awake() {
+    RemoveStalePartials(engine::Application::PersistentDataPath());
+}
 
 void DownLoad::AddDownLoadTask(std::shared_ptr<DownloadTask> task) {
     if (!task) return;

@@ -29,7 +29,9 @@ public:
     static DownLoad* Instance();
     // Appends the task; when no fetch is running the worker starts at once.
     void AddDownLoadTask(std::shared_ptr<DownloadTask> task);
-    void AddDownLoadTask(DownloadTask task) { AddDownLoadTask(std::make_shared<DownloadTask>(std::move(task))); }
+    void AddDownLoadTask(DownloadTask task) {
+        AddDownLoadTask(std::make_shared<DownloadTask>(std::move(task)));
+    }
 
     static inline engine::Handle<DownLoad> _instance;
     std::deque<std::shared_ptr<DownloadTask>> _tasks;

@@ -20,7 +20,9 @@ void Loom::ExecuteOnMainThread(Action action) {
     queue.actions.push_back(std::move(action));
 }
 
-void Loom::Awake() { DontDestroyOnLoad(GetGameObject()); }
+void Loom::Awake() {
+    DontDestroyOnLoad(GetGameObject());
+}
 
 void Loom::Update() {
     ActionQueue& queue = ExecuteOnMainThreadQueue();

@@ -48,7 +48,8 @@ std::optional<platform::PackageInfo> OrbivoAndroidUtil::GetPackageInfo(const std
 
 std::chrono::system_clock::time_point OrbivoAndroidUtil::GetFirstInstallTime() {
     const auto own = GetPackageInfo(std::string(engine::Application::Identifier()));
-    return std::chrono::system_clock::time_point{} + std::chrono::milliseconds(own ? own->firstInstallTimeMs : 0);
+    return std::chrono::system_clock::time_point{} +
+           std::chrono::milliseconds(own ? own->firstInstallTimeMs : 0);
 }
 
 void OrbivoAndroidUtil::RunOnUiThread(const std::function<void()>& action) {
@@ -76,7 +77,8 @@ void OrbivoAndroidUtil::StartOrbivoActivity(const std::string& activityName) {
 
 std::string OrbivoAndroidUtil::GetCId() {
     try {
-        auto id = HostBridge::CallStatic(HostBridge::FindClass(platform::kMakerSdkClass), "getCID").AsOptionalText();
+        auto id = HostBridge::CallStatic(HostBridge::FindClass(platform::kMakerSdkClass), "getCID")
+                      .AsOptionalText();
         if (id && !id->empty()) return *id;
     } catch (const std::exception& error) {
         engine::Log::Warning("GetCId: the client id could not be read: {}", error.what());

@@ -17,7 +17,8 @@ namespace Orbivo {
 class OrbivoAndroidUtil {
 public:
     static constexpr std::string_view StoreDetailsPrefix = "market://details?id=";
-    static constexpr std::string_view StoreWebDetailsPrefix = "https://play.google.com/store/apps/details?id=";
+    static constexpr std::string_view StoreWebDetailsPrefix =
+        "https://play.google.com/store/apps/details?id=";
     static constexpr std::string_view StorePackage = "com.android.vending";
 
     // The activity from the player class's static field "currentActivity" (null when missing).

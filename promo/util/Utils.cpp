@@ -23,9 +23,13 @@ bool Utils::FileExists(const std::string& path, const std::string& md5) {
     return actual && *actual == md5;
 }
 
-void Utils::Log(std::string_view msg, std::string_view tag) { engine::Log::Info("{}----{}", tag, msg); }
+void Utils::Log(std::string_view msg, std::string_view tag) {
+    engine::Log::Info("{}----{}", tag, msg);
+}
 
-void Utils::LogError(std::string_view msg, std::string_view tag) { engine::Log::Error("{}----{}", tag, msg); }
+void Utils::LogError(std::string_view msg, std::string_view tag) {
+    engine::Log::Error("{}----{}", tag, msg);
+}
 
 std::optional<std::string> Utils::NormalisedMd5(std::string_view md5) {
     if (md5.size() != 32) return std::nullopt;

@@ -10,7 +10,8 @@
 namespace bridge_debug {
 
 [[nodiscard]] bool Enabled();
-void CallLine(std::string_view operation, std::initializer_list<std::pair<std::string_view, std::string>> args);
+void CallLine(std::string_view operation,
+              std::initializer_list<std::pair<std::string_view, std::string>> args);
 void Line(std::string_view text);  // "[<tag>] " + text
 
 }  // namespace bridge_debug

@@ -13,8 +13,12 @@ public:
         (void)trigger, (void)advType, (void)isReady;
     }
     static void LogAdvOpen(const std::string& trigger, ADVType advType) { (void)trigger, (void)advType; }
-    static void LogAdvContentShow(const std::string& trigger, ADVType advType) { (void)trigger, (void)advType; }
-    static void LogAdvContentClick(const std::string& trigger, ADVType advType) { (void)trigger, (void)advType; }
+    static void LogAdvContentShow(const std::string& trigger, ADVType advType) {
+        (void)trigger, (void)advType;
+    }
+    static void LogAdvContentClick(const std::string& trigger, ADVType advType) {
+        (void)trigger, (void)advType;
+    }
     static void LogAdvClose(const std::string& trigger, ADVType advType) { (void)trigger, (void)advType; }
     static void LogAdvRewarded(const std::string& trigger) { (void)trigger; }
 };

@@ -33,4 +33,6 @@ VostrandData& VostrandData::Instance() {
     return *Loaded();
 }
 
-void VostrandData::Reset() { Loaded().reset(); }
+void VostrandData::Reset() {
+    Loaded().reset();
+}

@@ -112,7 +112,8 @@ public:
     static bool IsPersonalizedAdAgree() { return Core().IsPersonalizedAdAgree(); }
     static bool IsEurope() { return Core().IsEurope(); }
     static std::string GetCID() { return Core().GetCID(); }
-    static std::optional<std::string> GetCloudAttributeValue(const std::string& key, const std::string& defaultValue) {
+    static std::optional<std::string> GetCloudAttributeValue(const std::string& key,
+                                                             const std::string& defaultValue) {
         return Core().GetCloudAttributeValue(key, defaultValue);
     }
     template <typename T>
@@ -123,7 +124,9 @@ public:
 
     static void LogMainPageShow() { Core().LogMainPageShow(); }
     static void LogClick(const std::string& name) { Core().LogClick(name); }
-    static void LogClick(const std::string& name, const Hashtable& eventParams) { Core().LogClick(name, eventParams); }
+    static void LogClick(const std::string& name, const Hashtable& eventParams) {
+        Core().LogClick(name, eventParams);
+    }
     static void LogQuestBegin(int32_t questIndex, QuestType questType, const std::string& questId,
                               const std::string& questName, int32_t progress, int32_t times) {
         Core().LogQuestBegin(questIndex, questType, questId, questName, progress, times);
@@ -140,12 +143,18 @@ public:
     static void LogQuestCompleted(int32_t questIndex) { Core().LogQuestCompleted(questIndex); }
     static void LogQuestFailed(int32_t questIndex) { Core().LogQuestFailed(questIndex); }
 
-    static void OnRewardRequest(const std::string& trigger, bool isReady) { Core().OnRewardRequest(trigger, isReady); }
+    static void OnRewardRequest(const std::string& trigger, bool isReady) {
+        Core().OnRewardRequest(trigger, isReady);
+    }
     static void OnInterstitialRequest(const std::string& trigger, bool isReady) {
         Core().OnInterstitialRequest(trigger, isReady);
     }
-    static void OnBannerRequest(const std::string& trigger, bool isReady) { Core().OnBannerRequest(trigger, isReady); }
-    static void OnNativeRequest(const std::string& trigger, bool isReady) { Core().OnNativeRequest(trigger, isReady); }
+    static void OnBannerRequest(const std::string& trigger, bool isReady) {
+        Core().OnBannerRequest(trigger, isReady);
+    }
+    static void OnNativeRequest(const std::string& trigger, bool isReady) {
+        Core().OnNativeRequest(trigger, isReady);
+    }
     static void OnRewardOpen(const std::string& trigger) { Core().OnRewardOpen(trigger); }
     static void OnInterstitialOpen(const std::string& trigger) { Core().OnInterstitialOpen(trigger); }
     static void OnRewardShow(const std::string& trigger) { Core().OnRewardShow(trigger); }
@@ -161,10 +170,15 @@ public:
     static void OnRewardFinish(const std::string& trigger) { Core().OnRewardFinish(trigger); }
 
     static void LogByFlurry(const std::string& eventName) { Core().LogByFlurry(eventName); }
-    static void LogByFlurry(const std::string& eventName, const TextDictionary& dic) { Core().LogByFlurry(eventName, dic); }
+    static void LogByFlurry(const std::string& eventName, const TextDictionary& dic) {
+        Core().LogByFlurry(eventName, dic);
+    }
     static void LogByAdjust(const std::string& eventToken) { Core().LogByAdjust(eventToken); }
-    static void LogEvent(int32_t eventName, const Hashtable& hashTableObj) { Core().LogEvent(eventName, hashTableObj); }
-    static void ShareText(const std::string& dialogTitle, const std::string& title, const std::string& content) {
+    static void LogEvent(int32_t eventName, const Hashtable& hashTableObj) {
+        Core().LogEvent(eventName, hashTableObj);
+    }
+    static void ShareText(const std::string& dialogTitle, const std::string& title,
+                          const std::string& content) {
         Core().ShareText(dialogTitle, title, content);
     }
     static void LogCoreClick(const std::string& name) { Core().LogCoreClick(name); }
@@ -187,13 +201,15 @@ public:
     static void LogLogin(const std::string& accountId, const std::string& accountLevel) {
         Core().LogLogin(accountId, accountLevel);
     }
-    static void LogRegister(const std::string& accountId, const std::string& accountType, int32_t age, Gender gender) {
+    static void LogRegister(const std::string& accountId, const std::string& accountType, int32_t age,
+                            Gender gender) {
         Core().LogRegister(accountId, accountType, age, gender);
     }
     static void LogPaySuccess(const std::string& transactionId, const std::string& paymentType,
                               const std::string& currencyType, double realCoinNum, int64_t virtualCoinNum,
                               const std::string& iapName, int64_t iapNum) {
-        Core().LogPaySuccess(transactionId, paymentType, currencyType, realCoinNum, virtualCoinNum, iapName, iapNum);
+        Core().LogPaySuccess(transactionId, paymentType, currencyType, realCoinNum, virtualCoinNum, iapName,
+                             iapNum);
     }
     static void LogBuy(const std::string& itemName) { Core().LogBuy(itemName); }
     static void LogBuy(const std::string& itemName, int64_t itemNum, double itemTotalPrice) {
@@ -209,7 +225,9 @@ public:
     static void LogCustomEvent(const std::string& name, const std::string& customParamsJson) {
         Core().LogCustomEvent(name, customParamsJson);
     }
-    static void LogByFacebook(const std::string& eventName, const Hashtable& dic) { Core().LogByFacebook(eventName, dic); }
+    static void LogByFacebook(const std::string& eventName, const Hashtable& dic) {
+        Core().LogByFacebook(eventName, dic);
+    }
     static void SetStatusCollector(std::function<void(std::string)> statusCollectFunc) {
         Core().SetStatusCollector(std::move(statusCollectFunc));
     }

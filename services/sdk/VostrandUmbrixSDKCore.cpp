@@ -15,10 +15,18 @@ using Kind = platform::HostValue::Kind;
 
 namespace {
 
-std::string Show(bool value) { return value ? "true" : "false"; }
-std::string Show(int32_t value) { return std::to_string(value); }
-std::string Show(int64_t value) { return std::to_string(value); }
-std::string Show(double value) { return fmt::format("{}", value); }
+std::string Show(bool value) {
+    return value ? "true" : "false";
+}
+std::string Show(int32_t value) {
+    return std::to_string(value);
+}
+std::string Show(int64_t value) {
+    return std::to_string(value);
+}
+std::string Show(double value) {
+    return fmt::format("{}", value);
+}
 
 std::string Show(const Hashtable& table) {
     std::string text;
@@ -28,7 +36,8 @@ std::string Show(const Hashtable& table) {
 
 std::string Show(const TextDictionary& map) {
     std::string text;
-    for (const auto& [key, value] : map) text += (text.empty() ? "" : ", ") + key + "=" + value.value_or("null");
+    for (const auto& [key, value] : map)
+        text += (text.empty() ? "" : ", ") + key + "=" + value.value_or("null");
     return "{" + text + "}";
 }
 
@@ -37,13 +46,20 @@ std::string Show(const TextDictionary& map) {
 
 std::string_view BundlePut(Kind kind, bool withLong) {
     switch (kind) {
-        case Kind::String: return "putString";
-        case Kind::Int32: return "putInt";
-        case Kind::Int64: return withLong ? "putLong" : "";
-        case Kind::Float: return "putFloat";
-        case Kind::Double: return "putDouble";
-        case Kind::Bool: return "putBoolean";
-        default: return "";
+        case Kind::String:
+            return "putString";
+        case Kind::Int32:
+            return "putInt";
+        case Kind::Int64:
+            return withLong ? "putLong" : "";
+        case Kind::Float:
+            return "putFloat";
+        case Kind::Double:
+            return "putDouble";
+        case Kind::Bool:
+            return "putBoolean";
+        default:
+            return "";
     }
 }
 
@@ -77,8 +93,10 @@ std::string VostrandUmbrixSDKCore::GetCID() {
 std::optional<std::string> VostrandUmbrixSDKCore::GetCloudAttributeValue(const std::string& key,
                                                                          const std::string& defaultValue) {
     BRIDGE_DEBUG("GetCloudAttributeValue", {"key", key}, {"defaultValue", defaultValue});
-    auto answer = HostBridge::CallStatic(mSdkClz, "getCloudAttributeValue", {key, defaultValue}).AsOptionalText();
-    bridge_debug::Line(fmt::format("GetCloudAttributeValue() key={}, result={}", key, answer.value_or("null")));
+    auto answer =
+        HostBridge::CallStatic(mSdkClz, "getCloudAttributeValue", {key, defaultValue}).AsOptionalText();
+    bridge_debug::Line(
+        fmt::format("GetCloudAttributeValue() key={}, result={}", key, answer.value_or("null")));
     return answer;
 }
 
@@ -108,12 +126,12 @@ void VostrandUmbrixSDKCore::LogClick(const std::string& name, const Hashtable& e
     HostBridge::CallStatic(mSdkClz, "logClick", {name, bundle});
 }
 
-void VostrandUmbrixSDKCore::QuestCall(std::string_view operation, std::string_view javaName, int32_t questIndex,
-                                      QuestType questType, const std::string& questId, const std::string& questName,
-                                      int32_t progress, int32_t times) {
-    BRIDGE_DEBUG(operation, {"questIndex", Show(questIndex)}, {"questType", std::string(QuestTypeText(questType))},
-                 {"questId", questId}, {"questName", questName}, {"progress", Show(progress)},
-                 {"times", Show(times)});
+void VostrandUmbrixSDKCore::QuestCall(std::string_view operation, std::string_view javaName,
+                                      int32_t questIndex, QuestType questType, const std::string& questId,
+                                      const std::string& questName, int32_t progress, int32_t times) {
+    BRIDGE_DEBUG(operation, {"questIndex", Show(questIndex)},
+                 {"questType", std::string(QuestTypeText(questType))}, {"questId", questId},
+                 {"questName", questName}, {"progress", Show(progress)}, {"times", Show(times)});
     HostBridge::CallStatic(mSdkClz, javaName,
                            {questIndex, QuestTypeText(questType), questId, questName, progress, times});
 }
@@ -123,13 +141,16 @@ void VostrandUmbrixSDKCore::LogQuestBegin(int32_t questIndex, QuestType questTyp
     QuestCall("LogQuestBegin", "logQuestBegin", questIndex, questType, questId, questName, progress, times);
 }
 
-void VostrandUmbrixSDKCore::LogQuestCompleted(int32_t questIndex, QuestType questType, const std::string& questId,
-                                              const std::string& questName, int32_t progress, int32_t times) {
-    QuestCall("LogQuestCompleted", "logQuestCompleted", questIndex, questType, questId, questName, progress, times);
+void VostrandUmbrixSDKCore::LogQuestCompleted(int32_t questIndex, QuestType questType,
+                                              const std::string& questId, const std::string& questName,
+                                              int32_t progress, int32_t times) {
+    QuestCall("LogQuestCompleted", "logQuestCompleted", questIndex, questType, questId, questName, progress,
+              times);
 }
 
-void VostrandUmbrixSDKCore::LogQuestFailed(int32_t questIndex, QuestType questType, const std::string& questId,
-                                           const std::string& questName, int32_t progress, int32_t times) {
+void VostrandUmbrixSDKCore::LogQuestFailed(int32_t questIndex, QuestType questType,
+                                           const std::string& questId, const std::string& questName,
+                                           int32_t progress, int32_t times) {
     QuestCall("LogQuestFailed", "logQuestFailed", questIndex, questType, questId, questName, progress, times);
 }
 
@@ -254,12 +275,14 @@ void VostrandUmbrixSDKCore::LogCoreShow(const std::string& name) {
 }
 
 void VostrandUmbrixSDKCore::LogCoreOperation(const std::string& name, CoreOpeStatus coreOpeStatus) {
-    BRIDGE_DEBUG("LogCoreOperation", {"name", name}, {"coreOpeStatus", std::string(CoreOpeStatusText(coreOpeStatus))});
+    BRIDGE_DEBUG("LogCoreOperation", {"name", name},
+                 {"coreOpeStatus", std::string(CoreOpeStatusText(coreOpeStatus))});
     HostBridge::CallStatic(mSdkClz, "logCoreOperation", {name, CoreOpeStatusText(coreOpeStatus)});
 }
 
-void VostrandUmbrixSDKCore::LogDebug(const std::string& name, const std::string& action, const std::string& text,
-                                     const std::string& resultCode, const std::string& flag) {
+void VostrandUmbrixSDKCore::LogDebug(const std::string& name, const std::string& action,
+                                     const std::string& text, const std::string& resultCode,
+                                     const std::string& flag) {
     BRIDGE_DEBUG("LogDebug", {"name", name}, {"action", action}, {"text", text}, {"resultCode", resultCode},
                  {"flag", flag});
     HostBridge::CallStatic(mSdkClz, "logDebug", {name, action, text, resultCode, flag});
@@ -273,7 +296,8 @@ std::optional<std::string> VostrandUmbrixSDKCore::GetChannelID() {
 std::optional<std::string> VostrandUmbrixSDKCore::GetCloudFileContent(const std::string& fileName) {
     BRIDGE_DEBUG("GetCloudFileContent", {"fileName", fileName});
     auto answer = HostBridge::CallStatic(mSdkClz, "getCloudFileContent", {fileName}).AsOptionalText();
-    bridge_debug::Line(fmt::format("GetCloudFileContent() fileName={}, result={}", fileName, answer.value_or("null")));
+    bridge_debug::Line(
+        fmt::format("GetCloudFileContent() fileName={}, result={}", fileName, answer.value_or("null")));
     return answer;
 }
 
@@ -302,8 +326,8 @@ void VostrandUmbrixSDKCore::LogLogin(const std::string& accountId, const std::st
     HostBridge::CallStatic(mSdkClz, "logLogin", {accountId, accountLevel});
 }
 
-void VostrandUmbrixSDKCore::LogRegister(const std::string& accountId, const std::string& accountType, int32_t age,
-                                        Gender gender) {
+void VostrandUmbrixSDKCore::LogRegister(const std::string& accountId, const std::string& accountType,
+                                        int32_t age, Gender gender) {
     BRIDGE_DEBUG("LogRegister", {"accountId", accountId}, {"accountType", accountType}, {"age", Show(age)},
                  {"gender", Show(GenderValue(gender))});
     HostBridge::CallStatic(mSdkClz, "logRegister", {accountId, accountType, age, GenderValue(gender)});
@@ -311,12 +335,14 @@ void VostrandUmbrixSDKCore::LogRegister(const std::string& accountId, const std:
 
 void VostrandUmbrixSDKCore::LogPaySuccess(const std::string& transactionId, const std::string& paymentType,
                                           const std::string& currencyType, double realCoinNum,
-                                          int64_t virtualCoinNum, const std::string& iapName, int64_t iapNum) {
+                                          int64_t virtualCoinNum, const std::string& iapName,
+                                          int64_t iapNum) {
     BRIDGE_DEBUG("LogPaySuccess", {"transactionId", transactionId}, {"paymentType", paymentType},
                  {"currencyType", currencyType}, {"realCoinNum", Show(realCoinNum)},
                  {"virtualCoinNum", Show(virtualCoinNum)}, {"iapName", iapName}, {"iapNum", Show(iapNum)});
-    HostBridge::CallStatic(mSdkClz, "logPaySuccess",
-                           {transactionId, paymentType, currencyType, realCoinNum, virtualCoinNum, iapName, iapNum});
+    HostBridge::CallStatic(
+        mSdkClz, "logPaySuccess",
+        {transactionId, paymentType, currencyType, realCoinNum, virtualCoinNum, iapName, iapNum});
 }
 
 void VostrandUmbrixSDKCore::LogBuy(const std::string& itemName) {
@@ -363,7 +389,9 @@ std::string VostrandUmbrixSDKCore::GetAdKey(const std::string& name) {
     return {};
 }
 
-void VostrandUmbrixSDKCore::EvokeOrbivo(int32_t index) { BRIDGE_DEBUG("EvokeOrbivo", {"index", Show(index)}); }
+void VostrandUmbrixSDKCore::EvokeOrbivo(int32_t index) {
+    BRIDGE_DEBUG("EvokeOrbivo", {"index", Show(index)});
+}
 
 HostObjectRef VostrandUmbrixSDKCore::CreateAndroidBundleObject(const Hashtable& table) {
     // Checked in full first, so that a bad value sends nothing at all.
@@ -372,7 +400,8 @@ HostObjectRef VostrandUmbrixSDKCore::CreateAndroidBundleObject(const Hashtable& 
             throw std::invalid_argument(std::string(kUnsupportedValue) + key);
     }
     const HostObjectRef bundle = HostBridge::NewObject(PackageBundle);
-    for (const auto& [key, value] : table) HostBridge::Call(bundle, BundlePut(value.GetKind(), true), {key, value});
+    for (const auto& [key, value] : table)
+        HostBridge::Call(bundle, BundlePut(value.GetKind(), true), {key, value});
     return bundle;
 }
 

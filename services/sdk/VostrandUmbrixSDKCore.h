@@ -43,7 +43,8 @@ public:
     bool IsPersonalizedAdAgree();
     bool IsEurope();
     std::string GetCID();
-    std::optional<std::string> GetCloudAttributeValue(const std::string& key, const std::string& defaultValue);
+    std::optional<std::string> GetCloudAttributeValue(const std::string& key,
+                                                      const std::string& defaultValue);
     // The answer as an int: the default for a null, empty or non-numeric answer or a host error.
     int32_t GetCloudAttributeValue(const std::string& key, int32_t defaultValue);
 
@@ -95,7 +96,8 @@ public:
     void LogGdprDisagree();
     void LogLogin();
     void LogLogin(const std::string& accountId, const std::string& accountLevel);
-    void LogRegister(const std::string& accountId, const std::string& accountType, int32_t age, Gender gender);
+    void LogRegister(const std::string& accountId, const std::string& accountType, int32_t age,
+                     Gender gender);
     void LogPaySuccess(const std::string& transactionId, const std::string& paymentType,
                        const std::string& currencyType, double realCoinNum, int64_t virtualCoinNum,
                        const std::string& iapName, int64_t iapNum);
@@ -119,7 +121,9 @@ public:
 
 private:
     void AdvReady(std::string_view operation, const std::string& trigger, ADVType type, bool isReady);
-    void AdvEvent(std::string_view operation, std::string_view javaName, const std::string& trigger, ADVType type);
-    void QuestCall(std::string_view operation, std::string_view javaName, int32_t questIndex, QuestType questType,
-                   const std::string& questId, const std::string& questName, int32_t progress, int32_t times);
+    void AdvEvent(std::string_view operation, std::string_view javaName, const std::string& trigger,
+                  ADVType type);
+    void QuestCall(std::string_view operation, std::string_view javaName, int32_t questIndex,
+                   QuestType questType, const std::string& questId, const std::string& questName,
+                   int32_t progress, int32_t times);
 };

@@ -15,11 +15,16 @@ TEST(LinksTest, OnlyWebLinksWithoutBlanksOrControlsAreOpenable) {
         const char* url;
         bool openable;
     };
-    const Case cases[] = {{"https://example.test/a?b=c", true}, {"HTTP://example.test", true},
-                          {"https://a b", false},              {"https://a\tb", false},
-                          {"https://a\nb", false},             {"javascript:alert(1)", false},
-                          {"file:///etc/passwd", false},       {"market://details?id=x", false},
-                          {"", false},                         {"https://x\x7f", false},
+    const Case cases[] = {{"https://example.test/a?b=c", true},
+                          {"HTTP://example.test", true},
+                          {"https://a b", false},
+                          {"https://a\tb", false},
+                          {"https://a\nb", false},
+                          {"javascript:alert(1)", false},
+                          {"file:///etc/passwd", false},
+                          {"market://details?id=x", false},
+                          {"", false},
+                          {"https://x\x7f", false},
                           {"--help", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

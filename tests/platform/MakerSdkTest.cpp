@@ -120,11 +120,12 @@ TEST_F(MakerSdkTest, AMalformedCloudFileGivesDefaultsAndOneLogLine) {
 TEST_F(MakerSdkTest, AnUnusableFolderKeepsTheSessionInMemoryWithoutAnException) {
     // A folder path that runs through a regular file cannot be made, whoever runs the test.
     WriteFile(m_folder / "blocker", "x");
-    for (const std::string& folder : {(m_folder / "blocker" / "inside").string(), (m_folder / "locked").string()}) {
+    for (const std::string& folder :
+         {(m_folder / "blocker" / "inside").string(), (m_folder / "locked").string()}) {
         SCOPED_TRACE(folder);
         std::filesystem::create_directories(m_folder / "locked");
-        std::filesystem::permissions(m_folder / "locked", std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(m_folder / "locked",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         HostBridge::Reset();
         engine::LogCapture log;
         EXPECT_NO_THROW(InstallDesktopHost(folder));
@@ -148,8 +149,12 @@ TEST_F(MakerSdkTest, TheTerritoryComesFromTheLocaleUnlessASettingNamesIt) {
         const char* region;
         bool europe;
     };
-    const Case cases[] = {{"de_DE.UTF-8", "DE", true}, {"en_US.UTF-8", "US", false}, {"fr_CH", "CH", true},
-                          {"en_GB@euro", "GB", true},  {"C", "", false},            {"POSIX", "", false},
+    const Case cases[] = {{"de_DE.UTF-8", "DE", true},
+                          {"en_US.UTF-8", "US", false},
+                          {"fr_CH", "CH", true},
+                          {"en_GB@euro", "GB", true},
+                          {"C", "", false},
+                          {"POSIX", "", false},
                           {"pt-br", "BR", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);

@@ -44,11 +44,13 @@ protected:
             });
         });
         routes.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
-                if (offset == 0) return sink.write("x", 1);
-                for (int i = 0; i < 50 && !m_stopStalling; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                return false;
-            });
+            res.set_chunked_content_provider(
+                "application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
+                    if (offset == 0) return sink.write("x", 1);
+                    for (int i = 0; i < 50 && !m_stopStalling; ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    return false;
+                });
         });
         routes.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
@@ -146,7 +148,8 @@ TEST_F(WebTransferTest, AStalledServerHitsTheLowSpeedTimeOut) {
 }
 
 TEST_F(WebTransferTest, OnlyWebAddressesAreFetched) {
-    for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://x", "", "127.0.0.1/file"}) {
+    for (const char* url :
+         {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://x", "", "127.0.0.1/file"}) {
         SCOPED_TRACE(url);
         const WebResult result = Finish(WebTransfer::StartGetToFile(url, Target(), ""));
         EXPECT_FALSE(result.ok);
@@ -165,7 +168,8 @@ TEST_F(WebTransferTest, AbortingStopsAStalledTransfer) {
 }
 
 TEST_F(WebTransferTest, AFormPostSendsItsFieldsEncoded) {
-    const auto transfer = WebTransfer::StartPostForm(m_server.Url("/form"), {{"name", "a b"}, {"text", "x&y=z"}});
+    const auto transfer =
+        WebTransfer::StartPostForm(m_server.Url("/form"), {{"name", "a b"}, {"text", "x&y=z"}});
     const WebResult result = Finish(transfer);
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.body, "a b|x&y=z");

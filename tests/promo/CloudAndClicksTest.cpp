@@ -49,9 +49,10 @@ TEST(ClickTypeTest, TheFirstFourCharactersNameTheType) {
         std::optional<std::string> name;
         Type type;
     };
-    const Case cases[] = {{"qj_30004", Type::Splash}, {"qj_40001", Type::Unknown}, {"qj_10001", Type::Orbivo},
-                          {"qj_20005", Type::Tovix},  {"qj_2", Type::Tovix},       {"qj_", Type::Unknown},
-                          {"", Type::Unknown},        {std::nullopt, Type::Unknown}, {"QJ_30001", Type::Unknown}};
+    const Case cases[] = {
+        {"qj_30004", Type::Splash}, {"qj_40001", Type::Unknown},   {"qj_10001", Type::Orbivo},
+        {"qj_20005", Type::Tovix},  {"qj_2", Type::Tovix},         {"qj_", Type::Unknown},
+        {"", Type::Unknown},        {std::nullopt, Type::Unknown}, {"QJ_30001", Type::Unknown}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.value_or("null"));
         EXPECT_EQ(ClickHelper::getClickType(c.name), c.type);
@@ -67,14 +68,14 @@ TEST_F(PromoHostTest, ARecordWithOnlyANameCarriesNameAndType) {
 }
 
 TEST_F(PromoHostTest, AFullRecordKeepsTheKeyOrderAndDropsInstalledPackagesOnTheDesktop) {
-    ClickHelper::LogEvent("qj_20001", ClickHelper::ClickType::Tovix, "Title", "pkg.a", "L7", "1", "pkg.x;pkg.y",
-                          "main");
-    EXPECT_EQ(BundleCalls(), (std::vector<std::string>{
-                                 "<init>()", R"(putString("name_s", "qj_20001"))", R"(putString("type_s", "Tovix"))",
-                                 R"(putString("game_label_s", "L7"))", R"(putString("title_s", "Title"))",
-                                 R"(putString("target_pkg_name_s", "pkg.a"))", R"(putString("if_gpstore_s", "1"))",
-                                 R"(putString("installed_pkg_s", "pkg.x;pkg.y"))",
-                                 R"(putString("page_name_s", "main"))"}));
+    ClickHelper::LogEvent("qj_20001", ClickHelper::ClickType::Tovix, "Title", "pkg.a", "L7", "1",
+                          "pkg.x;pkg.y", "main");
+    EXPECT_EQ(BundleCalls(),
+              (std::vector<std::string>{
+                  "<init>()", R"(putString("name_s", "qj_20001"))", R"(putString("type_s", "Tovix"))",
+                  R"(putString("game_label_s", "L7"))", R"(putString("title_s", "Title"))",
+                  R"(putString("target_pkg_name_s", "pkg.a"))", R"(putString("if_gpstore_s", "1"))",
+                  R"(putString("installed_pkg_s", "pkg.x;pkg.y"))", R"(putString("page_name_s", "main"))"}));
     const std::string stored = m_host.store->Events().at(0).args;
     EXPECT_NE(stored.find(R"("installed_pkg_s":"")"), std::string::npos) << stored;
     EXPECT_EQ(stored.find("pkg.x"), std::string::npos);
@@ -82,13 +83,16 @@ TEST_F(PromoHostTest, AFullRecordKeepsTheKeyOrderAndDropsInstalledPackagesOnTheD
 
 TEST_F(PromoHostTest, TheBundleWidensNumbersAndRefusesOtherValues) {
     ClickHelper::CreateAndroidBundleObject(Hashtable{{"i", int32_t{3}}, {"f", 0.5f}, {"b", false}});
-    EXPECT_EQ(BundleCalls(), (std::vector<std::string>{"<init>()", R"(putLong("i", 3L))", R"(putDouble("f", 0.5))",
-                                                       R"(putBoolean("b", false))"}));
-    EXPECT_THROW(ClickHelper::CreateAndroidBundleObject(Hashtable{{"n", HostValue()}}), std::invalid_argument);
+    EXPECT_EQ(BundleCalls(),
+              (std::vector<std::string>{"<init>()", R"(putLong("i", 3L))", R"(putDouble("f", 0.5))",
+                                        R"(putBoolean("b", false))"}));
+    EXPECT_THROW(ClickHelper::CreateAndroidBundleObject(Hashtable{{"n", HostValue()}}),
+                 std::invalid_argument);
 }
 
 TEST_F(PromoHostTest, AClickTimeErrorIsSwallowedAndAMissingUtilitySendsNothing) {
-    HostScript::Throw(std::string(platform::kLogUtilClass), "RecordClickTime", "java.lang.RuntimeException", "x");
+    HostScript::Throw(std::string(platform::kLogUtilClass), "RecordClickTime", "java.lang.RuntimeException",
+                      "x");
     EXPECT_NO_THROW(ClickHelper::RecordClickTime("pkg.a", 2));
     EXPECT_EQ(LogUtilCalls(), std::vector<std::string>{R"(RecordClickTime("pkg.a", 2))"});
 

@@ -56,8 +56,12 @@ protected:
         task.Url = m_server.Url(path);
         task.FilePath = (m_folder / file).string();
         task.Md5 = md5;
-        task.OnDownloadComplete = [this](DownLoad::DownloadTask& done) { m_events.push_back("done " + File(done)); };
-        task.OnDownloadFailed = [this](DownLoad::DownloadTask& failed) { m_events.push_back("failed " + File(failed)); };
+        task.OnDownloadComplete = [this](DownLoad::DownloadTask& done) {
+            m_events.push_back("done " + File(done));
+        };
+        task.OnDownloadFailed = [this](DownLoad::DownloadTask& failed) {
+            m_events.push_back("failed " + File(failed));
+        };
         return task;
     }
     static std::string File(const DownLoad::DownloadTask& task) {
@@ -126,7 +130,8 @@ TEST_F(DownloadQueueTest, FailuresCallOnlyTheFailureCallbackAndTheQueueGoesOn) {
     EXPECT_EQ(m_events, (std::vector<std::string>{"failed gone.png", "failed wrong.png", "failed bad-md5.png",
                                                   "failed outside.png", "done ok.png"}));
     EXPECT_EQ(m_fetches, 3) << "an invalid MD5 and a target outside the folder are never fetched";
-    for (const char* file : {"gone.png", "wrong.png", "bad-md5.png"}) EXPECT_FALSE(std::filesystem::exists(m_folder / file));
+    for (const char* file : {"gone.png", "wrong.png", "bad-md5.png"})
+        EXPECT_FALSE(std::filesystem::exists(m_folder / file));
     EXPECT_FALSE(std::filesystem::exists(m_folder.Path().parent_path() / "outside.png"));
 }
 
@@ -158,6 +163,7 @@ TEST_F(DownloadQueueTest, StaleTemporaryFilesAreRemovedAtStart) {
     Write("media/old.mp4" + std::string(platform::kPartialSuffix), "half");
     Write("media/kept.mp4", "whole");
     DownLoad::Instance();
-    EXPECT_FALSE(std::filesystem::exists(m_folder / ("media/old.mp4" + std::string(platform::kPartialSuffix))));
+    EXPECT_FALSE(
+        std::filesystem::exists(m_folder / ("media/old.mp4" + std::string(platform::kPartialSuffix))));
     EXPECT_TRUE(std::filesystem::exists(m_folder / "media/kept.mp4"));
 }

@@ -106,7 +106,8 @@ protected:
         platform::Packages::Reset();
         HostTest::TearDown();
     }
-    std::shared_ptr<platform::RecordingLinkOpener> m_opener = std::make_shared<platform::RecordingLinkOpener>();
+    std::shared_ptr<platform::RecordingLinkOpener> m_opener =
+        std::make_shared<platform::RecordingLinkOpener>();
 };
 
 }  // namespace
@@ -120,7 +121,8 @@ TEST_F(AndroidUtilTest, OpeningALinkPrefersTheStoreApp) {
         const char* opened;
     };
     const Case cases[] = {
-        {true, true, "market://details?id=a.b", 1, "com.android.vending|https://play.google.com/store/apps/details?id=a.b"},
+        {true, true, "market://details?id=a.b", 1,
+         "com.android.vending|https://play.google.com/store/apps/details?id=a.b"},
         {false, true, "https://x.test/page", 0, "|https://x.test/page"},
         {false, false, "https://x.test/page", -1, nullptr},
         {true, true, "https://x.test/a b", -1, nullptr},
@@ -132,7 +134,8 @@ TEST_F(AndroidUtilTest, OpeningALinkPrefersTheStoreApp) {
         m_opener->storeInstalled = c.store;
         m_opener->browserInstalled = c.browser;
         EXPECT_EQ(OrbivoAndroidUtil::OpenUrl(c.link), c.result);
-        EXPECT_EQ(m_opener->opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
+        EXPECT_EQ(m_opener->opened,
+                  c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
     }
     platform::LinkOpener::Install(nullptr);
     EXPECT_EQ(OrbivoAndroidUtil::OpenUrl("https://x.test"), -1);

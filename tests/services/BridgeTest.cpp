@@ -51,9 +51,11 @@ TEST_F(Bridge, OperationsBecomeTheirJavaCallsWithTypedArguments) {
         {[] { VostrandSDK::LogRegister("id", "t", 30, Gender::FEMALE); }, R"(logRegister("id", "t", 30, 2))"},
         {[] { VostrandSDK::LogRegister("id", "t", 30, Gender::MALE); }, R"(logRegister("id", "t", 30, 1))"},
         {[] { VostrandSDK::LogRegister("id", "t", 30, Gender::OTHER); }, R"(logRegister("id", "t", 30, 0))"},
-        {[] { VostrandSDK::LogRegister("id", "t", 30, static_cast<Gender>(7)); }, R"(logRegister("id", "t", 30, 0))"},
+        {[] { VostrandSDK::LogRegister("id", "t", 30, static_cast<Gender>(7)); },
+         R"(logRegister("id", "t", 30, 0))"},
         {[] { VostrandSDK::LogCoreOperation("n", CoreOpeStatus::FAILED); }, R"(logCoreOperation("n", "f"))"},
-        {[] { VostrandSDK::LogCoreOperation("n", static_cast<CoreOpeStatus>(5)); }, R"(logCoreOperation("n", ""))"},
+        {[] { VostrandSDK::LogCoreOperation("n", static_cast<CoreOpeStatus>(5)); },
+         R"(logCoreOperation("n", ""))"},
         {[] { VostrandSDK::LogPaySuccess("t", "p", "c", 1.5, 20, "iap", 2); },
          R"(logPaySuccess("t", "p", "c", 1.5, 20L, "iap", 2L))"},
         {[] { VostrandSDK::LogBuy("i", 3, 2.5); }, R"(logBuy("i", 3L, 2.5))"},
@@ -73,12 +75,16 @@ TEST_F(Bridge, OperationsBecomeTheirJavaCallsWithTypedArguments) {
 }
 
 TEST_F(Bridge, AClickTableBecomesABundleByExactValueType) {
-    VostrandSDK::LogClick("c", Hashtable{{"position_x", int32_t{7}}, {"big", int64_t{8}}, {"f", 1.5f},
-                                         {"d", 2.5}, {"b", true}, {"s", "t"}});
-    EXPECT_EQ(BundleCalls(), (std::vector<std::string>{"<init>()", R"(putInt("position_x", 7))",
-                                                       R"(putLong("big", 8L))", R"(putFloat("f", 1.5f))",
-                                                       R"(putDouble("d", 2.5))", R"(putBoolean("b", true))",
-                                                       R"(putString("s", "t"))"}));
+    VostrandSDK::LogClick("c", Hashtable{{"position_x", int32_t{7}},
+                                         {"big", int64_t{8}},
+                                         {"f", 1.5f},
+                                         {"d", 2.5},
+                                         {"b", true},
+                                         {"s", "t"}});
+    EXPECT_EQ(BundleCalls(),
+              (std::vector<std::string>{"<init>()", R"(putInt("position_x", 7))", R"(putLong("big", 8L))",
+                                        R"(putFloat("f", 1.5f))", R"(putDouble("d", 2.5))",
+                                        R"(putBoolean("b", true))", R"(putString("s", "t"))"}));
     EXPECT_EQ(SdkCalls(), std::vector<std::string>{R"(logClick("c", <android.os.Bundle>))"});
 }
 
@@ -109,8 +115,8 @@ TEST_F(Bridge, TypedCloudAttributesFallBackToTheDefault) {
         std::optional<const char*> answer;
         int32_t expected;
     };
-    const Case cases[] = {{"12", 12}, {"abc", 5}, {"", 5}, {std::nullopt, 5}, {"12abc", 5},
-                          {"-3", -3}, {"99999999999", 5}};
+    const Case cases[] = {{"12", 12},   {"abc", 5}, {"", 5},           {std::nullopt, 5},
+                          {"12abc", 5}, {"-3", -3}, {"99999999999", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.value_or("null"));
         HostScript::Reset();

@@ -34,13 +34,16 @@ public:
     }
     bool IsInterstitialReady() override { return ready; }
     void LoadInterstitial() override { calls.push_back("LoadInterstitial"); }
-    void ShowInterstitial(const std::string& trigger) override { calls.push_back("ShowInterstitial " + trigger); }
+    void ShowInterstitial(const std::string& trigger) override {
+        calls.push_back("ShowInterstitial " + trigger);
+    }
 };
 
 std::vector<std::string>* g_heard = nullptr;
 
 void HearVideo(const std::any& value) {
-    if (g_heard) g_heard->push_back(std::any_cast<VideoCallBack>(value) == VideoCallBack::Reward ? "Reward" : "?");
+    if (g_heard)
+        g_heard->push_back(std::any_cast<VideoCallBack>(value) == VideoCallBack::Reward ? "Reward" : "?");
 }
 
 class SdkManagerTest : public services_testing::HostTest {
@@ -98,7 +101,8 @@ TEST_F(SdkManagerTest, ASecondManagerDestroysItselfWithoutStartingAgain) {
 
 TEST_F(SdkManagerTest, TheLoginSceneHoldsTheManagerAndItOutlivesTheLoad) {
     ASSERT_TRUE(engine::SceneDocuments::Install());
-    engine::SceneManager::RegisterScene("Game", [](engine::Scene&) { engine::GameObject::Create("GameMarker"); });
+    engine::SceneManager::RegisterScene("Game",
+                                        [](engine::Scene&) { engine::GameObject::Create("GameMarker"); });
     engine::SceneManager::LoadScene("Login");
     ASSERT_TRUE(SDKManager::Instance());
     engine::SceneManager::LoadScene("Game");
@@ -113,9 +117,10 @@ TEST_F(SdkManagerTest, AClickWithAParameterIsOneClickAndTwoOutsideEvents) {
     EXPECT_EQ(BundleCalls(), (std::vector<std::string>{"<init>()", R"(putInt("position_x", 4))"}));
     EXPECT_EQ(MapCalls(), (std::vector<std::string>{"<init>()", R"(put("position_x", "4"))", "<init>()",
                                                     R"(put("4", "4"))"}));
-    EXPECT_EQ(SdkCalls(), (std::vector<std::string>{R"(logClick("EquipmentLevel", <android.os.Bundle>))",
-                                                    R"(logByFlurry("EquipmentLevel", <java.util.HashMap>))",
-                                                    R"(logByFlurry("EquipmentLevel", <java.util.HashMap>))"}));
+    EXPECT_EQ(SdkCalls(),
+              (std::vector<std::string>{R"(logClick("EquipmentLevel", <android.os.Bundle>))",
+                                        R"(logByFlurry("EquipmentLevel", <java.util.HashMap>))",
+                                        R"(logByFlurry("EquipmentLevel", <java.util.HashMap>))"}));
 }
 
 TEST_F(SdkManagerTest, ScreenOpenClicksAndQuests) {
@@ -125,7 +130,8 @@ TEST_F(SdkManagerTest, ScreenOpenClicksAndQuests) {
     };
     using State = YEVOPoints::QuestState;
     const Case cases[] = {
-        {[] { SDKManager::LogClickYEVO("ChooseLevel"); }, {R"(logClick("ChooseLevel"))", R"(logByFlurry("ChooseLevel"))"}},
+        {[] { SDKManager::LogClickYEVO("ChooseLevel"); },
+         {R"(logClick("ChooseLevel"))", R"(logByFlurry("ChooseLevel"))"}},
         {[] { SDKManager::LogQuest(State::Begin, 12, "Level", QuestType::MAIN, "", 0, 0); },
          {R"(logQuestBegin(12, "main", "", "Level", 0, 0))"}},
         {[] { SDKManager::LogQuest(State::Completed, 12, "Jiubao", QuestType::NEW, "3", 0, 0); },
@@ -148,9 +154,10 @@ TEST_F(SdkManagerTest, ScreenOpenClicksAndQuests) {
 TEST_F(SdkManagerTest, TheGamesAnalyticsPointsReachTheSdk) {
     ModelHooks::LogClick()("EquipmentLevel", "position_x", std::any(5));
     GameHooks::Current().LogByFlurry("Level_Succeed", "7");
-    EXPECT_EQ(Only(SdkCalls(), "logClick"), std::vector<std::string>{R"(logClick("EquipmentLevel", <android.os.Bundle>))"});
-    EXPECT_EQ(Only(MapCalls(), "put"), (std::vector<std::string>{R"(put("position_x", "5"))", R"(put("5", "5"))",
-                                                                R"(put("7", "7"))"}));
+    EXPECT_EQ(Only(SdkCalls(), "logClick"),
+              std::vector<std::string>{R"(logClick("EquipmentLevel", <android.os.Bundle>))"});
+    EXPECT_EQ(Only(MapCalls(), "put"), (std::vector<std::string>{R"(put("position_x", "5"))",
+                                                                 R"(put("5", "5"))", R"(put("7", "7"))"}));
     platform::HostCallRecorder::Clear();
     ModelHooks::LogClick()("EquipmentLevel", "position_x", std::any(std::string("5")));
     EXPECT_TRUE(SdkCalls().empty());
@@ -158,15 +165,16 @@ TEST_F(SdkManagerTest, TheGamesAnalyticsPointsReachTheSdk) {
 }
 
 TEST_F(SdkManagerTest, ABridgeFailureIsLoggedAndTheOtherEventsStillGo) {
-    HostScript::Throw(std::string(VostrandUmbrixSDKCore::SdkClassName), "logClick", "java.lang.RuntimeException",
-                      "down");
+    HostScript::Throw(std::string(VostrandUmbrixSDKCore::SdkClassName), "logClick",
+                      "java.lang.RuntimeException", "down");
     EXPECT_NO_THROW(SDKManager::LogClick("EquipmentLevel", "position_x", 4));
     EXPECT_EQ(Only(SdkCalls(), "logByFlurry").size(), 2u);
     EXPECT_TRUE(m_log.Contains(engine::LogLevel::Error, "down"));
     HostScript::HideClass(std::string(VostrandUmbrixSDKCore::SdkClassName));
     VostrandSDK::Reset();
     EXPECT_NO_THROW(PlaceManager());
-    EXPECT_NO_THROW(SDKManager::LogQuest(YEVOPoints::QuestState::Begin, 1, "Level", QuestType::MAIN, "", 0, 0));
+    EXPECT_NO_THROW(
+        SDKManager::LogQuest(YEVOPoints::QuestState::Begin, 1, "Level", QuestType::MAIN, "", 0, 0));
 }
 
 TEST_F(SdkManagerTest, ReadinessAsksTheAdManagerAndLogsOnlyWhenAsked) {
@@ -257,7 +265,8 @@ TEST(AdjustPointTest, FiftyOneSixCharacterTokensWithOneSharedPair) {
     for (std::string_view token : AdjustPoint::All) {
         SCOPED_TRACE(token);
         EXPECT_EQ(token.size(), 6u);
-        for (const char c : token) EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || std::isdigit(c));
+        for (const char c : token)
+            EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || std::isdigit(c));
         distinct.insert(token);
     }
     EXPECT_EQ(AdjustPoint::All.size(), 51u);
