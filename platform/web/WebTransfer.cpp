@@ -128,30 +128,30 @@ WebTransfer::~WebTransfer() {
     if (m_worker.joinable()) m_worker.join();
 }
 
-std::shared_ptr<WebTransfer> WebTransfer::StartGetToFile(std::string url, std::string filePath,
-                                                         std::string expectedMd5) {
+std::shared_ptr<WebTransfer> WebTransfer::Launch(std::unique_ptr<Request> request) {
     InitialiseLibraryOnce();
-    auto request = std::make_unique<Request>();
-    request->url = std::move(url);
-    request->filePath = std::move(filePath);
-    request->expectedMd5 = std::move(expectedMd5);
     request->limits = WebLimits::Current();
     std::shared_ptr<WebTransfer> transfer(new WebTransfer(std::move(request)));
     transfer->m_worker = std::thread([raw = transfer.get()] { raw->Run(); });
     return transfer;
 }
 
+std::shared_ptr<WebTransfer> WebTransfer::StartGetToFile(std::string url, std::string filePath,
+                                                         std::string expectedMd5) {
+    auto request = std::make_unique<Request>();
+    request->url = std::move(url);
+    request->filePath = std::move(filePath);
+    request->expectedMd5 = std::move(expectedMd5);
+    return Launch(std::move(request));
+}
+
 std::shared_ptr<WebTransfer> WebTransfer::StartPostForm(
     std::string url, std::vector<std::pair<std::string, std::string>> fields) {
-    InitialiseLibraryOnce();
     auto request = std::make_unique<Request>();
     request->isPost = true;
     request->url = std::move(url);
     request->fields = std::move(fields);
-    request->limits = WebLimits::Current();
-    std::shared_ptr<WebTransfer> transfer(new WebTransfer(std::move(request)));
-    transfer->m_worker = std::thread([raw = transfer.get()] { raw->Run(); });
-    return transfer;
+    return Launch(std::move(request));
 }
 
 void WebTransfer::Run() {

@@ -70,6 +70,8 @@ public:
 private:
     struct Request;
     explicit WebTransfer(std::unique_ptr<Request> request);
+    // Takes the current limits and starts the worker.
+    static std::shared_ptr<WebTransfer> Launch(std::unique_ptr<Request> request);
     void Run();
     void RunGet();
     void RunPost();
