@@ -55,6 +55,9 @@ protected:
         routes.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
+        routes.Get("/loop", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(m_server.Url("/loop"));
+        });
         routes.Get("/hop", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect(m_server.Url("/file"));
         });
@@ -117,11 +120,9 @@ TEST_F(WebTransferTest, FailuresLeaveNoFile) {
         std::string md5;
         bool aborted;
     };
-    const Case cases[] = {{"/missing", "", false},
-                          {"/broken", "", false},
-                          {"/file", std::string(32, '0'), false},
-                          {"/endless", "", true},
-                          {"/to-file", "", false}};
+    const Case cases[] = {
+        {"/missing", "", false}, {"/broken", "", false},  {"/file", std::string(32, '0'), false},
+        {"/endless", "", true},  {"/to-file", "", false}, {"/loop", "", false}};
     WebLimits::Current().maxBytes = 1024 * 1024;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -14,6 +14,7 @@
 #include "platform/web/Reachability.h"
 #include "platform/web/WebTransfer.h"
 #include "promo/util/DownLoad.h"
+#include "promo/util/DownLoadManager.h"
 #include "tests/services_support/LoopbackServer.h"
 #include "tests/services_support/TempFolder.h"
 
@@ -166,4 +167,29 @@ TEST_F(DownloadQueueTest, StaleTemporaryFilesAreRemovedAtStart) {
     EXPECT_FALSE(
         std::filesystem::exists(m_folder / ("media/old.mp4" + std::string(platform::kPartialSuffix))));
     EXPECT_TRUE(std::filesystem::exists(m_folder / "media/kept.mp4"));
+}
+
+TEST_F(DownloadQueueTest, TheOlderDownloaderNeverFetchesTheSameTaskTwice) {
+    auto task = std::make_shared<Orbivo::Util::DownloadTask>();
+    task->url = m_server.Url("/picture");
+    task->filePath = (m_folder / "old.png").string();
+    int completed = 0;
+    task->OnDownloadCompelete = [&completed](Orbivo::Util::DownloadTask&) { ++completed; };
+    auto failing = std::make_shared<Orbivo::Util::DownloadTask>(*task);
+    failing->url = m_server.Url("/missing");
+    failing->filePath = (m_folder / "never.png").string();
+
+    Orbivo::DownLoadManager* manager = Orbivo::DownLoadManager::GetInstance();
+    manager->DownLoadFile(task);
+    manager->DownLoadFile(task);
+    manager->DownLoadFile(failing);
+    for (int frame = 0; frame < 2000 && (completed == 0 || m_fetches < 2); ++frame) {
+        engine::Engine::Get().Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Orbivo::DownLoadManager::_downloadTasks, std::vector{failing}) << "a failed task stays listed";
+    manager->DownLoadFile(failing);
+    for (int frame = 0; frame < 20; ++frame) engine::Engine::Get().Tick();
+    EXPECT_EQ(m_fetches, 2);
 }
