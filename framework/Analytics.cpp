@@ -15,7 +15,13 @@ std::deque<AnalyticsEvent>& Events() {
     return engine::GameContext::Current().Get<KeptEvents>().events;
 }
 
+AnalyticsSink* s_sink = nullptr;
+
 void Keep(AnalyticsEvent event) {
+    if (s_sink != nullptr) {
+        s_sink->Send(event);
+        return;
+    }
     std::deque<AnalyticsEvent>& events = Events();
     if (events.size() >= Analytics::kMaxKept) events.pop_front();
     events.push_back(std::move(event));
@@ -29,6 +35,16 @@ void Analytics::LogClick(std::string_view clickName, std::string_view key, const
 
 void Analytics::LogByFlurry(std::string_view eventName, std::string_view value) {
     Keep({AnalyticsEvent::Kind::Flurry, std::string(eventName), {}, std::any(std::string(value))});
+}
+
+void Analytics::InstallSink(AnalyticsSink* sink) {
+    s_sink = sink;
+    if (s_sink == nullptr) return;
+    for (const AnalyticsEvent& event : Take()) s_sink->Send(event);
+}
+
+bool Analytics::HasSink() {
+    return s_sink != nullptr;
 }
 
 const std::deque<AnalyticsEvent>& Analytics::Kept() {

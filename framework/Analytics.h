@@ -1,7 +1,8 @@
 // The game's analytics events: the maker SDK's click logs and the outside analytics
-// events (a won level, with its row id). Every layer logs here; the events are kept in
-// order, per world, for the layer that talks to the outside services to take and send.
-// With nothing taking them they stay (at most kMaxKept, the oldest dropped first).
+// events (a won level, with its row id). Every layer logs here. The layer that talks to
+// the outside services installs a sink once; each event then goes straight to it. Until
+// a sink is installed (tests, tools) the events are kept in order, per world (at most
+// kMaxKept, the oldest dropped first), and the sink receives them when it arrives.
 #pragma once
 
 #include <any>
@@ -19,6 +20,12 @@ struct AnalyticsEvent {
     std::any value;   // boxed as logged; a std::string for the other kind
 };
 
+class AnalyticsSink {
+public:
+    virtual ~AnalyticsSink() = default;
+    virtual void Send(const AnalyticsEvent& event) = 0;
+};
+
 class Analytics {
 public:
     static constexpr size_t kMaxKept = 256;
@@ -26,6 +33,11 @@ public:
     // Fire and forget.
     static void LogClick(std::string_view clickName, std::string_view key, const std::any& value);
     static void LogByFlurry(std::string_view eventName, std::string_view value);
+
+    // Installed once by the services layer; the sink outlives every world. nullptr keeps
+    // the events again.
+    static void InstallSink(AnalyticsSink* sink);
+    [[nodiscard]] static bool HasSink();
 
     // The events kept, oldest first.
     [[nodiscard]] static const std::deque<AnalyticsEvent>& Kept();

@@ -4,15 +4,15 @@
 
 #include "framework/EventName.h"
 
-enum class GameState;  // game/GameState.h
+enum class GameState;      // game/GameState.h
+enum class VideoCallBack;  // services/VideoCallBack.h
 
 struct EventNames {
     static constexpr EventName<int> OnChangeGold{"OnChangeGold"};
     static constexpr EventName<GameState> OnRefreshGameState{"OnRefreshGameState"};
     static constexpr EventName<void> OnRefreshStrengthValue{"OnRefreshStrengthValue"};
     static constexpr EventName<void> OnChangeCurrentTheme{"OnChangeCurrentTheme"};
-    static constexpr EventName<void> OnVideoCallBack{
-        "OnVideoCallBack"};  // its payload comes with the rewarded video
+    static constexpr EventName<VideoCallBack> OnVideoCallBack{"OnVideoCallBack"};
     static constexpr EventName<float> OnChangeLevelProcess{"OnChangeLevelProcess"};
     static constexpr EventName<void> OnChangeScore{"OnChangeScore"};
     static constexpr EventName<void> OnRefreshCameraType{"OnRefreshCameraType"};

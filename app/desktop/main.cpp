@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include "app/desktop/DesktopRunner.h"
+#include "engine/core/Application.h"
 #include "app/install/InstallGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
+#include "services/ServicesInstall.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ int RunHeadlessInstead(int argc, char** argv) {
 
 // The game's first scene, the first of the build list, as the headless runner starts it.
 void StartGame() {
+    InstallServices(engine::Application::PersistentDataPath(), LinkOpening::Desktop);
     if (!engine::SceneDocuments::Install()) {
         engine::Log::Error("Desktop: the game's scenes could not be read; showing an empty world");
         return;

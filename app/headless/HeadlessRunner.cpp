@@ -21,6 +21,7 @@
 #include "engine/render/Screenshot.h"
 #include "game/GameCtrl.h"
 #include "game/GameState.h"
+#include "services/ServicesInstall.h"
 
 using namespace engine;
 
@@ -54,8 +55,10 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         Application::SetPersistentDataPath(options.prefsFolder);
         Prefs::Open(options.prefsFolder);
     }
-
     InstallGame();
+    // After the game's installation, which names the product; without a prefs folder the
+    // maker SDK keeps its rows in memory.
+    InstallServices(options.prefsFolder, LinkOpening::Recording);
     Engine& engine = Engine::Get();
     engine.Reset();  // a stepped clock at 1/60 s
     RenderPipeline::Install();

@@ -1,4 +1,5 @@
-// A program that makes the one installation call has everything the game's documents and
+// A program that makes the runners' installation calls (the game's, then the services')
+// has everything the game's documents and
 // layers ask for: every component type a template or scene names, the data hub's modules
 // and managers, the language source and every door between layers. Nothing depends on the
 // linker keeping an object file nobody references.
@@ -26,6 +27,7 @@
 #include "model/ModelHooks.h"
 #include "model/ResultRewardDataModule.h"
 #include "model/ShopBoxDataModule.h"
+#include "services/ServicesInstall.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ class Installation : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallGame();
+        InstallServices("", LinkOpening::Recording);
         engine::Engine::Get().Reset();
     }
     void TearDown() override {

@@ -32,6 +32,7 @@ std::vector<std::any> Samples() {
             std::any(true),
             std::any(std::string("equip")),
             std::any(static_cast<GameState>(2)),
+            std::any(static_cast<VideoCallBack>(3)),
             std::any(static_cast<EQUIP_TYPE>(1)),
             std::any(std::shared_ptr<EquipInfoVO>()),
             std::any(std::shared_ptr<RoleAttributes>()),

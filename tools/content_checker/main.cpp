@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
+#include "services/ServicesInstall.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     Log::ForceEnabled(true);
     InstallGame();
     Engine::Get().Reset();
+    InstallServices("", LinkOpening::Recording);  // the component types the scenes name
 
     int problems = 0;
     int documents = 0;
