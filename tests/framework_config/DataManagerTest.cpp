@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ContentPaths.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/DataManager.h"
 
@@ -61,10 +62,16 @@ namespace {
 class DataHub : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A fresh world: the managers other tests of this program left in the game context
+        // must not answer for the ones these tests build.
+        engine::Engine::Get().Reset();
         DataManager::ClearFactories();
         Journal().clear();
     }
-    void TearDown() override { DataManager::ClearFactories(); }
+    void TearDown() override {
+        DataManager::ClearFactories();
+        engine::Engine::Get().Reset();
+    }
 };
 
 }  // namespace
