@@ -101,11 +101,9 @@ void ScrollRectBase::ChoosePageAtDragEnd() {
     int target = currentPage;
     if (Abs(speed) < SpeedCritical) {
         const int page = GetPage();
-        if (mLocks == nullptr || page < 0) {
-            target = page;
-        } else if (page < static_cast<int>(mLocks->size()) && !(*mLocks)[page]) {
-            target = page;
-        }
+        const bool unlocked =
+            mLocks == nullptr || page < 0 || (page < static_cast<int>(mLocks->size()) && !(*mLocks)[page]);
+        if (unlocked) target = page;
     } else {
         target = std::clamp(GetNextUnlock(currentPage, speed > 0.0f), 0, std::max(0, Whole_Count - 1));
     }

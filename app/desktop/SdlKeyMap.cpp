@@ -13,11 +13,9 @@ std::optional<KeyCode> KeyCodeFromSdl(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) return offset(KeyCode::F1, key - SDLK_F1);
     switch (key) {
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // the phone's back key
             return KeyCode::Escape;
-        case SDLK_AC_BACK:
-            return KeyCode::Escape;  // the phone's back key
         case SDLK_RETURN:
-            return KeyCode::Return;
         case SDLK_KP_ENTER:
             return KeyCode::Return;
         case SDLK_SPACE:

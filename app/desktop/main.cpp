@@ -32,6 +32,7 @@ int RunHeadlessInstead(int argc, char** argv) {
     std::vector<std::string> arguments = {headless.string()};
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     execv(headless.c_str(), pointers.data());

@@ -185,8 +185,9 @@ void GameObject::SendMessage(std::string_view methodName) const {
         Log::Warning("SendMessage {} has no receiver on '{}'", methodName, m_name);
         return;
     }
-    for (const auto& [handle, method] : receivers) {
-        if (Component* component = handle.Get()) {
+    for (const auto& receiver : receivers) {
+        if (Component* component = receiver.first.Get()) {
+            const MethodInfo* method = receiver.second;
             detail::World::Current().Guard(*component, methodName, [&] { method->call(*component); });
         }
     }

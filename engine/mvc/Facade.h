@@ -39,7 +39,7 @@ public:
     static void Destroy();
 
     // Proxies.
-    void RegisterProxy(std::shared_ptr<Proxy> proxy) { m_model.RegisterProxy(std::move(proxy)); }
+    void RegisterProxy(const std::shared_ptr<Proxy>& proxy) { m_model.RegisterProxy(proxy); }
     [[nodiscard]] std::shared_ptr<Proxy> RetrieveProxy(const std::string& name) const {
         return m_model.RetrieveProxy(name);
     }
@@ -62,8 +62,8 @@ public:
     void RemoveCommand(const std::string& name) { m_controller.RemoveCommand(name); }
 
     // Mediators: heard on their interests from registration to removal.
-    bool RegisterMediator(std::shared_ptr<Mediator> mediator) {
-        return m_view.RegisterMediator(std::move(mediator));
+    bool RegisterMediator(const std::shared_ptr<Mediator>& mediator) {
+        return m_view.RegisterMediator(mediator);
     }
     [[nodiscard]] std::shared_ptr<Mediator> RetrieveMediator(const std::string& name) const {
         return m_view.RetrieveMediator(name);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void Model::RegisterProxy(std::shared_ptr<Proxy> proxy) {
+void Model::RegisterProxy(const std::shared_ptr<Proxy>& proxy) {
     if (proxy == nullptr) {
         Log::Warning("Model.RegisterProxy: no proxy given");
         return;

@@ -12,7 +12,7 @@ class Proxy;
 class Model {
 public:
     // A second proxy under a registered name replaces the first (which is told it was removed).
-    void RegisterProxy(std::shared_ptr<Proxy> proxy);
+    void RegisterProxy(const std::shared_ptr<Proxy>& proxy);
     [[nodiscard]] std::shared_ptr<Proxy> RetrieveProxy(const std::string& name) const;
     [[nodiscard]] bool HasProxy(const std::string& name) const;
     // Returns the removed proxy, or null when none had that name.

@@ -46,7 +46,7 @@ void View::NotifyObservers(const Notification& notification) {
     }
 }
 
-bool View::RegisterMediator(std::shared_ptr<Mediator> mediator) {
+bool View::RegisterMediator(const std::shared_ptr<Mediator>& mediator) {
     if (mediator == nullptr) {
         Log::Warning("View.RegisterMediator: no mediator given");
         return false;

@@ -25,7 +25,7 @@ public:
     void NotifyObservers(const Notification& notification);
 
     // A mediator whose name is already registered is refused (logged, false returned).
-    bool RegisterMediator(std::shared_ptr<Mediator> mediator);
+    bool RegisterMediator(const std::shared_ptr<Mediator>& mediator);
     [[nodiscard]] std::shared_ptr<Mediator> RetrieveMediator(const std::string& name) const;
     [[nodiscard]] bool HasMediator(const std::string& name) const;
     // Stops its interests, tells it, and returns it; null when none had that name.

@@ -101,8 +101,8 @@ void TweenManager::Release(uint32_t slot) {
         // Callbacks go now: what they captured must not outlive the tween.
         transformTweener->onUpdate = nullptr;
         transformTweener->onComplete = nullptr;
-        tween.release();
-        m_transformPool.emplace_back(transformTweener);
+        // The pool takes over the object the handle owned.
+        m_transformPool.emplace_back(static_cast<decltype(transformTweener)>(tween.release()));
     }
     ++m_slots[slot].generation;
     m_free.push_back(slot);

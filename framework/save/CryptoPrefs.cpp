@@ -41,7 +41,7 @@ bool CryptoPrefs::SetValue(std::string_view key, const Value& value) {
 }
 
 std::string CryptoPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    const std::string stored = Prefs::GetString(GetHash(key), defaultValue);
+    std::string stored = Prefs::GetString(GetHash(key), defaultValue);
     if (stored == defaultValue) return stored;
     std::optional<std::string> plain = CryptoUtil::Decrypt(stored);
     if (!plain) {

@@ -27,7 +27,7 @@ std::string Md5Stream::FinishHex() {
     EVP_DigestInit_ex(m_context, EVP_md5(), nullptr);
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
-    hex.reserve(length * 2);
+    hex.reserve(static_cast<size_t>(length) * 2);
     for (unsigned int i = 0; i < length; ++i) {
         hex += kHex[digest[i] >> 4];
         hex += kHex[digest[i] & 15];

@@ -97,7 +97,7 @@ void ClickHelper::RecordClickTime(const std::string& packageName, int32_t promot
 }
 
 platform::HostObjectRef ClickHelper::CreateAndroidBundleObject(const Hashtable& table) {
-    const platform::HostObjectRef bundle = HostBridge::NewObject(PackageBundle);
+    platform::HostObjectRef bundle = HostBridge::NewObject(PackageBundle);
     for (const auto& [key, value] : table) {
         switch (value.GetKind()) {
             case Kind::String:

@@ -2,6 +2,7 @@
 // paints every sprite and writes "<out>/<path>.png" (plus "<path>.sprite.json" with its
 // pixels-per-unit, pivot and nine-slice border when the entry gives them).
 //   art_generator --description content/art/sprites.json --font <ttf> --out build/<preset>/content
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,9 +46,7 @@ int Usage() {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     std::filesystem::path description, fontFile, out;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
@@ -86,4 +85,15 @@ int main(int argc, char** argv) {
     if (failures > 0) return 1;
     Log::Info("Art: {} sprites written to \"{}\"", entries->size(), out.string());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        Log::Error("Art: stopped: {}", error.what());
+        return 1;
+    }
 }

@@ -277,15 +277,19 @@ void DocumentBuilder::AddComponents(GameObject& object, const nlohmann::json& co
                 Error(path, "\"fields\" of " + typeName + " must be a JSON object");
                 continue;
             }
-            CheckResourceFields(*type, *fields, path + " (" + typeName + ")");
-            m_pending.push_back({component, type, &*fields, path + " (" + typeName + ")"});
+            std::string where = path;
+            where.append(" (").append(typeName).append(")");
+            CheckResourceFields(*type, *fields, where);
+            m_pending.push_back({component, type, &*fields, std::move(where)});
         }
     }
 }
 
 void DocumentBuilder::CheckResourceFields(const TypeInfo& type, const nlohmann::json& fields,
                                           const std::string& where) {
-    for (const auto& [name, value] : fields.items()) {
+    for (const auto& item : fields.items()) {
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         const FieldInfo* field = type.FindField(name);
         if (field == nullptr) continue;  // reported by LoadFields
         const bool single = field->kind == FieldKind::ResourcePath;
