@@ -172,6 +172,7 @@ void RenderPipeline::RenderFrame(RenderDevice& device) {
             Log::Exception("Render: screen overlay {} failed", overlay.id);
         }
     }
+    device.Flush();
 }
 
 int RenderPipeline::AddCameraOverlay(CameraOverlay overlay, int order) {

@@ -31,6 +31,8 @@ public:
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const uint32_t> indices, BlendMode blend = BlendMode::Alpha) override;
 
+    void Flush() override;
+
     // Call once per frame before drawing: frees GPU copies of textures unused for a while
     // (texture ids are never reused, so a freed texture's entry simply ages out).
     void BeginFrame();
