@@ -29,10 +29,10 @@ FixedPoint ToFixed(Vector2 p) {
         if (!(v == v)) v = 0.0f;  // NaN
         v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
         // Rounds half away from zero, as llround does, and gives its result for every value
-        // within the limit (a float times 256 plus a half loses no bit that decides it).
+        // within the limit: a float times 256 plus a half loses no bit that decides it, and
+        // the casts truncate, which is the floor for the positive sums they get.
         const double scaled = static_cast<double>(v) * static_cast<double>(kSubpixel);
-        return scaled >= 0.0 ? static_cast<int64_t>(std::floor(scaled + 0.5))
-                             : -static_cast<int64_t>(std::floor(-scaled + 0.5));
+        return scaled >= 0.0 ? static_cast<int64_t>(scaled + 0.5) : -static_cast<int64_t>(-scaled + 0.5);
     };
     return FixedPoint{snap(p.x), snap(p.y)};
 }
@@ -59,12 +59,10 @@ int64_t FloorDiv(int64_t value, int64_t divisor) {
 class SpanBound {
 public:
     SpanBound() = default;
-    SpanBound(int64_t numerator, int64_t perRow, int64_t divisor)
-        : m_quotient(FloorDiv(numerator, divisor)),
-          m_remainder(numerator - m_quotient * divisor),
-          m_quotientPerRow(FloorDiv(perRow, divisor)),
-          m_remainderPerRow(perRow - m_quotientPerRow * divisor),
-          m_divisor(divisor) {}
+    SpanBound(int64_t numerator, int64_t perRow, int64_t divisor) : m_divisor(divisor) {
+        Divide(numerator, m_quotient, m_remainder);
+        Divide(perRow, m_quotientPerRow, m_remainderPerRow);
+    }
     void NextRow() {
         m_quotient += m_quotientPerRow;
         m_remainder += m_remainderPerRow;
@@ -76,6 +74,21 @@ public:
     [[nodiscard]] int64_t Quotient() const { return m_quotient; }
 
 private:
+    // A double's quotient, put right in integers: exact, and far cheaper than a 64-bit
+    // division (the estimate is off by a step at most for any edge within the limit).
+    void Divide(int64_t value, int64_t& quotient, int64_t& remainder) const {
+        quotient = static_cast<int64_t>(static_cast<double>(value) / static_cast<double>(m_divisor));
+        remainder = value - quotient * m_divisor;
+        while (remainder < 0) {
+            --quotient;
+            remainder += m_divisor;
+        }
+        while (remainder >= m_divisor) {
+            ++quotient;
+            remainder -= m_divisor;
+        }
+    }
+
     int64_t m_quotient = 0;
     int64_t m_remainder = 0;  // 0 <= remainder < divisor
     int64_t m_quotientPerRow = 0;
@@ -200,22 +213,31 @@ void SoftwareRenderDevice::Clear(Color color) {
 
 void SoftwareRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                         std::span<const uint32_t> indices, BlendMode blend) {
+    // Shared corners are snapped once.
+    m_snapped.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const FixedPoint p = ToFixed(vertices[i].position);
+        m_snapped[i] = {p.x, p.y};
+    }
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
             indices[i + 2] >= vertices.size()) {
             continue;
         }
-        RasterTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texture,
+        RasterTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                       {m_snapped[indices[i]], m_snapped[indices[i + 1]], m_snapped[indices[i + 2]]}, texture,
                        blend);
     }
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 
 void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc,
-                                          const Texture* texture, BlendMode blend) {
+                                          const std::array<SnappedPoint, 3>& snapped, const Texture* texture,
+                                          BlendMode blend) {
     Image& image = Target();
     const Vertex* v[3] = {&va, &vb, &vc};
-    FixedPoint p[3] = {ToFixed(va.position), ToFixed(vb.position), ToFixed(vc.position)};
+    FixedPoint p[3] = {
+        {snapped[0].x, snapped[0].y}, {snapped[1].x, snapped[1].y}, {snapped[2].x, snapped[2].y}};
     int64_t area = Edge(p[0], p[1], p[2].x, p[2].y);
     if (area == 0) return;
     if (area < 0) {
