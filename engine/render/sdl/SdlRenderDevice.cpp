@@ -64,7 +64,7 @@ int SdlRenderDevice::GetHeight() const {
 void SdlRenderDevice::BeginFrame() {
     Flush();
     ++m_frame;
-    m_lastUpload = {};  // its entry's age must be renewed, and it may be freed below
+    m_lastEntry = nullptr;  // its age must be renewed, and it may be freed below
     for (auto* cache : {&m_textures, &m_targets}) {
         for (auto it = cache->begin(); it != cache->end();) {
             if (m_frame - it->second.lastUsedFrame > kEvictAfterFrames) {
@@ -131,19 +131,15 @@ SDL_Texture* SdlRenderDevice::TargetFor(const Texture& texture) {
 SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
     if (texture.IsRenderTarget()) return TargetFor(texture);
     // Sprites come in runs of one texture: the one just drawn needs no lookup.
-    if (m_lastUpload.texture != nullptr && m_lastUpload.id == texture.GetId() &&
-        m_lastUpload.version == texture.GetVersion() && m_lastUpload.width == texture.GetWidth() &&
-        m_lastUpload.height == texture.GetHeight()) {
-        return m_lastUpload.texture;
+    if (m_lastEntry != nullptr && m_lastId == texture.GetId() && m_lastEntry->texture != nullptr &&
+        m_lastEntry->version == texture.GetVersion() && m_lastEntry->width == texture.GetWidth() &&
+        m_lastEntry->height == texture.GetHeight()) {
+        return m_lastEntry->texture;
     }
-    SDL_Texture* uploaded = UploadToEntry(texture);
-    m_lastUpload = {uploaded, texture.GetId(), texture.GetVersion(), texture.GetWidth(), texture.GetHeight()};
-    return uploaded;
-}
-
-SDL_Texture* SdlRenderDevice::UploadToEntry(const Texture& texture) {
     Entry& entry = m_textures[texture.GetId()];
     entry.lastUsedFrame = m_frame;
+    m_lastEntry = &entry;
+    m_lastId = texture.GetId();
     if (entry.texture != nullptr && entry.version == texture.GetVersion() &&
         entry.width == texture.GetWidth() && entry.height == texture.GetHeight()) {
         return entry.texture;

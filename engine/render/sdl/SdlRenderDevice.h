@@ -52,7 +52,6 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     SDL_Texture* Upload(const Texture& texture);
-    SDL_Texture* UploadToEntry(const Texture& texture);
     SDL_Texture* TargetFor(const Texture& texture);
     void SurfaceSize(int& width, int& height) const;
 
@@ -60,14 +59,10 @@ private:
     std::unordered_map<uint64_t, Entry> m_textures;  // by texture id
     std::unordered_map<uint64_t, Entry> m_targets;   // render textures, by texture id
     uint64_t m_frame = 0;
-    // The texture drawn last in this frame, as it was uploaded.
-    struct LastUpload {
-        SDL_Texture* texture = nullptr;
-        uint64_t id = 0;
-        uint64_t version = 0;
-        int width = 0;
-        int height = 0;
-    } m_lastUpload;
+    // The entry of the texture drawn last in this frame (entries stay put in the map until
+    // they are freed, which happens only between frames).
+    const Entry* m_lastEntry = nullptr;
+    uint64_t m_lastId = 0;
     struct Scratch;  // SDL vertex and index buffers reused between calls
     std::unique_ptr<Scratch> m_scratch;
 };
