@@ -1,6 +1,9 @@
 // GameObject: creation, activation, component attachment and the scene-wide lookups.
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -174,23 +177,37 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
 }
 
 void GameObject::SendMessage(std::string_view methodName) const {
-    // Receivers first, then the calls: a receiver may add or remove components.
-    std::vector<std::pair<Handle<Component>, const MethodInfo*>> receivers;
+    // Receivers first, then the calls: a receiver may add or remove components. An object
+    // rarely has more than a few receivers, and those stay off the heap, so that clip events
+    // and clicks allocate nothing.
+    using Receiver = std::pair<Handle<Component>, const MethodInfo*>;
+    constexpr size_t kInlineReceivers = 4;
+    std::array<Receiver, kInlineReceivers> inlineReceivers;
+    std::vector<Receiver> moreReceivers;
+    size_t count = 0;
     for (const auto& component : m_components) {
         const TypeInfo* type = TypeRegistry::Of(*component);
         const MethodInfo* method = type ? type->FindMethod(methodName) : nullptr;
-        if (method != nullptr && method->call) receivers.emplace_back(component.get(), method);
+        if (method == nullptr || !method->call) continue;
+        if (count < kInlineReceivers) {
+            inlineReceivers[count] = Receiver(component.get(), method);
+        } else {
+            moreReceivers.emplace_back(component.get(), method);
+        }
+        ++count;
     }
-    if (receivers.empty()) {
+    if (count == 0) {
         Log::Warning("SendMessage {} has no receiver on '{}'", methodName, m_name);
         return;
     }
-    for (const auto& receiver : receivers) {
+    auto deliver = [&](const Receiver& receiver) {
         if (Component* component = receiver.first.Get()) {
-            const MethodInfo* method = receiver.second;
-            detail::World::Current().Guard(*component, methodName, [&] { method->call(*component); });
+            detail::World::Current().Guard(*component, methodName,
+                                           [&] { receiver.second->call(*component); });
         }
-    }
+    };
+    for (size_t i = 0; i < std::min(count, kInlineReceivers); ++i) deliver(inlineReceivers[i]);
+    for (const Receiver& receiver : moreReceivers) deliver(receiver);
 }
 
 }  // namespace engine

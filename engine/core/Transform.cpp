@@ -245,6 +245,12 @@ Vector3 Transform::GetLossyScale() const {
     auto column = [&](int c) {
         return Vector3(m_localToWorld.m[c * 4], m_localToWorld.m[c * 4 + 1], m_localToWorld.m[c * 4 + 2]);
     };
+    if (rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f && rotation.w == 1.0f) {
+        // Unturned (most sprites): the rotated axes are the unit axes to the bit, so the
+        // products below come out the same without the three rotations.
+        return {Vector3::Dot(column(0), Vector3::Right()), Vector3::Dot(column(1), Vector3::Up()),
+                Vector3::Dot(column(2), Vector3::Forward())};
+    }
     return {Vector3::Dot(column(0), rotation * Vector3::Right()),
             Vector3::Dot(column(1), rotation * Vector3::Up()),
             Vector3::Dot(column(2), rotation * Vector3::Forward())};

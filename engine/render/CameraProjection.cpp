@@ -3,7 +3,9 @@
 // is exact up to rounding.
 #include "engine/render/CameraProjection.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/Mathf.h"
 
@@ -18,10 +20,37 @@ float SafeDepth(float z) {
     return z < 0.0f ? -kMinDepth : kMinDepth;
 }
 
+// The very same bits: the cached values must be what the inputs give now.
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool SameBits(Quaternion a, Quaternion b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
 }  // namespace
 
+Quaternion CameraProjection::InverseRotation() const {
+    if (!m_hasInverse || !SameBits(m_inverseOf, rotation)) {
+        m_inverse = Quaternion::Inverse(rotation);
+        m_inverseOf = rotation;
+        m_hasInverse = true;
+    }
+    return m_inverse;
+}
+
+float CameraProjection::TanHalfFieldOfView() const {
+    if (!m_hasTan || !SameBits(m_tanOf, fieldOfView)) {
+        m_tan = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        m_tanOf = fieldOfView;
+        m_hasTan = true;
+    }
+    return m_tan;
+}
+
 Vector3 CameraProjection::WorldToCameraPoint(Vector3 world) const {
-    return Quaternion::Inverse(rotation) * (world - position);
+    return InverseRotation() * (world - position);
 }
 
 Vector3 CameraProjection::CameraToWorldPoint(Vector3 camera) const {
@@ -31,14 +60,14 @@ Vector3 CameraProjection::CameraToWorldPoint(Vector3 camera) const {
 Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
     const Vector3 c = WorldToCameraPoint(world);
     float halfHeight = orthographicSize;
-    if (!orthographic) halfHeight = SafeDepth(c.z) * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    if (!orthographic) halfHeight = SafeDepth(c.z) * TanHalfFieldOfView();
     const float halfWidth = halfHeight * aspect;
     return Vector3(0.5f + c.x / (2.0f * halfWidth), 0.5f + c.y / (2.0f * halfHeight), c.z);
 }
 
 Vector3 CameraProjection::ViewportToWorldPoint(Vector3 viewport) const {
     float halfHeight = orthographicSize;
-    if (!orthographic) halfHeight = viewport.z * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    if (!orthographic) halfHeight = viewport.z * TanHalfFieldOfView();
     const float halfWidth = halfHeight * aspect;
     const Vector3 c((viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight,
                     viewport.z);
@@ -66,7 +95,7 @@ Vector3 CameraProjection::ScreenToWorldPoint(Vector3 screen) const {
 
 float CameraProjection::PixelsPerUnitAt(float depth) const {
     float halfHeight = orthographicSize;
-    if (!orthographic) halfHeight = SafeDepth(depth) * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    if (!orthographic) halfHeight = SafeDepth(depth) * TanHalfFieldOfView();
     return pixelRect.height / (2.0f * std::abs(halfHeight));
 }
 

@@ -37,6 +37,20 @@ struct CameraProjection {
     [[nodiscard]] bool IsDepthVisible(float depth) const {
         return depth >= nearClipPlane && depth <= farClipPlane;
     }
+
+private:
+    // A frame asks one projection for thousands of points: the inverse rotation and the
+    // view's half height per unit of depth are worked out once for the values they come
+    // from, and again whenever those change.
+    [[nodiscard]] Quaternion InverseRotation() const;
+    [[nodiscard]] float TanHalfFieldOfView() const;
+
+    mutable Quaternion m_inverseOf;
+    mutable Quaternion m_inverse;
+    mutable float m_tanOf = 0.0f;
+    mutable float m_tan = 0.0f;
+    mutable bool m_hasInverse = false;
+    mutable bool m_hasTan = false;
 };
 
 }  // namespace engine

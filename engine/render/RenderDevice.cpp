@@ -109,8 +109,28 @@ void RenderDevice::FillPoints(std::span<const Vector2> points, Color color) {
     m_vertices.clear();
     m_indices.clear();
     for (Vector2 p : points) m_vertices.push_back(MakeVertex(p, c));
-    for (uint32_t i = 1; i + 1 < points.size(); ++i) {
-        m_indices.insert(m_indices.end(), {0u, i, i + 1});
+    // A strip zig-zagging down from the highest corner rather than a fan: any triangulation
+    // of a convex outline covers the same pixels once each, and this one gives short, wide
+    // triangles that a rasteriser walks in few rows, where a fan's slivers each span the
+    // whole height.
+    const auto n = static_cast<uint32_t>(points.size());
+    uint32_t top = 0;
+    for (uint32_t i = 1; i < n; ++i) {
+        if (points[i].y > points[top].y) top = i;
+    }
+    uint32_t left = (top + n - 1) % n;
+    uint32_t right = (top + 1) % n;
+    m_indices.insert(m_indices.end(), {top, right, left});
+    for (bool stepRight = true; (right + 1) % n != left; stepRight = !stepRight) {
+        if (stepRight) {
+            const uint32_t next = (right + 1) % n;
+            m_indices.insert(m_indices.end(), {right, next, left});
+            right = next;
+        } else {
+            const uint32_t next = (left + n - 1) % n;
+            m_indices.insert(m_indices.end(), {left, right, next});
+            left = next;
+        }
     }
     DrawGeometry(nullptr, m_vertices, m_indices);
 }

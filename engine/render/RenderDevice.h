@@ -70,6 +70,10 @@ public:
     virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                               std::span<const uint32_t> indices, BlendMode blend = BlendMode::Alpha) = 0;
 
+    // Hands what was drawn so far to the target, for back ends that gather triangles into
+    // fewer, larger calls; needed only before reading or showing the target another way.
+    virtual void Flush() {}
+
     // ---- Shapes --------------------------------------------------------------------------
     void FillRect(Rect rect, Color color);
     // The outline lies inside the rect, `thickness` pixels wide.

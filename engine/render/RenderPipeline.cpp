@@ -80,6 +80,23 @@ void InsertByOrder(std::vector<Entry>& entries, Entry entry) {
     entries.insert(at, std::move(entry));
 }
 
+// True when the first camera to draw on the screen clears all of it (cameras drawing into
+// textures come before it and leave the screen alone): a black fill under it would be
+// replaced pixel for pixel, and a full-screen fill is most of a software frame's clearing.
+bool FirstScreenCameraClearsAll(const RenderDevice& device, const std::vector<Camera*>& cameras) {
+    for (const Camera* camera : cameras) {
+        if (camera->targetTexture) continue;
+        if (camera->clearFlags != CameraClearFlags::Skybox &&
+            camera->clearFlags != CameraClearFlags::SolidColor)
+            return false;
+        const auto width = static_cast<float>(device.GetWidth());
+        const auto height = static_cast<float>(device.GetHeight());
+        const Rect rect = camera->GetProjectionFor(device.GetWidth(), device.GetHeight()).pixelRect;
+        return rect.XMin() <= 0.0f && rect.YMin() <= 0.0f && rect.XMax() >= width && rect.YMax() >= height;
+    }
+    return false;
+}
+
 void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Renderer*>& renderers,
                 std::vector<SortItem>& items) {
     device.SetRenderTarget(camera.targetTexture.get());
@@ -146,8 +163,6 @@ RenderPipeline& RenderPipeline::Install() {
 
 void RenderPipeline::RenderFrame(RenderDevice& device) {
     device.SetRenderTarget(nullptr);
-    // Whatever no camera covers is black rather than last frame's leftovers.
-    device.Clear(Color::Black());
     // A frame drawn from inside a frame (a screenshot taken by an overlay) gets lists of its
     // own and leaves the snapshot the outer frame is walking alone.
     static int depth = 0;
@@ -160,6 +175,8 @@ void RenderPipeline::RenderFrame(RenderDevice& device) {
     } leave;
     Renderer::CollectRenderers(lists.renderers);
     Camera::CollectCameras(lists.cameras);
+    // Whatever no camera covers is black rather than last frame's leftovers.
+    if (!FirstScreenCameraClearsAll(device, lists.cameras)) device.Clear(Color::Black());
     for (const Camera* camera : lists.cameras) DrawCamera(device, *camera, lists.renderers, lists.items);
     device.SetRenderTarget(nullptr);
     for (const ScreenOverlayEntry& overlay : GetOverlays().screenSnapshot) {
@@ -171,6 +188,7 @@ void RenderPipeline::RenderFrame(RenderDevice& device) {
             Log::Exception("Render: screen overlay {} failed", overlay.id);
         }
     }
+    device.Flush();
 }
 
 int RenderPipeline::AddCameraOverlay(CameraOverlay overlay, int order) {

@@ -28,7 +28,11 @@ FixedPoint ToFixed(Vector2 p) {
     const auto snap = [](float v) {
         if (!(v == v)) v = 0.0f;  // NaN
         v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
-        return static_cast<int64_t>(std::llround(static_cast<double>(v) * static_cast<double>(kSubpixel)));
+        // Rounds half away from zero, as llround does, and gives its result for every value
+        // within the limit: a float times 256 plus a half loses no bit that decides it, and
+        // the casts truncate, which is the floor for the positive sums they get.
+        const double scaled = static_cast<double>(v) * static_cast<double>(kSubpixel);
+        return scaled >= 0.0 ? static_cast<int64_t>(scaled + 0.5) : -static_cast<int64_t>(-scaled + 0.5);
     };
     return FixedPoint{snap(p.x), snap(p.y)};
 }
@@ -49,6 +53,48 @@ int64_t FloorDiv(int64_t value, int64_t divisor) {
     if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) --q;
     return q;
 }
+
+// floor(n / d) for n growing by a fixed amount per row, kept as quotient and remainder
+// so that each row costs additions only (d > 0).
+class SpanBound {
+public:
+    SpanBound() = default;
+    SpanBound(int64_t numerator, int64_t perRow, int64_t divisor) : m_divisor(divisor) {
+        Divide(numerator, m_quotient, m_remainder);
+        Divide(perRow, m_quotientPerRow, m_remainderPerRow);
+    }
+    void NextRow() {
+        m_quotient += m_quotientPerRow;
+        m_remainder += m_remainderPerRow;
+        if (m_remainder >= m_divisor) {
+            m_remainder -= m_divisor;
+            ++m_quotient;
+        }
+    }
+    [[nodiscard]] int64_t Quotient() const { return m_quotient; }
+
+private:
+    // A double's quotient, put right in integers: exact, and far cheaper than a 64-bit
+    // division (the estimate is off by a step at most for any edge within the limit).
+    void Divide(int64_t value, int64_t& quotient, int64_t& remainder) const {
+        quotient = static_cast<int64_t>(static_cast<double>(value) / static_cast<double>(m_divisor));
+        remainder = value - quotient * m_divisor;
+        while (remainder < 0) {
+            --quotient;
+            remainder += m_divisor;
+        }
+        while (remainder >= m_divisor) {
+            ++quotient;
+            remainder -= m_divisor;
+        }
+    }
+
+    int64_t m_quotient = 0;
+    int64_t m_remainder = 0;  // 0 <= remainder < divisor
+    int64_t m_quotientPerRow = 0;
+    int64_t m_remainderPerRow = 0;  // 0 <= this < divisor
+    int64_t m_divisor = 1;
+};
 
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -167,22 +213,31 @@ void SoftwareRenderDevice::Clear(Color color) {
 
 void SoftwareRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                         std::span<const uint32_t> indices, BlendMode blend) {
+    // Shared corners are snapped once.
+    m_snapped.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const FixedPoint p = ToFixed(vertices[i].position);
+        m_snapped[i] = {p.x, p.y};
+    }
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
             indices[i + 2] >= vertices.size()) {
             continue;
         }
-        RasterTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texture,
+        RasterTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                       {m_snapped[indices[i]], m_snapped[indices[i + 1]], m_snapped[indices[i + 2]]}, texture,
                        blend);
     }
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 
 void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, const Vertex& vc,
-                                          const Texture* texture, BlendMode blend) {
+                                          const std::array<SnappedPoint, 3>& snapped, const Texture* texture,
+                                          BlendMode blend) {
     Image& image = Target();
     const Vertex* v[3] = {&va, &vb, &vc};
-    FixedPoint p[3] = {ToFixed(va.position), ToFixed(vb.position), ToFixed(vc.position)};
+    FixedPoint p[3] = {
+        {snapped[0].x, snapped[0].y}, {snapped[1].x, snapped[1].y}, {snapped[2].x, snapped[2].y}};
     int64_t area = Edge(p[0], p[1], p[2].x, p[2].y);
     if (area == 0) return;
     if (area < 0) {
@@ -202,26 +257,36 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
     const int64_t maxX = std::max({p[0].x, p[1].x, p[2].x});
     const int64_t minY = std::min({p[0].y, p[1].y, p[2].y});
     const int64_t maxY = std::max({p[0].y, p[1].y, p[2].y});
-    const int64_t half = kSubpixel / 2;
+    constexpr int64_t kHalf = kSubpixel / 2;
     // Pixels whose centres fall inside the bounding box.
     const int x0 =
-        static_cast<int>(std::max<int64_t>(clipX0, FloorDiv(minX - half + kSubpixel - 1, kSubpixel)));
-    const int x1 = static_cast<int>(std::min<int64_t>(clipX1 - 1, FloorDiv(maxX - half, kSubpixel)));
+        static_cast<int>(std::max<int64_t>(clipX0, FloorDiv(minX - kHalf + kSubpixel - 1, kSubpixel)));
+    const int x1 = static_cast<int>(std::min<int64_t>(clipX1 - 1, FloorDiv(maxX - kHalf, kSubpixel)));
     const int y0 =
-        static_cast<int>(std::max<int64_t>(clipY0, FloorDiv(minY - half + kSubpixel - 1, kSubpixel)));
-    const int y1 = static_cast<int>(std::min<int64_t>(clipY1 - 1, FloorDiv(maxY - half, kSubpixel)));
+        static_cast<int>(std::max<int64_t>(clipY0, FloorDiv(minY - kHalf + kSubpixel - 1, kSubpixel)));
+    const int y1 = static_cast<int>(std::min<int64_t>(clipY1 - 1, FloorDiv(maxY - kHalf, kSubpixel)));
     if (x0 > x1 || y0 > y1) return;
 
     // Weight of vertex i is the edge opposite it.
     const int edgeFrom[3] = {1, 2, 0};
     const int edgeTo[3] = {2, 0, 1};
+    const int64_t half = kSubpixel / 2;
+    const int64_t px0 = static_cast<int64_t>(x0) * kSubpixel + half;
+    const int64_t py0 = static_cast<int64_t>(y0) * kSubpixel + half;
     int64_t bias[3];
     int64_t stepX[3];
+    int64_t stepY[3];
+    int64_t w[3];  // edge values at the first pixel of the current row
+    SpanBound bound[3];
     for (int i = 0; i < 3; ++i) {
         const FixedPoint a = p[edgeFrom[i]];
         const FixedPoint b = p[edgeTo[i]];
         bias[i] = OwnsTies(a, b) ? 0 : 1;
         stepX[i] = -(b.y - a.y) * kSubpixel;
+        stepY[i] = (b.x - a.x) * kSubpixel;
+        w[i] = Edge(a, b, px0, py0);
+        if (stepX[i] != 0)
+            bound[i] = SpanBound(w[i] - bias[i], stepY[i], stepX[i] > 0 ? stepX[i] : -stepX[i]);
     }
 
     const Color32 c0 = v[0]->color, c1 = v[1]->color, c2 = v[2]->color;
@@ -234,22 +299,24 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
     const bool opaqueFlat = flat && c0.a == 255 && blend == BlendMode::Alpha;
     uint8_t packed[4] = {c0.r, c0.g, c0.b, c0.a};
     for (int y = y0; y <= y1; ++y) {
-        const int64_t py = static_cast<int64_t>(y) * kSubpixel + half;
-        const int64_t px0 = static_cast<int64_t>(x0) * kSubpixel + half;
-        // Each edge function is linear along the row: solve for the covered span exactly
-        // instead of testing every pixel of the bounding box.
-        int64_t w[3];
+        if (y > y0) {
+            for (int i = 0; i < 3; ++i) {
+                w[i] += stepY[i];
+                if (stepX[i] != 0) bound[i].NextRow();
+            }
+        }
+        // Each edge function is linear along the row: the covered span is solved for
+        // exactly instead of testing every pixel of the bounding box, and the solution
+        // is carried from row to row in integers rather than divided out again.
         int64_t lo = x0;
         int64_t hi = x1;
         for (int i = 0; i < 3; ++i) {
-            w[i] = Edge(p[edgeFrom[i]], p[edgeTo[i]], px0, py);
-            const int64_t step = stepX[i];
-            if (step == 0) {
+            if (stepX[i] == 0) {
                 if (w[i] < bias[i]) lo = hi + 1;
-            } else if (step > 0) {
-                lo = std::max(lo, x0 - FloorDiv(w[i] - bias[i], step));  // first k with w + k step >= bias
+            } else if (stepX[i] > 0) {
+                lo = std::max(lo, x0 - bound[i].Quotient());  // first k with w + k step >= bias
             } else {
-                hi = std::min(hi, x0 + FloorDiv(w[i] - bias[i], -step));
+                hi = std::min(hi, x0 + bound[i].Quotient());
             }
         }
         if (lo > hi) continue;
@@ -258,12 +325,13 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
             for (int64_t x = lo; x <= hi; ++x) std::memcpy(row + x * 4, packed, 4);
             continue;
         }
-        for (int i = 0; i < 3; ++i) w[i] += stepX[i] * (lo - x0);
+        int64_t wx[3];
+        for (int i = 0; i < 3; ++i) wx[i] = w[i] + stepX[i] * (lo - x0);
         for (int64_t x = lo; x <= hi; ++x) {
             Rgba src = flatColor;
             if (!flat) {
-                const float l0 = static_cast<float>(static_cast<double>(w[0]) * invArea);
-                const float l1 = static_cast<float>(static_cast<double>(w[1]) * invArea);
+                const float l0 = static_cast<float>(static_cast<double>(wx[0]) * invArea);
+                const float l1 = static_cast<float>(static_cast<double>(wx[1]) * invArea);
                 const float l2 = 1.0f - l0 - l1;
                 src = Rgba{
                     (c0.r * l0 + c1.r * l1 + c2.r * l2) * kByte, (c0.g * l0 + c1.g * l1 + c2.g * l2) * kByte,
@@ -276,7 +344,7 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
                 }
             }
             if (src.a > 0.0f) Blend(row + x * 4, src, blend);
-            for (int i = 0; i < 3; ++i) w[i] += stepX[i];
+            for (int i = 0; i < 3; ++i) wx[i] += stepX[i];
         }
     }
 }

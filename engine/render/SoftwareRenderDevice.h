@@ -3,8 +3,11 @@
 // screenshots and the art generator. Same input, same pixels, on every run.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
@@ -34,11 +37,17 @@ protected:
 private:
     [[nodiscard]] Image& Target();
     [[nodiscard]] const Image& Target() const;
-    void RasterTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture,
-                        BlendMode blend);
+    // A corner in 1/256 pixel.
+    struct SnappedPoint {
+        int64_t x = 0;
+        int64_t y = 0;
+    };
+    void RasterTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
+                        const std::array<SnappedPoint, 3>& snapped, const Texture* texture, BlendMode blend);
 
     Image m_surface;
     std::optional<Rect> m_clip;
+    std::vector<SnappedPoint> m_snapped;  // the corners of one call, reused between calls
 };
 
 }  // namespace engine

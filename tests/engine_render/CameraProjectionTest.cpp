@@ -145,5 +145,36 @@ TEST(CameraProjection, PointsOnTheCameraPlaneStayFinite) {
     EXPECT_TRUE(std::isfinite(screen.y));
 }
 
+// A projection that was already asked keeps answering for its current values when game
+// code turns the camera or changes its field of view in between.
+TEST(CameraProjection, ChangedRotationAndFieldOfViewTakeEffectAfterUse) {
+    CameraProjection reused = BattleCamera();
+    const Vector3 point(1.5f, 0.0f, 6.0f);
+    (void)reused.WorldToScreenPoint(point);
+    (void)reused.PixelsPerUnitAt(20.0f);
+    struct Change {
+        Quaternion rotation;
+        float fieldOfView;
+    };
+    const Change changes[] = {{Quaternion::Euler(25, 10, 0), 60},
+                              {Quaternion::Euler(25, 10, 0), 45},
+                              {Quaternion::Euler(kPitch, 0, 0), 45}};
+    for (const Change& change : changes) {
+        reused.rotation = change.rotation;
+        reused.fieldOfView = change.fieldOfView;
+        CameraProjection fresh = BattleCamera();
+        fresh.rotation = change.rotation;
+        fresh.fieldOfView = change.fieldOfView;
+        const Vector3 a = reused.WorldToScreenPoint(point), b = fresh.WorldToScreenPoint(point);
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.z, b.z);
+        EXPECT_EQ(reused.PixelsPerUnitAt(20.0f), fresh.PixelsPerUnitAt(20.0f));
+        const Vector3 back = reused.ScreenToWorldPoint(a), freshBack = fresh.ScreenToWorldPoint(b);
+        EXPECT_EQ(back.x, freshBack.x);
+        EXPECT_EQ(back.z, freshBack.z);
+    }
+}
+
 }  // namespace
 }  // namespace engine

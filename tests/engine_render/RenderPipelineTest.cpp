@@ -117,6 +117,38 @@ TEST_F(RenderPass, EachCameraClearsOnlyItsViewport) {
     EXPECT_EQ(device.GetImage().GetPixel(90, 100), (Color32{0, 0, 255, 255}));
 }
 
+// A frame never shows the last one's pixels: what the screen cameras leave is black, and
+// a camera that clears the whole screen leaves nothing.
+TEST_F(RenderPass, PixelsNoScreenCameraClearsAreBlackNotLeftovers) {
+    constexpr Color32 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255};
+    struct Case {
+        const char* name;
+        Rect rect;
+        CameraClearFlags clear;
+        Color32 left, right;  // pixels (10, 100) and (90, 100); the top row as the right
+    };
+    const Case cases[] = {
+        {"whole screen cleared", Rect(0, 0, 1, 1), CameraClearFlags::SolidColor, kRed, kRed},
+        {"right half cleared", Rect(0.5f, 0, 0.5f, 1), CameraClearFlags::SolidColor, kBlack, kRed},
+        {"a bit short of the top", Rect(0, 0, 1, 0.99f), CameraClearFlags::Skybox, kRed, kRed},
+        {"nothing cleared", Rect(0, 0, 1, 1), CameraClearFlags::Depth, kBlack, kBlack},
+    };
+    SetScreenSize(100, 200);
+    Camera* camera = MakeMainCamera();
+    camera->backgroundColor = Color::Red();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->rect = c.rect;
+        camera->clearFlags = c.clear;
+        SoftwareRenderDevice device(100, 200);
+        device.Clear(Color::Green());  // the last frame
+        RenderPipeline::RenderFrame(device);
+        EXPECT_EQ(device.GetImage().GetPixel(10, 100), c.left);
+        EXPECT_EQ(device.GetImage().GetPixel(90, 100), c.right);
+        EXPECT_EQ(device.GetImage().GetPixel(90, 199), c.rect.height < 1 ? kBlack : c.right);
+    }
+}
+
 TEST_F(RenderPass, TargetCamerasFillTheirTextureBeforeTheScreenIsDrawn) {
     MakeMainCamera();
     Camera* model = GameObject::Create("Model Camera")->AddComponent<Camera>();

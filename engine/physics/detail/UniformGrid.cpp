@@ -233,58 +233,65 @@ void UniformGrid::Rehash(std::size_t bucketCount) {
 }
 
 void UniformGrid::BuildSourceTable() {
-    m_sourcePending.clear();
     m_largeSources.clear();
     m_sourceLayerBits = 0;
     m_sourceLow = {1, 1};  // empty until a source widens it
     m_sourceHigh = {0, 0};
-    for (int slot = 0; slot < static_cast<int>(m_sources.size()); ++slot) {
-        const int source = m_sources[static_cast<std::size_t>(slot)];
+    // Three walks over the sources (the covered area, the count of each slot, the entries
+    // in place) rather than a list of entries sorted afterwards: every byte of an entry is
+    // written once.
+    std::size_t entryCount = 0;
+    for (const int source : m_sources) {
         const ProxyCells& cells = m_proxies[source];
-        const int layerShift = LayerShiftOf(source);
-        m_sourceLayerBits |= 1ull << layerShift;
+        m_sourceLayerBits |= 1ull << LayerShiftOf(source);
         if (cells.largeIndex != -1) {
             m_largeSources.push_back(source);
             continue;
         }
-        if (m_sourcePending.empty()) {
+        if (entryCount == 0) {
             m_sourceLow = cells.low;
             m_sourceHigh = cells.high;
         }
         m_sourceLow = {std::min(m_sourceLow.u, cells.low.u), std::min(m_sourceLow.v, cells.low.v)};
         m_sourceHigh = {std::max(m_sourceHigh.u, cells.high.u), std::max(m_sourceHigh.v, cells.high.v)};
-        for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
-            for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
-                m_sourcePending.push_back(
-                    {cells.box, {u, v}, cells.low, source, 0, static_cast<std::uint32_t>(layerShift)});
-            }
-        }
+        entryCount += static_cast<std::size_t>(cells.high.u - cells.low.u + 1) *
+                      static_cast<std::size_t>(cells.high.v - cells.low.v + 1);
     }
     // Dense over the covered area when it is not much larger than the entries, else hashed.
-    const std::int64_t area = m_sourcePending.empty()
+    const std::int64_t area = entryCount == 0
                                   ? 0
                                   : static_cast<std::int64_t>(m_sourceHigh.u - m_sourceLow.u + 1) *
                                         (m_sourceHigh.v - m_sourceLow.v + 1);
-    m_sourceDense =
-        area <= std::max<std::int64_t>(4096, static_cast<std::int64_t>(m_sourcePending.size()) * 8);
+    m_sourceDense = area <= std::max<std::int64_t>(4096, static_cast<std::int64_t>(entryCount) * 8);
     std::size_t slotCount = static_cast<std::size_t>(area);
     if (!m_sourceDense) {
         slotCount = 16;
-        while (slotCount < m_sourcePending.size() * 2) slotCount *= 2;
+        while (slotCount < entryCount * 2) slotCount *= 2;
         m_sourceMask = static_cast<std::uint32_t>(slotCount - 1);
     }
     // Counting sort by slot: count into each slot's end, then fill every slot from its end
     // down, which leaves m_sourceStarts[s] at the slot's first entry.
     assert(slotCount < (std::size_t{1} << 26));  // what an entry's slot field holds
     m_sourceStarts.assign(slotCount + 1, 0);
-    for (SourceEntry& e : m_sourcePending) {
-        e.bucket = static_cast<std::uint32_t>(SourceSlotOf(e.cell.u, e.cell.v));
-        ++m_sourceStarts[e.bucket];
-    }
+    auto forEachCell = [this](auto&& visit) {
+        for (const int source : m_sources) {
+            const ProxyCells& cells = m_proxies[source];
+            if (cells.largeIndex != -1) continue;
+            for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
+                for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) visit(source, cells, u, v);
+            }
+        }
+    };
+    forEachCell([this](int, const ProxyCells&, std::int32_t u, std::int32_t v) {
+        ++m_sourceStarts[static_cast<std::size_t>(SourceSlotOf(u, v))];
+    });
     for (std::size_t b = 1; b <= slotCount; ++b) m_sourceStarts[b] += m_sourceStarts[b - 1];
-    m_sourceEntries.resize(m_sourcePending.size());
-    for (const SourceEntry& e : m_sourcePending)
-        m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[e.bucket])] = e;
+    m_sourceEntries.resize(entryCount);
+    forEachCell([this](int source, const ProxyCells& cells, std::int32_t u, std::int32_t v) {
+        const auto slot = static_cast<std::uint32_t>(SourceSlotOf(u, v));
+        m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[slot])] = {
+            cells.box, {u, v}, cells.low, source, slot, static_cast<std::uint32_t>(LayerShiftOf(source))};
+    });
 }
 
 void UniformGrid::BeginStamp() {

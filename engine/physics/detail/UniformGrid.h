@@ -136,8 +136,7 @@ private:
     std::vector<int> m_large;
     std::vector<int> m_sources;
     std::vector<int> m_present;
-    std::vector<SourceEntry> m_sourcePending;  // the source table: entries before and after bucketing
-    std::vector<SourceEntry> m_sourceEntries;
+    std::vector<SourceEntry> m_sourceEntries;  // the source table, by slot
     std::vector<int> m_sourceStarts;
     std::vector<int> m_largeSources;
     std::uint64_t m_sourceLayerBits = 0;  // LayerMatrix::BitOf of every source

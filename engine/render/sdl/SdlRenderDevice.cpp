@@ -22,15 +22,22 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 
 }  // namespace
 
+// Consecutive triangles of one texture and blend mode, not yet handed to SDL: one
+// SDL_RenderGeometry call per run rather than per sprite. Whatever changes what SDL draws
+// with or into (clip, target, texture contents, clearing, presenting) hands the run over
+// first, so the order of the pixels is the order of the calls.
 struct SdlRenderDevice::Scratch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    SDL_Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Alpha;
 };
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     : m_renderer(renderer), m_scratch(std::make_unique<Scratch>()) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
+    Flush();
     for (auto& [id, entry] : m_textures) SDL_DestroyTexture(entry.texture);
     for (auto& [id, entry] : m_targets) SDL_DestroyTexture(entry.texture);
 }
@@ -55,7 +62,9 @@ int SdlRenderDevice::GetHeight() const {
 }
 
 void SdlRenderDevice::BeginFrame() {
+    Flush();
     ++m_frame;
+    m_lastEntry = nullptr;  // its age must be renewed, and it may be freed below
     for (auto* cache : {&m_textures, &m_targets}) {
         for (auto it = cache->begin(); it != cache->end();) {
             if (m_frame - it->second.lastUsedFrame > kEvictAfterFrames) {
@@ -69,10 +78,12 @@ void SdlRenderDevice::BeginFrame() {
 }
 
 void SdlRenderDevice::Present() {
+    Flush();
     SDL_RenderPresent(m_renderer);
 }
 
 void SdlRenderDevice::ApplyClipRect(const std::optional<Rect>& clip) {
+    Flush();
     if (!clip) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
@@ -88,6 +99,7 @@ void SdlRenderDevice::ApplyClipRect(const std::optional<Rect>& clip) {
 }
 
 void SdlRenderDevice::ApplyRenderTarget(RenderTexture* target) {
+    Flush();
     SDL_Texture* texture = target != nullptr ? TargetFor(*target) : nullptr;
     if (SDL_SetRenderTarget(m_renderer, texture) != 0) {
         Log::Error("Render: cannot draw into a render texture ({})", SDL_GetError());
@@ -101,6 +113,7 @@ SDL_Texture* SdlRenderDevice::TargetFor(const Texture& texture) {
         entry.height == texture.GetHeight()) {
         return entry.texture;
     }
+    Flush();
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     entry.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                       texture.GetWidth(), texture.GetHeight());
@@ -117,12 +130,21 @@ SDL_Texture* SdlRenderDevice::TargetFor(const Texture& texture) {
 
 SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
     if (texture.IsRenderTarget()) return TargetFor(texture);
+    // Sprites come in runs of one texture: the one just drawn needs no lookup.
+    if (m_lastEntry != nullptr && m_lastId == texture.GetId() && m_lastEntry->texture != nullptr &&
+        m_lastEntry->version == texture.GetVersion() && m_lastEntry->width == texture.GetWidth() &&
+        m_lastEntry->height == texture.GetHeight()) {
+        return m_lastEntry->texture;
+    }
     Entry& entry = m_textures[texture.GetId()];
     entry.lastUsedFrame = m_frame;
+    m_lastEntry = &entry;
+    m_lastId = texture.GetId();
     if (entry.texture != nullptr && entry.version == texture.GetVersion() &&
         entry.width == texture.GetWidth() && entry.height == texture.GetHeight()) {
         return entry.texture;
     }
+    Flush();  // the run may still show this texture's old contents
     if (entry.texture == nullptr || entry.width != texture.GetWidth() ||
         entry.height != texture.GetHeight()) {
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
@@ -145,6 +167,7 @@ SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    Flush();
     const Color32 c = color.ToColor32();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
@@ -159,34 +182,44 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
     if (texture != nullptr) {
         sdlTexture = Upload(*texture);
         if (sdlTexture == nullptr) return;
-        SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
     }
+    Scratch& run = *m_scratch;
+    if (!run.indices.empty() && (run.texture != sdlTexture || run.blend != blend)) Flush();
+    run.texture = sdlTexture;
+    run.blend = blend;
+    const size_t first = run.vertices.size();
     const float height = static_cast<float>(GetHeight());
-    Scratch& scratch = *m_scratch;
-    scratch.vertices.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        scratch.vertices[i] = SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y},
-                                         SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                         SDL_FPoint{v.uv.x, 1.0f - v.uv.y}};
+    for (const Vertex& v : vertices) {
+        run.vertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y},
+                                          SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                          SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
     }
-    scratch.indices.clear();
+    const size_t count = vertices.size();
+    const int base = static_cast<int>(first);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
-            indices[i + 2] >= vertices.size()) {
-            continue;
+        if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count) continue;
+        run.indices.insert(run.indices.end(),
+                           {base + static_cast<int>(indices[i]), base + static_cast<int>(indices[i + 1]),
+                            base + static_cast<int>(indices[i + 2])});
+    }
+}
+
+void SdlRenderDevice::Flush() {
+    Scratch& run = *m_scratch;
+    if (!run.indices.empty()) {
+        if (run.texture != nullptr) {
+            SDL_SetTextureBlendMode(run.texture, ToSdl(run.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(run.blend));
         }
-        scratch.indices.insert(scratch.indices.end(),
-                               {static_cast<int>(indices[i]), static_cast<int>(indices[i + 1]),
-                                static_cast<int>(indices[i + 2])});
+        if (SDL_RenderGeometry(m_renderer, run.texture, run.vertices.data(),
+                               static_cast<int>(run.vertices.size()), run.indices.data(),
+                               static_cast<int>(run.indices.size())) != 0) {
+            Log::Error("Render: SDL_RenderGeometry failed ({})", SDL_GetError());
+        }
     }
-    if (SDL_RenderGeometry(m_renderer, sdlTexture, scratch.vertices.data(),
-                           static_cast<int>(scratch.vertices.size()), scratch.indices.data(),
-                           static_cast<int>(scratch.indices.size())) != 0) {
-        Log::Error("Render: SDL_RenderGeometry failed ({})", SDL_GetError());
-    }
+    run.vertices.clear();
+    run.indices.clear();
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const uint32_t> indices, BlendMode blend = BlendMode::Alpha) override;
 
+    void Flush() override;
+
     // Call once per frame before drawing: frees GPU copies of textures unused for a while
     // (texture ids are never reused, so a freed texture's entry simply ages out).
     void BeginFrame();
@@ -57,6 +59,10 @@ private:
     std::unordered_map<uint64_t, Entry> m_textures;  // by texture id
     std::unordered_map<uint64_t, Entry> m_targets;   // render textures, by texture id
     uint64_t m_frame = 0;
+    // The entry of the texture drawn last in this frame (entries stay put in the map until
+    // they are freed, which happens only between frames).
+    const Entry* m_lastEntry = nullptr;
+    uint64_t m_lastId = 0;
     struct Scratch;  // SDL vertex and index buffers reused between calls
     std::unique_ptr<Scratch> m_scratch;
 };

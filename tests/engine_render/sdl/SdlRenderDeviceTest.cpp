@@ -33,6 +33,7 @@ protected:
 
     // Pixel (x, y) with y up, as the engine counts.
     Color32 Pixel(int x, int y) {
+        device->Flush();
         SDL_RenderFlush(renderer);
         const auto* row = static_cast<const uint8_t*>(surface->pixels) + (kSize - 1 - y) * surface->pitch;
         const uint8_t* p = row + x * 4;
@@ -121,6 +122,35 @@ TEST_F(SdlDevice, TexturesKeepTheirUpright) {
     texture.MarkChanged();
     device->DrawTexture(texture, Rect(0, 0, kSize, kSize));
     EXPECT_EQ(Pixel(8, 8), (Color32{255, 255, 0, 255}));
+}
+
+// Triangles are handed to SDL in runs of one texture and blend mode; the runs must keep
+// the order of the calls and show each texture as it was when it was drawn.
+TEST_F(SdlDevice, GatheredDrawsKeepTheirOrderAndTheirTexturesContents) {
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    Texture first(Image(8, 8, red), FilterMode::Point);
+    Texture second(Image(8, 8, green), FilterMode::Point);
+    const auto draw = [&](RenderDevice& d) {
+        d.Clear(Color::Black());
+        d.DrawTexture(first, Rect(0, 0, 40, 40));     // under the next two
+        d.DrawTexture(second, Rect(10, 10, 40, 40));  // over the first
+        d.DrawTexture(first, Rect(20, 20, 40, 40));   // over both again
+        d.DrawTexture(first, Rect(0, 50, 10, 10), Color::White(), Rect(0, 0, 1, 1), BlendMode::Additive);
+        d.FillRect(Rect(30, 0, 10, 10), Color::Blue());  // untextured, over the first
+    };
+    ExpectSamePixels(draw, {{5, 5}, {15, 15}, {25, 25}, {55, 55}, {5, 55}, {35, 5}, {45, 15}});
+    EXPECT_EQ(Pixel(15, 15), green);
+    EXPECT_EQ(Pixel(25, 25), red);
+    EXPECT_EQ(Pixel(35, 5), blue);
+
+    // A texture changed between two draws: the first keeps the old picture.
+    device->Clear(Color::Black());
+    device->DrawTexture(first, Rect(0, 0, 32, 64));
+    first.GetMutableImage().Fill(blue);
+    first.MarkChanged();
+    device->DrawTexture(first, Rect(32, 0, 32, 64));
+    EXPECT_EQ(Pixel(10, 10), red);
+    EXPECT_EQ(Pixel(50, 10), blue);
 }
 
 TEST_F(SdlDevice, RenderTexturesReceiveDrawingAndShowIt) {
