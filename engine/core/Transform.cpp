@@ -242,7 +242,7 @@ Vector3 Transform::GetLossyScale() const {
     // Each matrix column is a rotated, scaled axis; projecting it back on the rotated
     // axis leaves the scale along it, sign included.
     const Quaternion rotation = m_worldRotation;
-    auto column = [&](int c) {
+    auto column = [&](std::size_t c) {
         return Vector3(m_localToWorld.m[c * 4], m_localToWorld.m[c * 4 + 1], m_localToWorld.m[c * 4 + 2]);
     };
     if (rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f && rotation.w == 1.0f) {

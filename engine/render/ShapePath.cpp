@@ -36,7 +36,7 @@ std::vector<Vector2> ShapePath::RoundedRectangle(Rect rect, float radius, int co
                                 {rect.XMin() + radius, rect.YMax() - radius},
                                 {rect.XMin() + radius, rect.YMin() + radius}};
     std::vector<Vector2> points;
-    points.reserve(static_cast<size_t>(4 * (cornerSegments + 1)));
+    points.reserve(4 * static_cast<size_t>(cornerSegments + 1));
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(corner);
         for (int i = 0; i <= cornerSegments; ++i) {
@@ -71,7 +71,7 @@ std::vector<Vector2> ShapePath::Capsule(Vector2 a, Vector2 b, float radius, int 
     const float baseAngle = std::atan2(axis.y, axis.x);
     const int half = Mathf::Max(segments / 2, 2);
     std::vector<Vector2> points;
-    points.reserve(static_cast<size_t>(2 * (half + 1)));
+    points.reserve(2 * static_cast<size_t>(half + 1));
     // Cap around b from -90 to +90 degrees of the axis, then around a from +90 to +270.
     for (int i = 0; i <= half; ++i) {
         const float angle =

@@ -32,6 +32,7 @@ FixedPoint ToFixed(Vector2 p) {
         // within the limit: a float times 256 plus a half loses no bit that decides it, and
         // the casts truncate, which is the floor for the positive sums they get.
         const double scaled = static_cast<double>(v) * static_cast<double>(kSubpixel);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact here, as the comment above shows
         return scaled >= 0.0 ? static_cast<int64_t>(scaled + 0.5) : -static_cast<int64_t>(-scaled + 0.5);
     };
     return FixedPoint{snap(p.x), snap(p.y)};
@@ -97,6 +98,8 @@ private:
 };
 
 uint8_t ToByte(float value) {
+    // The stored pixels depend on this exact rounding (screenshot tests pin them).
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

@@ -12,7 +12,7 @@ namespace engine::detail {
 Placement Placement::Of(const Transform& transform) {
     Placement placement = ScaleOf(transform);
     const float* m = placement.matrix->m;
-    for (int column = 0; column < 3; ++column) {
+    for (std::size_t column = 0; column < 3; ++column) {
         const float length = placement.scale[column];
         if (length > 0.0f)
             placement.axes[column] = Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]} / length;
@@ -24,7 +24,7 @@ Placement Placement::ScaleOf(const Transform& transform) {
     Placement placement;
     placement.matrix = &transform.GetLocalToWorldMatrix();
     const float* m = placement.matrix->m;
-    for (int column = 0; column < 3; ++column)
+    for (std::size_t column = 0; column < 3; ++column)
         placement.scale[column] = Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]}.Magnitude();
     return placement;
 }
@@ -32,7 +32,7 @@ Placement Placement::ScaleOf(const Transform& transform) {
 float Placement::LargestScaleOf(const Matrix4x4& matrix) {
     const float* m = matrix.m;
     float largest = 0.0f;
-    for (int column = 0; column < 3; ++column)
+    for (std::size_t column = 0; column < 3; ++column)
         largest =
             std::max(largest, Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]}.SqrMagnitude());
     return std::sqrt(largest);

@@ -75,7 +75,7 @@ void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
     for (std::int32_t u = low.u; u <= high.u; ++u) {
         for (std::int32_t v = low.v; v <= high.v; ++v) added += within({u, v}, cells.low, cells.high) ? 0 : 1;
     }
-    if (static_cast<std::size_t>(m_nodeCount + added) > m_solidBuckets.size()) {
+    if (static_cast<std::size_t>(m_nodeCount) + static_cast<std::size_t>(added) > m_solidBuckets.size()) {
         Rehash(std::max<std::size_t>(64, m_solidBuckets.size() * 2));
     }
     for (std::int32_t u = low.u; u <= high.u; ++u) {
