@@ -8,7 +8,9 @@
 #include "framework/EventManager.h"
 #include "framework/EventNames.h"
 #include "services/AdjustPoint.h"
+#include "services/RewardVideoMonoObject.h"
 #include "services/VideoCallBack.h"
+#include "services/VostrandAdManager.h"
 #include "services/sdk/VostrandSDK.h"
 
 namespace {
@@ -165,8 +167,19 @@ void SDKManager::ShowRewardAd(ADTrigger trigger, bool isClearAll) {
         LoadRewardAd();
         return;
     }
-    Guarded("OnRewardOpen", [&] { VostrandSDK::OnRewardOpen(GetADTrigger(trigger)); });
-    AdManager("ShowRewardAd")->ShowRewardVideo(GetADTrigger(trigger), isClearAll);
+    const std::string t = GetADTrigger(trigger);
+    // Each show replaces the listeners, so the last shown video's trigger is the one logged.
+    VostrandAdManager::SetShowRewardAdListener(
+        [t] { Guarded("OnRewardShow", [&] { VostrandSDK::OnRewardShow(t); }); },
+        [t] { Guarded("OnRewardClick", [&] { VostrandSDK::OnRewardClick(t); }); },
+        [t] {
+            SDKManager::Instance().LoadRewardAd();
+            Guarded("OnRewardClose", [&] { VostrandSDK::OnRewardClose(t); });
+        },
+        [trigger] { RewardPaidOut(trigger); });
+    if (isClearAll) RewardVideoMonoObject::ClearAll();
+    Guarded("OnRewardOpen", [&] { VostrandSDK::OnRewardOpen(t); });
+    AdManager("ShowRewardAd")->ShowRewardVideo(t, isClearAll);
 }
 
 void SDKManager::LoadRewardAd() {
@@ -192,8 +205,16 @@ void SDKManager::ShowInterstitialAd(bool isReadyLogEvent, ADTrigger trigger) {
         LoadInterstitialAd();
         return;
     }
-    Guarded("OnInterstitialOpen", [&] { VostrandSDK::OnInterstitialOpen(GetADTrigger(trigger)); });
-    AdManager("ShowInterstitialAd")->ShowInterstitial(GetADTrigger(trigger));
+    const std::string t = GetADTrigger(trigger);
+    VostrandAdManager::SetShowInterstitialAdListener(
+        [t] { Guarded("OnInterstitialShow", [&] { VostrandSDK::OnInterstitialShow(t); }); },
+        [t] { Guarded("OnInterstitialClick", [&] { VostrandSDK::OnInterstitialClick(t); }); },
+        [t] {
+            SDKManager::Instance().LoadInterstitialAd();
+            Guarded("OnInterstitialClose", [&] { VostrandSDK::OnInterstitialClose(t); });
+        });
+    Guarded("OnInterstitialOpen", [&] { VostrandSDK::OnInterstitialOpen(t); });
+    AdManager("ShowInterstitialAd")->ShowInterstitial(t);
 }
 
 bool SDKManager::Access::IsRewardAdReady(bool isLogEvent, ADTrigger trigger) const {

@@ -1,11 +1,14 @@
 #include "services/ServicesInstall.h"
 
 #include <any>
+#include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/Analytics.h"
+#include "platform/ads/HouseAdSdk.h"
 #include "platform/maker/DesktopHost.h"
 #include "platform/os/LinkOpener.h"
 #include "platform/os/Packages.h"
@@ -13,11 +16,17 @@
 #include "promo/util/DownLoad.h"
 #include "promo/util/DownLoadManager.h"
 #include "promo/util/Loom.h"
+#include "services/MediationSDK.h"
+#include "services/RewardVideoMonoObject.h"
 #include "services/SDKManager.h"
+#include "services/VostrandAdManager.h"
 #include "services/sdk/VostrandObject.h"
 #include "services/sdk/VostrandSDK.h"
 
 namespace {
+
+// Encoded at build time by the ad clip generator.
+constexpr std::string_view kRewardClip = "Video/reward_ad.ogv";
 
 template <typename T>
 void RegisterType(const char* name) {
@@ -31,6 +40,8 @@ void RegisterComponentTypes() {
     RegisterType<SDKManager>("SDKManager");
     RegisterType<VostrandObject>("VostrandObject");
     RegisterType<Loom>("Loom");
+    RegisterType<MediationSDK>("MediationSDK");
+    RegisterType<RewardVideoMonoObject>("RewardVideoMonoObject");
     RegisterType<Orbivo::DownLoad>("DownLoad");
     RegisterType<Orbivo::DownLoadManager>("DownLoadManager");
 }
@@ -68,6 +79,16 @@ void InstallServices(const std::string& persistentFolder, LinkOpening links) {
     VostrandSDK::Reset();
     Orbivo::ClickHelper::Reset();
     RegisterComponentTypes();
+
+    // The house ads stand in for the mediation SDK; the SDK manager asks the ad manager.
+    // The SDK's thread appends to Loom's queue until it is joined at exit, so the queue
+    // is made first (and goes last).
+    (void)Loom::ExecuteOnMainThreadQueue();
+    platform::ads::HouseAdSettings houseAds;
+    houseAds.rewardClip =
+        engine::ContentPaths::Resolve(kRewardClip).value_or(std::filesystem::path(kRewardClip));
+    platform::ads::InstallMediationSdk(std::make_shared<platform::ads::HouseAdSdk>(std::move(houseAds)));
+    SDKManager::SetAdManager(std::make_shared<VostrandAdManagerLink>());
 
     static SdkAnalyticsSink sink;
     Analytics::InstallSink(&sink);

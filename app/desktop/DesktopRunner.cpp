@@ -21,6 +21,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderPipeline.h"
+#include "platform/ads/AdFront.h"
+#include "platform/ads/MediationSdk.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 
 using namespace engine;
@@ -89,11 +91,18 @@ void DesktopRunner::Run(const std::function<void()>& startGame) {
         while (SDL_PollEvent(&event) != 0) HandleEvent(event);
         if (Application::IsQuitRequested()) break;
         m_device->BeginFrame();
-        engine.Tick();
+        // An ad in front stands in for the game, as a phone's ad activity does.
+        const int rate = Application::TargetFrameRate();
+        if (platform::ads::StepAdInFront(rate > 0 ? 1.0 / rate : 1.0 / 60.0)) {
+            RenderPipeline::RenderFrame(*m_device);
+        } else {
+            engine.Tick();
+        }
         m_device->Present();
         WaitForNextFrame();
     }
     RenderPipeline::Install().SetDevice(nullptr);
+    platform::ads::ShutdownMediationSdk();  // its thread queues into the engine's world
     engine.Shutdown();
     // The phone saves preferences when the game goes away; so does the desktop.
     Prefs::Save();
@@ -135,6 +144,11 @@ void DesktopRunner::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                if (auto* front = platform::ads::AdFront::Active()) {
+                    front->Tap({static_cast<float>(event.button.x), screenY(event.button.y)},
+                               m_options.designWidth, m_options.designHeight);
+                    break;
+                }
                 InputFeed::PointerDown(0, static_cast<float>(event.button.x), screenY(event.button.y));
             }
             break;

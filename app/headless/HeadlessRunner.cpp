@@ -20,6 +20,8 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
 #include "game/GameCtrl.h"
+#include "platform/ads/AdFront.h"
+#include "platform/ads/MediationSdk.h"
 #include "game/GameState.h"
 #include "services/ServicesInstall.h"
 
@@ -82,7 +84,8 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
     }
     if (summary.started) {
         for (int frame = 0; frame < options.frames && !Application::IsQuitRequested(); ++frame) {
-            engine.Tick();
+            // An ad in front stands in for the game; nothing taps it closed here.
+            if (!platform::ads::StepAdInFront(1.0 / 60.0)) engine.Tick();
             ++summary.frames;
             summary.peakObjects = std::max(summary.peakObjects, engine.ObjectCount());
             if (IsScreenshotFrame(options, summary.frames)) {
@@ -97,6 +100,7 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
             if (!options.stopAtState.empty() && IsInState(options.stopAtState)) break;
         }
     }
+    platform::ads::ShutdownMediationSdk();
     summary.simulatedSeconds = Time::UnscaledTime();
     summary.activeScene = SceneManager::GetActiveScene().GetName();
     if (const GameCtrl* controller = Object::FindObjectOfType<GameCtrl>()) {
