@@ -24,9 +24,19 @@ public:
     void SetValue(engine::Transform* target, std::string_view text);
 
     engine::Handle<engine::Text> lbl_Damage;
+    // The template's motion: rises at riseSpeed UI units a second, fades out over
+    // fadeTime seconds once fadeAfter seconds have passed.
+    float riseSpeed = 0.0f;
+    float fadeAfter = 0.0f;
+    float fadeTime = 0.0f;
 
 protected:
     void Awake() override;
+    void Update() override;
+
+private:
+    float m_age = 0.0f;
+    float m_alpha = 1.0f;  // the label's own alpha, restored on every reuse
 };
 
-ENGINE_COMPONENT(UIItemDamage, engine::Behaviour);
+ENGINE_COMPONENT(UIItemDamage, engine::Behaviour, riseSpeed, fadeAfter, fadeTime);
