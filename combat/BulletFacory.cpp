@@ -6,10 +6,15 @@
 #include "combat/BulletParabola.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "framework/PoolManager.h"
 #include "model/WeaponInfo.h"
 
 using namespace engine;
+
+BulletFacory::BulletFacory() {
+    Physics::IgnoreLayerCollision(kBulletLayer, kBulletLayer, true);
+}
 
 BaseBullet* BulletFacory::GetBullet(const WeaponInfo& weaponInfo, Transform* owner) {
     Transform* muzzle = owner != nullptr ? owner->Find(weaponInfo.ShotPortRelativePath) : nullptr;

@@ -18,6 +18,12 @@ class WeaponInfo;
 
 class BulletFacory : public BaseFactory<BulletFacory> {
 public:
+    // The layer of the bullet templates; bullets never meet each other, so the physics
+    // step looks up no bullet pairs.
+    static constexpr int kBulletLayer = 8;
+
+    BulletFacory();
+
     // A bullet at `owner`'s muzzle (the origin without one) for the weapon; none when the
     // pool has no template at the weapon's bullet path or the flight type is unknown.
     BaseBullet* GetBullet(const WeaponInfo& weaponInfo, engine::Transform* owner);

@@ -166,10 +166,17 @@ TEST_F(Flight, WeaponTwentyExplodesWhereverItEnds) {
 }
 
 TEST_F(Flight, ParticlesSwitchedOffAtALaunchStayOff) {
-    DebugToggle::IsButtleParticle = false;
     BaseBullet* bullet = Launch(BulletPathType::Line, 10, 12);
-    GameObject* trail = bullet->GetTransform()->Find("Trail")->GetGameObject();
-    EXPECT_FALSE(trail->IsActiveSelf());
+    GameObject* holder = GameObject::Create("Holder");
+    holder->GetTransform()->SetParent(bullet->GetTransform(), false);
+    GameObject* trail = GameObject::Create("Trail");
+    trail->GetTransform()->SetParent(holder->GetTransform(), false);
+    trail->AddComponent<engine::ParticleSystem>();
+    bullet->Dispose();
+    DebugToggle::IsButtleParticle = false;
+    ASSERT_EQ(Launch(BulletPathType::Line, 10, 12), bullet);
+    EXPECT_FALSE(trail->IsActiveSelf()) << "a particle object below a plain child is found too";
+    EXPECT_TRUE(holder->IsActiveSelf());
     bullet->Dispose();
     DebugToggle::IsButtleParticle = true;
     BaseBullet* again = Launch(BulletPathType::Line, 10, 12);
