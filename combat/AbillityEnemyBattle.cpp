@@ -49,7 +49,8 @@ void AbillityEnemyBattle::OnUpdate() {
         }
         const auto* attributes = owner->RoleInfo ? owner->RoleInfo->RoleAttributes.get() : nullptr;
         const float reach = attributes != nullptr ? attributes->AttackDistance : 0.0f;
-        if (toHero.Magnitude() <= reach && _attackTime <= 0.0f && CombatHooks::Current().IsOnScreen(self->GetPosition()) &&
+        if (toHero.Magnitude() <= reach && _attackTime <= 0.0f &&
+            CombatHooks::Current().IsOnScreen(self->GetPosition()) &&
             GetSkill(SkillConfig::Enemy_Attack) != nullptr) {
             SetBattleTarget(hero);
             _attackTime = attributes->AttackSpeed;

@@ -37,5 +37,6 @@ public:
 private:
     void OnUpdate();
     void OnStateChanged(int32_t state);
-    static engine::Coroutine FireAfterWait(AbillityEnemyBattle* self, engine::Handle<BaseAbillityContainer> owner);
+    static engine::Coroutine FireAfterWait(AbillityEnemyBattle* self,
+                                           engine::Handle<BaseAbillityContainer> owner);
 };

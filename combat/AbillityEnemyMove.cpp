@@ -58,10 +58,13 @@ void AbillityEnemyMove::OnFixedUpdate() {
     const Vector3 at = self->GetPosition();
     const ViewEdges edges = CombatHooks::Current().GetViewEdges();
     if (at.x < edges.left) {
-        angle = at.z > edges.top ? WholeAngle(91, 178) : at.z < edges.bottom ? WholeAngle(1, 88) : WholeAngle(1, 178);
+        angle = at.z > edges.top      ? WholeAngle(91, 178)
+                : at.z < edges.bottom ? WholeAngle(1, 88)
+                                      : WholeAngle(1, 178);
     } else if (at.x > edges.right) {
-        angle = at.z > edges.top ? WholeAngle(181, 268) : at.z < edges.bottom ? WholeAngle(271, 358)
-                                                                              : WholeAngle(181, 358);
+        angle = at.z > edges.top      ? WholeAngle(181, 268)
+                : at.z < edges.bottom ? WholeAngle(271, 358)
+                                      : WholeAngle(181, 358);
     }
     const Vector3 heroAt = hero->GetTransform()->GetPosition();
     const Vector3 goal{heroAt.x + std::cos(angle * kDegToRad) * radius, 0.0f,
@@ -71,7 +74,8 @@ void AbillityEnemyMove::OnFixedUpdate() {
     flat = flat.Normalized();
     const auto* attributes = owner->RoleInfo ? owner->RoleInfo->RoleAttributes.get() : nullptr;
     const float speed = attributes != nullptr ? attributes->MoveSpeed : 0.0f;
-    const Vector3 next{at.x + flat.x * Time::DeltaTime() * speed, 0.0f, at.z + flat.z * Time::DeltaTime() * speed};
+    const Vector3 next{at.x + flat.x * Time::DeltaTime() * speed, 0.0f,
+                       at.z + flat.z * Time::DeltaTime() * speed};
     self->SetPosition(next);
     self->LookAt(next + flat);
     if (Animator* animator = owner->animator(); animator != nullptr && animator->GetInteger("direction") != 1)

@@ -1,6 +1,5 @@
 #include "combat/AbillityFactory.h"
 
-
 #include "combat/AbillityEnemyBattle.h"
 #include "combat/AbillityEnemyMove.h"
 #include "combat/AbillityPlayerBattle.h"
@@ -9,10 +8,14 @@
 
 std::unique_ptr<BaseAbillity> AbillityFactory::Create(int type) {
     switch (type) {
-        case AbillityConfig::ABILLITY_ENEMY_MOVE: return std::make_unique<AbillityEnemyMove>();
-        case AbillityConfig::ABILLITY_ENEMY_BATTLE: return std::make_unique<AbillityEnemyBattle>();
-        case AbillityConfig::ABILLITY_PLAYER_BATTLE: return std::make_unique<AbillityPlayerBattle>();
-        default: return nullptr;
+        case AbillityConfig::ABILLITY_ENEMY_MOVE:
+            return std::make_unique<AbillityEnemyMove>();
+        case AbillityConfig::ABILLITY_ENEMY_BATTLE:
+            return std::make_unique<AbillityEnemyBattle>();
+        case AbillityConfig::ABILLITY_PLAYER_BATTLE:
+            return std::make_unique<AbillityPlayerBattle>();
+        default:
+            return nullptr;
     }
 }
 

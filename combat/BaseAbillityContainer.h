@@ -25,7 +25,6 @@
 #include "framework/StateConfig.h"
 #include "model/RoleInfo.h"
 
-
 class BaseAbillityContainer : public engine::Behaviour, public IDispose {
 public:
     using AbillityUpdate = AbillityConfig::AbillityUpdate;
@@ -65,7 +64,9 @@ public:
     // when the actor already holds one of that kind, or none given.
     BaseAbillity* AddAbillity(std::unique_ptr<BaseAbillity> abillity);
     [[nodiscard]] BaseAbillity* FindAbillity(int32_t kind) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<BaseAbillity>>& GetAllAbillity() const { return _abillityList; }
+    [[nodiscard]] const std::vector<std::unique_ptr<BaseAbillity>>& GetAllAbillity() const {
+        return _abillityList;
+    }
     void ResetAllAbillity();
 
     void SetSimpleData(int32_t key, std::any value) { _simpleData[key] = std::move(value); }

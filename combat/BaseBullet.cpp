@@ -70,7 +70,8 @@ void BaseBullet::Terminus() {
     BulletFacory::Instance().Forget(this);
     PoolManager::Instance()->AddPool(self);
     if (BulletCfgID == kExplodingWeapon)
-        EffectPool<Transform>::Instance().DoSpawn(kExplosionEffect, GetTransform()->GetPosition(), kEffectLife);
+        EffectPool<Transform>::Instance().DoSpawn(kExplosionEffect, GetTransform()->GetPosition(),
+                                                  kEffectLife);
 }
 
 void BaseBullet::OnTriggerEnter(Collider& other) {

@@ -71,7 +71,8 @@ BaseSkill::VolleyShot BaseSkill::MakeShot() const {
 }
 
 void BaseSkill::ApplyBullets() {
-    if (BaseAbillityContainer* owner = Abillity.Get(); owner != nullptr && owner->GetState() == StateConfig::STATE_DEATH)
+    if (BaseAbillityContainer* owner = Abillity.Get();
+        owner != nullptr && owner->GetState() == StateConfig::STATE_DEATH)
         return;
     const std::shared_ptr<::RoleInfo> role = RoleInfo();
     if (!role || !role->WeaponInfo) return;
@@ -112,7 +113,8 @@ void BaseSkill::ApplyBullets() {
                 }
                 if (!delayed) delayed = std::make_shared<const VolleyShot>(MakeShot());
                 const float due = static_cast<float>(k) * weapon->ShotMutBulletInterval;
-                Timer::Timer::Register(due, Timer::Timer::CompleteCallback([delayed, columnSource, portDirection] {
+                Timer::Timer::Register(due,
+                                       Timer::Timer::CompleteCallback([delayed, columnSource, portDirection] {
                                            FireShot(*delayed, nullptr, columnSource, portDirection);
                                        }));
             }
@@ -159,7 +161,8 @@ void BaseSkill::FireShot(const VolleyShot& shot, BaseSkill* skill, Vector3 sourc
 }
 
 void BaseSkill::TagBullet(BaseBullet& bullet, std::string_view tag) {
-    if (!tag.empty() && !bullet.GetGameObject()->CompareTag(tag)) bullet.GetGameObject()->SetTag(std::string(tag));
+    if (!tag.empty() && !bullet.GetGameObject()->CompareTag(tag))
+        bullet.GetGameObject()->SetTag(std::string(tag));
 }
 
 int BaseSkill::CritDraw(uint32_t seed) {

@@ -75,8 +75,8 @@ public:
     // The millisecond tick count that seeds each bullet's crit draw; tests may replace it.
     static inline engine::ContextField<TickSource> TickCount{&BaseSkill::SystemTickCount};
 
-    AbillityBattlle* Battle = nullptr;                     // the battle ability holding the skill
-    engine::Handle<BaseAbillityContainer> Abillity;        // an actor using the skill directly
+    AbillityBattlle* Battle = nullptr;               // the battle ability holding the skill
+    engine::Handle<BaseAbillityContainer> Abillity;  // an actor using the skill directly
 
 protected:
     // The tag of the side the skill's bullets belong to; none in the base.

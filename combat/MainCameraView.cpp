@@ -24,7 +24,8 @@ bool MainCameraView::IsOnScreen(Vector3 world) {
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return false;
     const Vector3 viewport = camera->WorldToViewportPoint(world);
-    return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
+    return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f &&
+           viewport.y <= 1.0f;
 }
 
 ViewEdges MainCameraView::GetViewEdges() {

@@ -42,9 +42,12 @@ void SkillEnemyAttack::SetBulletAttribute(BaseBullet& bullet) {
 
 std::unique_ptr<BaseSkill> SkillFactory::Create(int type) {
     switch (type) {
-        case SkillConfig::NORMAL_ATTACK: return std::make_unique<SkillNormalAttack>();
-        case SkillConfig::Enemy_Attack: return std::make_unique<SkillEnemyAttack>();
-        default: return nullptr;
+        case SkillConfig::NORMAL_ATTACK:
+            return std::make_unique<SkillNormalAttack>();
+        case SkillConfig::Enemy_Attack:
+            return std::make_unique<SkillEnemyAttack>();
+        default:
+            return nullptr;
     }
 }
 

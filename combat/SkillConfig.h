@@ -4,8 +4,8 @@
 #include <cstdint>
 
 struct SkillConfig {
-    static constexpr int32_t NORMAL_ATTACK = 1;  // the hero's volley
-    static constexpr int32_t Enemy_Attack = 2;   // the monster volley
+    static constexpr int32_t NORMAL_ATTACK = 1;   // the hero's volley
+    static constexpr int32_t Enemy_Attack = 2;    // the monster volley
     static constexpr int32_t Shotgun_Attack = 3;  // no skill class; the factory makes nothing
     static constexpr int32_t ACTION_TYPE_ADDSKILL = 1;
     static constexpr int32_t ACTION_TYPE_REMOVESKILL = 2;

@@ -17,7 +17,8 @@ Component* SpawnItemBlood(std::string_view name, Transform* target, float height
     UIItemBlood* bar = EffectPool<UIItemBlood>::Instance().DoSpawnNew(name, Vector3{}, 0.0f);
     if (bar == nullptr) return nullptr;
     bar->SetTarget(target, height);
-    if (Canvas* canvas = CanvasPoint::GameCanvas()) bar->GetTransform()->SetParent(canvas->GetTransform(), false);
+    if (Canvas* canvas = CanvasPoint::GameCanvas())
+        bar->GetTransform()->SetParent(canvas->GetTransform(), false);
     bar->GetTransform()->SetLocalScale(Vector3::One());
     return bar;
 }

@@ -132,7 +132,8 @@ void UIItemBlood::Animate(float delta) {
     }
     Slider* main = slider_HP.Get();
     if (main == nullptr) {
-        if (UIImage* lag = pic_LTBlood.Get()) lag->SetFillAmount(MoveToward(lag->GetFillAmount(), curValue, delta));
+        if (UIImage* lag = pic_LTBlood.Get())
+            lag->SetFillAmount(MoveToward(lag->GetFillAmount(), curValue, delta));
         return;
     }
     Slider* lag = slider_LT.Get();

@@ -76,5 +76,5 @@ private:
     char m_label[32] = {};
 };
 
-ENGINE_COMPONENT(UIItemBlood, engine::Behaviour, height, preScale, parentScale, slider_HP, slider_LT, slider_Add,
-                 image_BG);
+ENGINE_COMPONENT(UIItemBlood, engine::Behaviour, height, preScale, parentScale, slider_HP, slider_LT,
+                 slider_Add, image_BG);

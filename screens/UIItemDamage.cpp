@@ -10,7 +10,8 @@
 using namespace engine;
 
 void UIItemDamage::Awake() {
-    if (Transform* child = GetTransform()->Find(kTextChild)) lbl_Damage = child->GetGameObject()->GetComponent<Text>();
+    if (Transform* child = GetTransform()->Find(kTextChild))
+        lbl_Damage = child->GetGameObject()->GetComponent<Text>();
     if (Text* label = lbl_Damage.Get()) m_alpha = label->color.a;
 }
 

@@ -91,8 +91,10 @@ void BM_BulletsInFlightFixedStep(benchmark::State& state) {
         BaseBullet* bullet = BulletFacory::Instance().GetBullet(weapon, nullptr);
         bullet->speed = 0.5f;
         bullet->range = 1.0e6f;  // in flight for the whole run
-        bullet->srcPosition = Vector3{engine::Random::Range(-20.0f, 20.0f), 0, engine::Random::Range(-20.0f, 20.0f)};
-        bullet->direction = Vector3{engine::Random::Range(-1.0f, 1.0f), 0, engine::Random::Range(-1.0f, 1.0f)};
+        bullet->srcPosition =
+            Vector3{engine::Random::Range(-20.0f, 20.0f), 0, engine::Random::Range(-20.0f, 20.0f)};
+        bullet->direction =
+            Vector3{engine::Random::Range(-1.0f, 1.0f), 0, engine::Random::Range(-1.0f, 1.0f)};
         bullet->Action();
     }
     for (int i = 0; i < 60; ++i) Engine::Get().Tick();
@@ -102,7 +104,8 @@ void BM_BulletsInFlightFixedStep(benchmark::State& state) {
         Engine::Get().Tick();
         ++frames;
     }
-    state.counters["allocations_per_step"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.counters["allocations_per_step"] =
+        static_cast<double>(allocations.Count()) / static_cast<double>(frames);
     Engine::Get().Reset();
 }
 BENCHMARK(BM_BulletsInFlightFixedStep)->Unit(benchmark::kMicrosecond);
@@ -147,7 +150,8 @@ void BM_HundredHealthBarsFollow(benchmark::State& state) {
     std::vector<engine::Transform*> targets;
     for (int i = 0; i < 100; ++i) {
         GameObject* target = GameObject::Create("Target");
-        target->GetTransform()->SetPosition(Vector3{static_cast<float>(i % 10) * 2 - 10, 0, static_cast<float>(i / 10) * 2});
+        target->GetTransform()->SetPosition(
+            Vector3{static_cast<float>(i % 10) * 2 - 10, 0, static_cast<float>(i / 10) * 2});
         auto* bar = dynamic_cast<UIItemBlood*>(
             CombatHooks::Current().SpawnItemBlood("UI_Blood_Enemy", target->GetTransform(), 50.0f));
         bar->SetMaxValue(600, true);
@@ -168,7 +172,8 @@ void BM_HundredHealthBarsFollow(benchmark::State& state) {
         for (UIItemBlood* bar : bars) bar->Follow();
         ++frames;
     }
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations.Count()) / static_cast<double>(frames);
     Engine::Get().Reset();
 }
 BENCHMARK(BM_HundredHealthBarsFollow)->Unit(benchmark::kMicrosecond);

@@ -98,7 +98,8 @@ TEST_F(ActorBase, ResetCleansUpOnlyAnActorWithAbilities) {
     EXPECT_EQ(plain->rolesMade, 2);
 
     TestActor* armed = MakeActor({3, 0, 0});
-    auto* battle = static_cast<AbillityPlayerBattle*>(armed->AddAbillity(AbillityFactory::Instance().GetAbillity(3)));
+    auto* battle =
+        static_cast<AbillityPlayerBattle*>(armed->AddAbillity(AbillityFactory::Instance().GetAbillity(3)));
     battle->Set(armed);
     battle->AddSkill(SkillConfig::NORMAL_ATTACK);
     battle->AddSkill(SkillConfig::NORMAL_ATTACK);

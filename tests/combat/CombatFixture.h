@@ -97,11 +97,14 @@ protected:
         if (!roleId.empty()) actor->SetRoleId(roleId);
         return actor;
     }
-    static TestWeapon& WeaponOf(TestActor& actor) { return static_cast<TestWeapon&>(*actor.RoleInfo->WeaponInfo); }
+    static TestWeapon& WeaponOf(TestActor& actor) {
+        return static_cast<TestWeapon&>(*actor.RoleInfo->WeaponInfo);
+    }
     static std::vector<BaseBullet*> BulletsInFlight() {
         std::vector<BaseBullet*> found;
         for (const auto& held : BulletFacory::Instance()._list)
-            if (BaseBullet* bullet = held.Get(); bullet != nullptr && bullet->_isAction) found.push_back(bullet);
+            if (BaseBullet* bullet = held.Get(); bullet != nullptr && bullet->_isAction)
+                found.push_back(bullet);
         return found;
     }
 };

@@ -238,7 +238,8 @@ TEST(SkillFactoryPool, KnowsTwoSkillsAndKeepsTenIdlePerId) {
     for (int i = 0; i < 12; ++i)
         BaseSkill::DisposeOwned(SkillFactory::Instance().GetSkill(SkillConfig::Enemy_Attack));
     std::vector<std::unique_ptr<BaseSkill>> taken;
-    for (int i = 0; i < 12; ++i) taken.push_back(SkillFactory::Instance().GetSkill(SkillConfig::Enemy_Attack));
+    for (int i = 0; i < 12; ++i)
+        taken.push_back(SkillFactory::Instance().GetSkill(SkillConfig::Enemy_Attack));
     EXPECT_EQ(SkillFactory::Instance().CachedCount(SkillConfig::Enemy_Attack), 0);
     for (auto& skill : taken) BaseSkill::DisposeOwned(std::move(skill));
     EXPECT_EQ(SkillFactory::Instance().CachedCount(SkillConfig::Enemy_Attack), 10);

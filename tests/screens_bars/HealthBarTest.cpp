@@ -58,7 +58,9 @@ protected:
     static float Width(const engine::Slider* slider) {
         return dynamic_cast<engine::RectTransform*>(slider->GetTransform())->GetSizeDelta().x;
     }
-    static void Seconds(float seconds) { engine::Engine::Get().Tick(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    static void Seconds(float seconds) {
+        engine::Engine::Get().Tick(static_cast<int>(seconds * 60.0f + 0.5f));
+    }
 };
 
 struct MaxCase {
@@ -145,7 +147,8 @@ TEST_F(Bars, ABarFollowsItsTargetOverItsScreenPoint) {
     UIItemBlood* leftBar = Spawn("UI_Blood_Enemy", left);
     UIItemBlood* rightBar = Spawn("UI_Blood_Player", right);
     Seconds(0.05f);
-    const Vector3 screenLeft = engine::Camera::Main()->WorldToScreenPoint(left->GetTransform()->GetPosition());
+    const Vector3 screenLeft =
+        engine::Camera::Main()->WorldToScreenPoint(left->GetTransform()->GetPosition());
     EXPECT_NEAR(leftBar->_mainCameraPos.x, screenLeft.x, 0.5f);
     EXPECT_LT(leftBar->GetTransform()->GetPosition().x, rightBar->GetTransform()->GetPosition().x);
     right->GetTransform()->SetPosition(Vector3{3, 0, 4});

@@ -7,7 +7,8 @@
 
 int CheckWeaponRows() {
     int refused = 0;
-    const auto& rows = DataManager::Instance().localDataManager.GetWeapon_WeaponDataModelInstance().GetAllElements();
+    const auto& rows =
+        DataManager::Instance().localDataManager.GetWeapon_WeaponDataModelInstance().GetAllElements();
     for (const auto& row : rows) {
         if (row->ShotPortCount >= 1 && row->ShotPortCount % 2 == 0) {
             std::printf("Weapon_WeaponData row %s: ShotPortCount %d is even; such a weapon fires nothing\n",

@@ -1,6 +1,7 @@
 // Content checker: builds every template under content/Prefabs/ and every scene of
 // content/Scenes/ the way the game loads them, and fails on the first broken type, field,
-// reference or resource path, and on weapon rows the volleys cannot fire. Run by ctest and by hand: content_checker [--verbose]
+// reference or resource path, and on weapon rows the volleys cannot fire. Run by ctest and by hand:
+// content_checker [--verbose]
 #include <cstdio>
 #include <filesystem>
 #include <set>
