@@ -32,6 +32,7 @@
 #include "screens/ScreensInstall.h"
 #include "screens/UIItemBlood.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/CombatRoles.h"
 
 namespace {
 
@@ -39,28 +40,12 @@ using engine::Engine;
 using engine::GameObject;
 using engine::Vector3;
 
-class BenchWeapon : public WeaponInfo {
-public:
-    BenchWeapon() : WeaponInfo("bench") {
-        WeaponId = "1";
-        BulletPath = "Prefabs/Bullet/PlayerBullet";
-        ShotPortRelativePath = "Muzzle";
-        BulletSpeed = 10.0f;
-    }
-    [[nodiscard]] std::shared_ptr<WeaponInfo> Clone(DeepCloneContext&) const override { return nullptr; }
-};
-
-class BenchRole : public RoleInfo {
-public:
-    BenchRole() : RoleInfo("bench") {
-        RoleAttributes = std::make_shared<::RoleAttributes>("bench");
-        RoleAttributes->Attack = 10;
-        RoleAttributes->CritRate = 0.25f;
-        RoleAttributes->AttackDistance = 12.0f;
-        WeaponInfo = std::make_shared<BenchWeapon>();
-    }
-    [[nodiscard]] std::shared_ptr<RoleInfo> Clone(DeepCloneContext&) const override { return nullptr; }
-};
+// The test role with a crit rate, so every bullet rolls.
+std::shared_ptr<RoleInfo> BenchRole() {
+    auto role = std::make_shared<testsupport::TestRole>();
+    role->RoleAttributes->CritRate = 0.25f;
+    return role;
+}
 
 void FreshWorld() {
     engine::Log::SetStderrEnabled(false);
@@ -77,7 +62,7 @@ BaseAbillityContainer* MakeActor(Vector3 at) {
     object->GetTransform()->SetPosition(at);
     object->AddComponent<engine::SphereCollider>()->radius = 0.6f;
     auto* actor = object->AddComponent<BaseAbillityContainer>();
-    actor->RoleInfo = std::make_shared<BenchRole>();
+    actor->RoleInfo = BenchRole();
     return actor;
 }
 
@@ -86,7 +71,7 @@ void BM_BulletsInFlightFixedStep(benchmark::State& state) {
     engine::Random::InitState(7);
     for (int i = 0; i < 100; ++i)
         MakeActor(Vector3{engine::Random::Range(-20.0f, 20.0f), 0, engine::Random::Range(-20.0f, 20.0f)});
-    BenchWeapon weapon;
+    testsupport::TestWeapon weapon;
     for (int i = 0; i < 1000; ++i) {
         BaseBullet* bullet = BulletFacory::Instance().GetBullet(weapon, nullptr);
         bullet->speed = 0.5f;
@@ -113,7 +98,7 @@ BENCHMARK(BM_BulletsInFlightFixedStep)->Unit(benchmark::kMicrosecond);
 void BM_VolleyFiveByThreeByThree(benchmark::State& state) {
     FreshWorld();
     BaseAbillityContainer* shooter = MakeActor(Vector3{});
-    auto& weapon = static_cast<BenchWeapon&>(*shooter->RoleInfo->WeaponInfo);
+    WeaponInfo& weapon = *shooter->RoleInfo->WeaponInfo;
     weapon.ShotPortCount = 5;
     weapon.ColumnCountPerShotPort = 3;
     weapon.ColumnDistance = 0.4f;

@@ -22,38 +22,12 @@
 #include "model/RoleInfo.h"
 #include "model/WeaponInfo.h"
 #include "screens/ScreensInstall.h"
+#include "tests/support/CombatRoles.h"
 
 namespace combattest {
 
-class TestWeapon : public WeaponInfo {
-public:
-    TestWeapon() : WeaponInfo("test") {
-        WeaponId = "1";
-        BulletPath = "Prefabs/Bullet/PlayerBullet";
-        WeaponRelativePaths = {"Gun"};
-        ShotPortRelativePath = "Muzzle";
-        BulletSpeed = 10.0f;
-        BulletCountPreColumn = 1;
-        ColumnCountPerShotPort = 1;
-        ColumnDistance = 0.0f;
-        ShotPortCount = 1;
-        AnglePerShotPort = 15.0f;
-    }
-    [[nodiscard]] std::shared_ptr<WeaponInfo> Clone(DeepCloneContext&) const override { return nullptr; }
-};
-
-class TestRole : public RoleInfo {
-public:
-    TestRole() : RoleInfo("test") {
-        RoleAttributes = std::make_shared<::RoleAttributes>("test");
-        RoleAttributes->Attack = 10;
-        RoleAttributes->Hp = 600;
-        RoleAttributes->MaxHp = 600;
-        RoleAttributes->AttackDistance = 12.0f;
-        WeaponInfo = std::make_shared<TestWeapon>();
-    }
-    [[nodiscard]] std::shared_ptr<RoleInfo> Clone(DeepCloneContext&) const override { return nullptr; }
-};
+using testsupport::TestRole;
+using testsupport::TestWeapon;
 
 // An actor whose role data is a fresh TestRole for any id; counts the roles it made.
 class TestActor : public BaseAbillityContainer {
