@@ -35,6 +35,8 @@ BaseBullet* BulletFacory::GetBullet(const WeaponInfo& weaponInfo, Transform* own
             PoolManager::Instance()->AddPool(object);
             return nullptr;
     }
+    // In flight at the scene's root: its per-frame move then needs no parent's matrices.
+    if (object->GetTransform()->GetParent() != nullptr) object->GetTransform()->SetParent(nullptr, true);
     bullet->BulletCfgID = weaponInfo.WeaponId;
     _list.emplace_back(bullet);
     return bullet;

@@ -56,13 +56,18 @@ void FreshWorld() {
     engine::PhysicsSystem::Get();
 }
 
+// An actor with its weapon's muzzle "Gun/Muzzle" and a bound role, as the waves place them.
 BaseAbillityContainer* MakeActor(Vector3 at) {
     GameObject* object = GameObject::Create("Actor");
     object->SetTag("Enemy");
     object->GetTransform()->SetPosition(at);
     object->AddComponent<engine::SphereCollider>()->radius = 0.6f;
+    GameObject* gun = GameObject::Create("Gun");
+    gun->GetTransform()->SetParent(object->GetTransform(), false);
+    GameObject::Create("Muzzle")->GetTransform()->SetParent(gun->GetTransform(), false);
     auto* actor = object->AddComponent<BaseAbillityContainer>();
     actor->RoleInfo = BenchRole();
+    actor->RoleInfo->SetBattleRoleObject(object);
     return actor;
 }
 
