@@ -1,18 +1,46 @@
-// The bullet factory: bullets come from the object pool by the weapon's bullet path;
-// the list it clears at a run's end is one that nothing fills, so bullets in flight end
-// by themselves. Taking bullets comes with the volleys.
+// The bullet factory: bullets come from the object pool by the weapon's bullet path, at
+// the shooter's muzzle, with a straight or arcing bullet component by the weapon's flight
+// type. It keeps the bullets it hands out until they end, so clearing all bullets at a
+// run's end hands every bullet still in flight back: none flies on into the next run.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "framework/SingletonSelf.h"
+#include "framework/IDispose.h"
+#include "framework/BaseFactory.h"
 
-class BulletFacory : public SingletonSelf<BulletFacory> {
+namespace engine {
+class Transform;
+}
+class BaseBullet;
+class WeaponInfo;
+
+class BulletFacory : public BaseFactory<BulletFacory> {
 public:
-    std::vector<engine::Handle<engine::Component>> _list;
+    // The layer of the bullet templates; bullets never meet each other, so the physics
+    // step looks up no bullet pairs.
+    static constexpr int kBulletLayer = 8;
 
-    // Called by the run controller when a run ends.
-    void ClearAllBullet() { _list.clear(); }
+    BulletFacory();
+
+    // A bullet at `owner`'s muzzle (the origin without one) for the weapon; none when the
+    // pool has no template at the weapon's bullet path or the flight type is unknown.
+    BaseBullet* GetBullet(const WeaponInfo& weaponInfo, engine::Transform* owner);
+    // Ends every bullet handed out and still in flight. Called when a run ends.
+    void ClearAllBullet();
+    // A bullet that ended leaves the list (called by the bullet's hand-back).
+    void Forget(BaseBullet* bullet);
+
+    std::vector<engine::Handle<BaseBullet>> _list;
+
+protected:
+    // Bullets are pooled as objects by path, not by this factory.
+    std::unique_ptr<IDispose> Create(int type) override {
+        (void)type;
+        return nullptr;
+    }
+
+private:
+    std::vector<engine::Handle<BaseBullet>> _clearing;  // reused by ClearAllBullet
 };

@@ -1,6 +1,12 @@
 #include "combat/CombatInstall.h"
 
+#include "combat/BaseAbillityContainer.h"
 #include "combat/BulletFacory.h"
+#include "combat/BulletLine.h"
+#include "combat/BulletParabola.h"
+#include "combat/CombatHooks.h"
+#include "combat/MainCameraView.h"
+#include "combat/ObstacleBase.h"
 #include "combat/Player.h"
 #include "combat/PlayerCtrl.h"
 #include "engine/core/GameObject.h"
@@ -40,7 +46,11 @@ void InstallCombat() {
     installed = true;
 
     InstallGameLayer();
-    engine::RegisterTypes<Player, PlayerCtrl>();
+    engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
+                          ObstacleBase>();
+    CombatHooks& combat = CombatHooks::Current();
+    combat.IsOnScreen = &MainCameraView::IsOnScreen;
+    combat.GetViewEdges = &MainCameraView::GetViewEdges;
     InstallRunControllerDoors();
     ModelHooks::HeroObject() = []() -> engine::GameObject* {
         Player* hero = Player::Instance();

@@ -1,9 +1,9 @@
 // Actor states shared by the hero and the monsters, and the callback type that hears
-// a state change.
+// a state change (bound to a target and method, so the same one is found again for removal).
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include "framework/BoundCallback.h"
 
 struct StateConfig {
     static constexpr int32_t STATE_IDLE = 0;
@@ -11,5 +11,5 @@ struct StateConfig {
     static constexpr int32_t STATE_FIGHT = 2;
     static constexpr int32_t STATE_DEATH = 3;
 
-    using StateChanged = std::function<void(int32_t newState)>;
+    using StateChanged = BoundCallback<int32_t>;
 };

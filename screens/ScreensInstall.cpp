@@ -1,6 +1,8 @@
 #include "screens/ScreensInstall.h"
 
+#include "engine/core/TypeRegistration.h"
 #include "engine/core/TypeRegistry.h"
+#include "screens/CombatDoors.h"
 #include "screens/EquipView.h"
 #include "screens/LoadingView.h"
 #include "screens/MainStartView.h"
@@ -10,6 +12,8 @@
 #include "screens/ShopView.h"
 #include "screens/StartView.h"
 #include "screens/ThemeFace.h"
+#include "screens/UIItemBlood.h"
+#include "screens/UIItemDamage.h"
 
 using engine::TypeBuilder;
 using engine::TypeRegistry;
@@ -55,6 +59,8 @@ void InstallScreens() {
     TypeRegistry::RegisterComponent<ShopView, engine::Behaviour>("ShopView", [](TypeBuilder<ShopView>&) {});
     TypeRegistry::RegisterComponent<EquipView, engine::Behaviour>("EquipView",
                                                                   [](TypeBuilder<EquipView>&) {});
+    engine::RegisterTypes<UIItemBlood, UIItemDamage>();
+    InstallCombatDoors();
 }
 
 bool AreScreensInstalled() {

@@ -20,6 +20,7 @@
 #include "framework/DataManager.h"
 #include "framework/GameApp.h"
 #include "framework/I18n.h"
+#include "combat/CombatHooks.h"
 #include "game/GameHooks.h"
 #include "game/ItemDataModule.h"
 #include "game/MapDataModule.h"
@@ -124,6 +125,12 @@ TEST_F(Installation, EveryDoorBetweenLayersThatAnAnsweringLayerExistsForIsInstal
     EXPECT_TRUE(app.savePlayerRole.IsInstalled());
     EXPECT_TRUE(app.storeQuitTime.IsInstalled());
     EXPECT_TRUE(ModelHooks::HeroObject().IsInstalled());
+    const CombatHooks& combat = CombatHooks::Current();
+    EXPECT_TRUE(combat.SpawnItemBlood.IsInstalled());
+    EXPECT_TRUE(combat.ShowItemBlood.IsInstalled());
+    EXPECT_TRUE(combat.SpawnItemDamage.IsInstalled());
+    EXPECT_TRUE(combat.IsOnScreen.IsInstalled());
+    EXPECT_TRUE(combat.GetViewEdges.IsInstalled());
 }
 
 }  // namespace

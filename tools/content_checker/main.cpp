@@ -1,6 +1,7 @@
 // Content checker: builds every template under content/Prefabs/ and every scene of
 // content/Scenes/ the way the game loads them, and fails on the first broken type, field,
-// reference or resource path. Run by ctest and by hand: content_checker [--verbose]
+// reference or resource path, and on weapon rows the volleys cannot fire. Run by ctest and by hand:
+// content_checker [--verbose]
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
 #include "services/ServicesInstall.h"
+#include "tools/content_checker/WeaponRows.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
             std::printf("%-60s %s\n", ("Scenes/" + scene).c_str(), found == 0 ? "ok" : "BROKEN");
         problems += found;
     }
+
+    problems += CheckWeaponRows();
 
     std::printf("content checker: %d documents, %d problems\n", documents, problems);
     return problems == 0 ? 0 : 1;

@@ -1,0 +1,46 @@
+#include "screens/CombatDoors.h"
+
+#include "combat/CombatHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "framework/EffectPool.h"
+#include "screens/CanvasPoint.h"
+#include "screens/UIItemBlood.h"
+#include "screens/UIItemDamage.h"
+
+using namespace engine;
+
+namespace {
+
+Component* SpawnItemBlood(std::string_view name, Transform* target, float height) {
+    // A bar is part of its actor, not an effect: it spawns whatever the effects switch says.
+    UIItemBlood* bar = EffectPool<UIItemBlood>::Instance().DoSpawnNew(name, Vector3{}, 0.0f);
+    if (bar == nullptr) return nullptr;
+    bar->SetTarget(target, height);
+    if (Canvas* canvas = CanvasPoint::GameCanvas())
+        bar->GetTransform()->SetParent(canvas->GetTransform(), false);
+    bar->GetTransform()->SetLocalScale(Vector3::One());
+    return bar;
+}
+
+void ShowItemBlood(Component* component, float hp, float max) {
+    auto* bar = dynamic_cast<UIItemBlood*>(component);
+    if (bar == nullptr) return;
+    bar->GetTransform()->SetPosition(Vector3{});
+    UIItemBlood::SetActive(bar->GetGameObject(), true);
+    bar->SetValue(hp, max);
+}
+
+void SpawnItemDamage(std::string_view name, Transform* target, const std::string& text, float lifeTime) {
+    if (UIItemDamage* number = EffectPool<UIItemDamage>::Instance().DoSpawn(name, Vector3{}, lifeTime))
+        number->SetValue(target, text);
+}
+
+}  // namespace
+
+void InstallCombatDoors() {
+    CombatHooks& hooks = CombatHooks::Current();
+    hooks.SpawnItemBlood = &SpawnItemBlood;
+    hooks.ShowItemBlood = &ShowItemBlood;
+    hooks.SpawnItemDamage = &SpawnItemDamage;
+}

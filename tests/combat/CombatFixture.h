@@ -1,0 +1,86 @@
+// A world with the combat and screens layers installed, the game's own templates, and a
+// test actor whose role and weapon are set by hand instead of from the tables.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "combat/BaseAbillityContainer.h"
+#include "combat/BaseBullet.h"
+#include "combat/BulletFacory.h"
+#include "combat/CombatInstall.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "framework/DebugToggle.h"
+#include "model/RoleAttributes.h"
+#include "model/RoleInfo.h"
+#include "model/WeaponInfo.h"
+#include "screens/ScreensInstall.h"
+#include "tests/support/CombatRoles.h"
+
+namespace combattest {
+
+using testsupport::TestRole;
+using testsupport::TestWeapon;
+
+// An actor whose role data is a fresh TestRole for any id; counts the roles it made.
+class TestActor : public BaseAbillityContainer {
+public:
+    int rolesMade = 0;
+
+protected:
+    std::shared_ptr<::RoleInfo> CreateRoleInfo(const std::string& roleId) override {
+        if (roleId.empty()) return nullptr;
+        ++rolesMade;
+        return std::make_shared<TestRole>();
+    }
+};
+
+class CombatWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallCombat();
+        InstallScreens();
+        engine::Engine::Get().Reset();
+        engine::PhysicsSystem::Get();
+        DebugToggle::IsUseEffect = true;
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        engine::Resources::UnloadAll();
+        engine::Engine::Get().Reset();
+    }
+    static void Frames(int count) { engine::Engine::Get().Tick(count); }
+    static void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    // An actor at `position` with the muzzle child "Gun/Muzzle" and a bound TestRole.
+    static TestActor* MakeActor(engine::Vector3 position = {}, const std::string& roleId = "test") {
+        engine::GameObject* object = engine::GameObject::Create("Actor");
+        object->GetTransform()->SetPosition(position);
+        engine::GameObject* gun = engine::GameObject::Create("Gun");
+        gun->GetTransform()->SetParent(object->GetTransform(), false);
+        engine::GameObject* muzzle = engine::GameObject::Create("Muzzle");
+        muzzle->GetTransform()->SetParent(gun->GetTransform(), false);
+        auto* actor = object->AddComponent<TestActor>();
+        if (!roleId.empty()) actor->SetRoleId(roleId);
+        return actor;
+    }
+    static TestWeapon& WeaponOf(TestActor& actor) {
+        return static_cast<TestWeapon&>(*actor.RoleInfo->WeaponInfo);
+    }
+    static std::vector<BaseBullet*> BulletsInFlight() {
+        std::vector<BaseBullet*> found;
+        for (const auto& held : BulletFacory::Instance()._list)
+            if (BaseBullet* bullet = held.Get(); bullet != nullptr && bullet->_isAction)
+                found.push_back(bullet);
+        return found;
+    }
+};
+
+}  // namespace combattest
