@@ -192,22 +192,48 @@ void TrackEdges(const std::vector<FixedPoint>& outline, int x0, int y0, int y1,
     }
 }
 
-// Narrows lo..hi to row y's covered columns and moves the edges on to the next row.
-void NarrowRow(std::vector<EdgeTrack>& tracks, int y, int x0, int64_t& lo, int64_t& hi) {
-    for (EdgeTrack& track : tracks) {
-        if (y < track.first || y > track.last) continue;
-        if (track.stepX == 0) {
-            if (track.w < track.bias) lo = hi + 1;
-            continue;
+// The edges of a convex outline fall into a falling chain (bounding rows on the left), a
+// rising one (on the right) and level edges. Within a chain the edges follow each other
+// down the rows, so each row looks at the one or two edges crossing it only.
+struct EdgeChains {
+    std::vector<EdgeTrack> left;
+    std::vector<EdgeTrack> right;
+    std::vector<EdgeTrack> level;
+    size_t leftAt = 0;
+    size_t rightAt = 0;
+
+    void Sort(std::vector<EdgeTrack>& tracks) {
+        left.clear();
+        right.clear();
+        level.clear();
+        for (const EdgeTrack& track : tracks) {
+            (track.stepX > 0 ? left : (track.stepX < 0 ? right : level)).push_back(track);
         }
-        if (track.stepX > 0) {
-            lo = std::max(lo, x0 - track.bound.Quotient());
-        } else {
-            hi = std::min(hi, x0 + track.bound.Quotient());
-        }
-        if (y < track.last) track.bound.NextRow();
+        const auto byRow = [](const EdgeTrack& a, const EdgeTrack& b) { return a.first < b.first; };
+        std::sort(left.begin(), left.end(), byRow);
+        std::sort(right.begin(), right.end(), byRow);
+        leftAt = 0;
+        rightAt = 0;
     }
-}
+
+    // Narrows lo..hi to row y's covered columns and moves the edges on to the next row;
+    // rows are asked for in order.
+    void NarrowRow(int y, int x0, int64_t& lo, int64_t& hi) {
+        for (const EdgeTrack& track : level) {
+            if (y == track.first && track.w < track.bias) lo = hi + 1;
+        }
+        while (leftAt < left.size() && left[leftAt].last < y) ++leftAt;
+        for (size_t i = leftAt; i < left.size() && left[i].first <= y; ++i) {
+            lo = std::max(lo, x0 - left[i].bound.Quotient());
+            if (y < left[i].last) left[i].bound.NextRow();
+        }
+        while (rightAt < right.size() && right[rightAt].last < y) ++rightAt;
+        for (size_t i = rightAt; i < right.size() && right[i].first <= y; ++i) {
+            hi = std::min(hi, x0 + right[i].bound.Quotient());
+            if (y < right[i].last) right[i].bound.NextRow();
+        }
+    }
+};
 
 // The target's pixels that the clip leaves open.
 PixelBox OpenPixels(const Image& image, const std::optional<Rect>& clip) {
@@ -308,8 +334,9 @@ struct SoftwareRenderDevice::SpanScratch {
     std::vector<FixedPoint> inner;
     std::vector<FixedPoint> rawOuter;
     std::vector<FixedPoint> rawInner;
-    std::vector<EdgeTrack> outerEdges;
-    std::vector<EdgeTrack> innerEdges;
+    std::vector<EdgeTrack> tracks;
+    EdgeChains outerEdges;
+    EdgeChains innerEdges;
 };
 
 SoftwareRenderDevice::SoftwareRenderDevice(int width, int height)
@@ -345,13 +372,14 @@ void SoftwareRenderDevice::FillConvexSolid(std::span<const Vector2> points, Colo
     }
     const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
     if (box.x0 > box.x1 || box.y0 > box.y1) return;
-    TrackEdges(scratch.outer, box.x0, box.y0, box.y1, scratch.outerEdges);
+    TrackEdges(scratch.outer, box.x0, box.y0, box.y1, scratch.tracks);
+    scratch.outerEdges.Sort(scratch.tracks);
     Image& image = Target();
     std::span<uint8_t> bytes = image.GetMutableBytes();
     for (int y = box.y0; y <= box.y1; ++y) {
         int64_t lo = box.x0;
         int64_t hi = box.x1;
-        NarrowRow(scratch.outerEdges, y, box.x0, lo, hi);
+        scratch.outerEdges.NarrowRow(y, box.x0, lo, hi);
         FillSpan(&bytes[image.OffsetOf(0, y)], lo, hi, color);
     }
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
@@ -384,17 +412,19 @@ void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::sp
     const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
     if (box.x0 > box.x1 || box.y0 > box.y1) return;
     const PixelBox hole = BoxOf(scratch.inner, box);
-    TrackEdges(scratch.outer, box.x0, box.y0, box.y1, scratch.outerEdges);
-    TrackEdges(scratch.inner, box.x0, hole.y0, hole.y1, scratch.innerEdges);
+    TrackEdges(scratch.outer, box.x0, box.y0, box.y1, scratch.tracks);
+    scratch.outerEdges.Sort(scratch.tracks);
+    TrackEdges(scratch.inner, box.x0, hole.y0, hole.y1, scratch.tracks);
+    scratch.innerEdges.Sort(scratch.tracks);
     Image& image = Target();
     std::span<uint8_t> bytes = image.GetMutableBytes();
     for (int y = box.y0; y <= box.y1; ++y) {
         int64_t lo = box.x0;
         int64_t hi = box.x1;
-        NarrowRow(scratch.outerEdges, y, box.x0, lo, hi);
+        scratch.outerEdges.NarrowRow(y, box.x0, lo, hi);
         int64_t holeLo = box.x0;
         int64_t holeHi = y >= hole.y0 && y <= hole.y1 ? box.x1 : box.x0 - 1;
-        if (holeLo <= holeHi) NarrowRow(scratch.innerEdges, y, box.x0, holeLo, holeHi);
+        if (holeLo <= holeHi) scratch.innerEdges.NarrowRow(y, box.x0, holeLo, holeHi);
         uint8_t* row = &bytes[image.OffsetOf(0, y)];
         if (holeLo > holeHi) {
             FillSpan(row, lo, hi, color);
