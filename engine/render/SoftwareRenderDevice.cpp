@@ -329,21 +329,6 @@ void Blend(uint8_t* dst, Rgba src, BlendMode blend) {
 
 }  // namespace
 
-struct SoftwareRenderDevice::SpanScratch {
-    std::vector<FixedPoint> outer;
-    std::vector<FixedPoint> inner;
-    std::vector<FixedPoint> rawOuter;
-    std::vector<FixedPoint> rawInner;
-    std::vector<EdgeTrack> tracks;
-    EdgeChains outerEdges;
-    EdgeChains innerEdges;
-};
-
-SoftwareRenderDevice::SoftwareRenderDevice(int width, int height)
-    : m_surface(width, height), m_spans(std::make_unique<SpanScratch>()) {}
-
-SoftwareRenderDevice::~SoftwareRenderDevice() = default;
-
 namespace {
 
 // Writes columns lo..hi of a row in one colour, as a flat triangle does.
@@ -362,6 +347,52 @@ void FillSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
 
 }  // namespace
 
+struct SoftwareRenderDevice::SpanScratch {
+    std::vector<FixedPoint> outer;
+    std::vector<FixedPoint> inner;
+    std::vector<FixedPoint> rawOuter;
+    std::vector<FixedPoint> rawInner;
+    std::vector<EdgeTrack> tracks;
+    EdgeChains outerEdges;
+    EdgeChains innerEdges;
+
+    // The outline's edges over the rows of `rows`, spans measured from the first column of
+    // `box`.
+    void Track(const std::vector<FixedPoint>& outline, const PixelBox& box, const PixelBox& rows,
+               EdgeChains& chains) {
+        TrackEdges(outline, box.x0, rows.y0, rows.y1, tracks);
+        chains.Sort(tracks);
+    }
+
+    // Fills the rows of box inside the outer outline and, on the rows of hole (none when
+    // it is empty), outside the inner one.
+    void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color) {
+        Track(outer, box, box, outerEdges);
+        if (hole.y0 <= hole.y1) Track(inner, box, hole, innerEdges);
+        std::span<uint8_t> bytes = image.GetMutableBytes();
+        for (int y = box.y0; y <= box.y1; ++y) {
+            int64_t lo = box.x0;
+            int64_t hi = box.x1;
+            outerEdges.NarrowRow(y, box.x0, lo, hi);
+            int64_t holeLo = box.x0;
+            int64_t holeHi = y >= hole.y0 && y <= hole.y1 ? box.x1 : box.x0 - 1;
+            if (holeLo <= holeHi) innerEdges.NarrowRow(y, box.x0, holeLo, holeHi);
+            uint8_t* row = &bytes[image.OffsetOf(0, y)];
+            if (holeLo > holeHi) {
+                FillSpan(row, lo, hi, color);
+                continue;
+            }
+            FillSpan(row, lo, std::min(hi, holeLo - 1), color);
+            FillSpan(row, std::max(lo, holeHi + 1), hi, color);
+        }
+    }
+};
+
+SoftwareRenderDevice::SoftwareRenderDevice(int width, int height)
+    : m_surface(width, height), m_spans(std::make_unique<SpanScratch>()) {}
+
+SoftwareRenderDevice::~SoftwareRenderDevice() = default;
+
 void SoftwareRenderDevice::FillConvexSolid(std::span<const Vector2> points, Color32 color) {
     if (points.size() < 3) return;
     SpanScratch& scratch = *m_spans;
@@ -372,16 +403,7 @@ void SoftwareRenderDevice::FillConvexSolid(std::span<const Vector2> points, Colo
     }
     const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
     if (box.x0 > box.x1 || box.y0 > box.y1) return;
-    TrackEdges(scratch.outer, box.x0, box.y0, box.y1, scratch.tracks);
-    scratch.outerEdges.Sort(scratch.tracks);
-    Image& image = Target();
-    std::span<uint8_t> bytes = image.GetMutableBytes();
-    for (int y = box.y0; y <= box.y1; ++y) {
-        int64_t lo = box.x0;
-        int64_t hi = box.x1;
-        scratch.outerEdges.NarrowRow(y, box.x0, lo, hi);
-        FillSpan(&bytes[image.OffsetOf(0, y)], lo, hi, color);
-    }
+    scratch.FillRows(Target(), box, PixelBox{0, -1, 0, -1}, color);
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 
@@ -411,28 +433,7 @@ void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::sp
     }
     const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
     if (box.x0 > box.x1 || box.y0 > box.y1) return;
-    const PixelBox hole = BoxOf(scratch.inner, box);
-    TrackEdges(scratch.outer, box.x0, box.y0, box.y1, scratch.tracks);
-    scratch.outerEdges.Sort(scratch.tracks);
-    TrackEdges(scratch.inner, box.x0, hole.y0, hole.y1, scratch.tracks);
-    scratch.innerEdges.Sort(scratch.tracks);
-    Image& image = Target();
-    std::span<uint8_t> bytes = image.GetMutableBytes();
-    for (int y = box.y0; y <= box.y1; ++y) {
-        int64_t lo = box.x0;
-        int64_t hi = box.x1;
-        scratch.outerEdges.NarrowRow(y, box.x0, lo, hi);
-        int64_t holeLo = box.x0;
-        int64_t holeHi = y >= hole.y0 && y <= hole.y1 ? box.x1 : box.x0 - 1;
-        if (holeLo <= holeHi) scratch.innerEdges.NarrowRow(y, box.x0, holeLo, holeHi);
-        uint8_t* row = &bytes[image.OffsetOf(0, y)];
-        if (holeLo > holeHi) {
-            FillSpan(row, lo, hi, color);
-            continue;
-        }
-        FillSpan(row, lo, std::min(hi, holeLo - 1), color);
-        FillSpan(row, std::max(lo, holeHi + 1), hi, color);
-    }
+    scratch.FillRows(Target(), box, BoxOf(scratch.inner, box), color);
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 
