@@ -7,6 +7,8 @@
 #include "framework/DataManager.h"
 #include "framework/FrameworkInstall.h"
 #include "framework/GameApp.h"
+#include "game/CameraAdjust.h"
+#include "game/CameraCtrl.h"
 #include "game/CameraFollow.h"
 #include "game/Game.h"
 #include "game/GameCtrl.h"
@@ -19,6 +21,7 @@
 #include "game/MapManager.h"
 #include "game/SpriteManager.h"
 #include "game/StoneManager.h"
+#include "game/UISCamera.h"
 #include "model/DropManager.h"
 #include "model/ModelInstall.h"
 #include "model/RoleManager.h"
@@ -26,8 +29,8 @@
 namespace {
 
 void RegisterGameTypes() {
-    engine::RegisterTypes<CameraFollow, Game, GameCtrl, JoyStick_Dir_Move_Remote, MapCtrl, MapManager,
-                          SpriteManager, StoneManager>();
+    engine::RegisterTypes<CameraAdjust, CameraCtrl, CameraFollow, Game, GameCtrl, JoyStick_Dir_Move_Remote,
+                          MapCtrl, MapManager, SpriteManager, StoneManager, UISCamera>();
 }
 
 void InstallApplicationHooks() {
