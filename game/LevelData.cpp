@@ -2,13 +2,13 @@
 #include "game/LevelData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <random>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/LevelCells.h"
 
 using namespace engine;
 
@@ -16,28 +16,10 @@ namespace {
 
 // A cell part as an integer; nothing after an error log naming the row when it is not one.
 std::optional<int> ParsePart(std::string_view text, int rowId, std::string_view column) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    const std::optional<int> value = LevelCells::WholeNumber(text);
+    if (!value)
         Log::Error("Z_Map_mapData row {}: {} holds \"{}\", which is not a whole number", rowId, column, text);
-        return std::nullopt;
-    }
     return value;
-}
-
-std::vector<std::string_view> SplitBy(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t next = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, next == std::string_view::npos ? std::string_view::npos : next - start));
-        if (next == std::string_view::npos) break;
-        start = next + 1;
-    }
-    return parts;
 }
 
 }  // namespace
@@ -46,14 +28,14 @@ LevelData::LevelData(const LocalModels::Bean::Z_Map_mapData& row)
     : _themeId(row.ThemeId), _levelId(row.LevelNum), _boosId(row.BossId) {
     // A level type that is not a whole number reads as an ordinary level: reading it as 0
     // would make the level a boss level.
-    const std::vector<std::string_view> typeParts = SplitBy(row.LevelType, ';');
+    const std::vector<std::string_view> typeParts = LevelCells::Split(row.LevelType, ';');
     const std::optional<int> type = ParsePart(typeParts[0], row.ID, "LevelType");
     _levelType = !type.has_value() || *type == 1 ? LevelType::OrdinaryLevel : LevelType::BossLevel;
     _bossLevelId = typeParts.size() > 1 ? ParsePart(typeParts[1], row.ID, "LevelType").value_or(0) : 0;
 
     // A chunk entry that is not a whole number is left out of the list.
     std::vector<int> chunks;
-    for (const std::string_view part : SplitBy(row.LevelPrefabId, ',')) {
+    for (const std::string_view part : LevelCells::Split(row.LevelPrefabId, ',')) {
         if (const std::optional<int> id = ParsePart(part, row.ID, "LevelPrefabId")) chunks.push_back(*id);
     }
     if (chunks.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/LevelData.h"
+#include "game/LevelTableCheck.h"
 
 namespace {
 
@@ -83,6 +84,43 @@ TEST(LevelRow, AShuffleKeepsTheSameChunks) {
         std::vector<int> sorted = level._levelPrefabIdList;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, (std::vector<int>{201, 202, 203, 204}));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct RefusalCase {
+    const char* type;
+    const char* chunks;
+    std::vector<std::string> problems;  // a part of each expected line
+};
+
+TEST(LevelTableRefusal, CellsThatAreNotWholeNumbersAndListsWithoutAnOrdinaryChunk) {
+    const RefusalCase cases[] = {
+        {"1", "201,202,205", {}},
+        {"2;7", "201,205", {}},
+        {"1.0", "201,205", {"LevelType \"1.0\" holds \"1.0\""}},
+        {"2;b", "201,205", {"holds \"b\""}},
+        {"1", "201,x,205", {"LevelPrefabId \"201,x,205\" holds \"x\""}},
+        {"1", "205", {"names no ordinary chunk"}},
+        {"1", "", {"holds \"\"", "names no ordinary chunk"}},
+        {"1", "201,299", {"chunk 299 has no template Prefabs/Map/Theme2/Level299"}},
+    };
+    const auto exists = [](const std::string& path) { return path.find("Level299") == std::string::npos; };
+    for (const RefusalCase& c : cases) {
+        LocalModels::Bean::Z_Map_mapData row;
+        row.ID = 14;
+        row.ThemeId = 2;
+        row.LevelType = c.type;
+        row.LevelPrefabId = c.chunks;
+        const std::vector<std::string> found = LevelTableCheck::Problems(row, exists);
+        ASSERT_EQ(found.size(), c.problems.size()) << c.type << " / " << c.chunks;
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_NE(found[i].find(c.problems[i]), std::string::npos) << found[i];
+            EXPECT_NE(found[i].find("level row 14"), std::string::npos) << found[i];
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Content checker: builds every template under content/Prefabs/ and every scene of
 // content/Scenes/ the way the game loads them, and fails on the first broken type, field,
-// reference or resource path. Run by ctest and by hand: content_checker [--verbose]
+// reference or resource path; then refuses level rows the floor cannot stream (cells that
+// are not whole numbers, chunk lists without an ordinary chunk, chunks without a
+// template). Run by ctest and by hand: content_checker [--verbose]
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -14,6 +16,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
+#include "framework/DataManager.h"
+#include "game/LevelTableCheck.h"
 #include "services/ServicesInstall.h"
 
 using namespace engine;
@@ -76,6 +80,20 @@ int main(int argc, char** argv) {
         if (verbose || found > 0)
             std::printf("%-60s %s\n", ("Scenes/" + scene).c_str(), found == 0 ? "ok" : "BROKEN");
         problems += found;
+    }
+
+    const auto& levels =
+        DataManager::Instance().localDataManager.GetZ_Map_mapDataModelInstance().GetAllElements();
+    if (levels.empty()) {
+        std::printf("the level table has no rows\n");
+        ++problems;
+    }
+    for (const auto& row : levels) {
+        for (const std::string& line : LevelTableCheck::Problems(
+                 *row, [](const std::string& path) { return Resources::Exists(path); })) {
+            std::printf("%s\n", line.c_str());
+            ++problems;
+        }
     }
 
     std::printf("content checker: %d documents, %d problems\n", documents, problems);
