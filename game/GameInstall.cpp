@@ -10,11 +10,13 @@
 #include "game/CameraAdjust.h"
 #include "game/CameraCtrl.h"
 #include "game/CameraFollow.h"
+#include "game/EoleTurn.h"
 #include "game/Game.h"
 #include "game/GameCtrl.h"
 #include "game/GameManager.h"
 #include "game/ItemDataModule.h"
 #include "game/JoyStick_Dir_Move_Remote.h"
+#include "game/MapCreator.h"
 #include "game/MapCtrl.h"
 #include "game/MapDataModule.h"
 #include "game/MapLevelDataModule.h"
@@ -29,8 +31,9 @@
 namespace {
 
 void RegisterGameTypes() {
-    engine::RegisterTypes<CameraAdjust, CameraCtrl, CameraFollow, Game, GameCtrl, JoyStick_Dir_Move_Remote,
-                          MapCtrl, MapManager, SpriteManager, StoneManager, UISCamera>();
+    engine::RegisterTypes<CameraAdjust, CameraCtrl, CameraFollow, EoleTurn, Game, GameCtrl,
+                          JoyStick_Dir_Move_Remote, MapCreator, MapCtrl, MapManager, SpriteManager,
+                          StoneManager, UISCamera>();
 }
 
 void InstallApplicationHooks() {
