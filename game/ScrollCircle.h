@@ -57,6 +57,11 @@ struct ScrollCircle {
     using JoyTouchEnd = JoyHandler<struct JoyTouchEndTag>;
 };
 
+// The shared_ptr's atomic free functions: C++20 deprecates them for std::atomic<shared_ptr>,
+// whose libstdc++ form locks with a bit in the pointer that ThreadSanitizer cannot see;
+// these lock through a mutex pool it does see.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 template <class Handler>
 class JoyEvent {
 public:
@@ -64,9 +69,9 @@ public:
 
     JoyEvent() = default;
     // A copy takes the other's list as it is now (the game context copies the initial one).
-    JoyEvent(const JoyEvent& other) : m_list(other.m_list.load()) {}
+    JoyEvent(const JoyEvent& other) : m_list(std::atomic_load(&other.m_list)) {}
     JoyEvent& operator=(const JoyEvent& other) {
-        m_list.store(other.m_list.load());
+        std::atomic_store(&m_list, std::atomic_load(&other.m_list));
         return *this;
     }
 
@@ -81,12 +86,12 @@ public:
         });
     }
     [[nodiscard]] bool HasHandlers() const {
-        const std::shared_ptr<const List> list = m_list.load();
+        const std::shared_ptr<const List> list = std::atomic_load(&m_list);
         return list != nullptr && !list->empty();
     }
     // Handlers in subscription order; nothing when there are none.
     void Raise(const JoyData& data) const {
-        const std::shared_ptr<const List> list = m_list.load();
+        const std::shared_ptr<const List> list = std::atomic_load(&m_list);
         if (list == nullptr) return;
         for (const Handler& handler : *list) handler(data);
     }
@@ -94,14 +99,15 @@ public:
 private:
     template <class Edit>
     void Change(Edit edit) {
-        std::shared_ptr<const List> seen = m_list.load();
+        std::shared_ptr<const List> seen = std::atomic_load(&m_list);
         while (true) {
             auto next = seen != nullptr ? std::make_shared<List>(*seen) : std::make_shared<List>();
             edit(*next);
             std::shared_ptr<const List> replacement = std::move(next);
-            if (m_list.compare_exchange_weak(seen, replacement)) return;
+            if (std::atomic_compare_exchange_weak(&m_list, &seen, replacement)) return;
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> m_list;
+    std::shared_ptr<const List> m_list;
 };
+#pragma GCC diagnostic pop
