@@ -67,7 +67,7 @@ void VostrandAdManager::SetLoadBannerAdListener(ADAction::Listener onSuccess, AD
     adBanner.Get().onLoadFail = std::move(onFail);
 }
 
-void VostrandAdManager::SetShowBannerAdListener(ADAction::Listener onAdImpressed,
+void VostrandAdManager::SetShowBannerAdListener(const ADAction::Listener& onAdImpressed,
                                                 ADAction::Listener onAdClicked) {
     (void)onAdImpressed;
     adBanner.Get().onClick = std::move(onAdClicked);

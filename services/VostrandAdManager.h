@@ -38,7 +38,8 @@ public:
     static void HideBannerAd();
     static void SetLoadBannerAdListener(ADAction::Listener onSuccess, ADAction::FailListener onFail);
     // The impression listener is not kept: nothing reports impressions.
-    static void SetShowBannerAdListener(ADAction::Listener onAdImpressed, ADAction::Listener onAdClicked);
+    static void SetShowBannerAdListener(const ADAction::Listener& onAdImpressed,
+                                        ADAction::Listener onAdClicked);
 
     static void Init() {}
     static void checkSDKInit() {}

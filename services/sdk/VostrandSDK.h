@@ -228,8 +228,8 @@ public:
     static void LogByFacebook(const std::string& eventName, const Hashtable& dic) {
         Core().LogByFacebook(eventName, dic);
     }
-    static void SetStatusCollector(std::function<void(std::string)> statusCollectFunc) {
-        Core().SetStatusCollector(std::move(statusCollectFunc));
+    static void SetStatusCollector(const std::function<void(std::string)>& statusCollectFunc) {
+        Core().SetStatusCollector(statusCollectFunc);
     }
     static std::string GetAdKey(const std::string& name) { return Core().GetAdKey(name); }
     static void EvokeOrbivo(int32_t index) { Core().EvokeOrbivo(index); }

@@ -380,7 +380,7 @@ void VostrandUmbrixSDKCore::LogByFacebook(const std::string& eventName, const Ha
     HostBridge::CallStatic(mSdkClz, "logByFacebook", {eventName, bundle});
 }
 
-void VostrandUmbrixSDKCore::SetStatusCollector(std::function<void(std::string)> statusCollectFunc) {
+void VostrandUmbrixSDKCore::SetStatusCollector(const std::function<void(std::string)>& statusCollectFunc) {
     BRIDGE_DEBUG("SetStatusCollector", {"statusCollectFunc", statusCollectFunc ? "set" : "null"});
 }
 
@@ -399,14 +399,14 @@ HostObjectRef VostrandUmbrixSDKCore::CreateAndroidBundleObject(const Hashtable& 
         if (BundlePut(value.GetKind(), true).empty())
             throw std::invalid_argument(std::string(kUnsupportedValue) + key);
     }
-    const HostObjectRef bundle = HostBridge::NewObject(PackageBundle);
+    HostObjectRef bundle = HostBridge::NewObject(PackageBundle);
     for (const auto& [key, value] : table)
         HostBridge::Call(bundle, BundlePut(value.GetKind(), true), {key, value});
     return bundle;
 }
 
 HostObjectRef VostrandUmbrixSDKCore::createAndroidBundleByDictionary(const Hashtable& dic) {
-    const HostObjectRef bundle = HostBridge::NewObject(PackageBundle);
+    HostObjectRef bundle = HostBridge::NewObject(PackageBundle);
     for (const auto& [key, value] : dic) {
         const std::string_view put = BundlePut(value.GetKind(), false);
         if (!put.empty()) HostBridge::Call(bundle, put, {key, value});

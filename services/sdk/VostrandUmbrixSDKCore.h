@@ -108,7 +108,7 @@ public:
                       const std::string& currencyType, double realCoinNum);
     void LogCustomEvent(const std::string& name, const std::string& customParamsJson);
     void LogByFacebook(const std::string& eventName, const Hashtable& dic);
-    void SetStatusCollector(std::function<void(std::string)> statusCollectFunc);
+    void SetStatusCollector(const std::function<void(std::string)>& statusCollectFunc);
     std::string GetAdKey(const std::string& name);
     void EvokeOrbivo(int32_t index);
 
