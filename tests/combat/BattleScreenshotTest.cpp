@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "screens/UIItemBlood.h"
 #include "tests/combat/CombatFixture.h"
+#include "tests/support/ScreenPixels.h"
 
 namespace combattest {
 namespace {
@@ -26,12 +27,7 @@ namespace {
 using engine::Color32;
 using engine::GameObject;
 using engine::Vector3;
-
-class BarActor : public TestActor {
-public:
-    std::string barName = "UI_Blood_Enemy";
-    [[nodiscard]] std::string GetItemBloodName() const override { return barName; }
-};
+using testsupport::PixelAt;
 
 class BattlePicture : public CombatWorld {
 protected:
@@ -47,31 +43,7 @@ protected:
         lens->fieldOfView = 40;
         lens->clearFlags = engine::CameraClearFlags::SolidColor;
         lens->backgroundColor = engine::Color{0.18f, 0.29f, 0.18f, 1.0f};
-        GameObject* canvas = GameObject::Create<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>();
-    }
-    static BarActor* Fighter(const char* name, Vector3 at, engine::Color colour, const char* bar) {
-        GameObject* object = GameObject::Create(name);
-        object->GetTransform()->SetPosition(at);
-        GameObject* sprite = GameObject::Create("sprite");
-        sprite->GetTransform()->SetParent(object->GetTransform(), false);
-        auto* shape = sprite->AddComponent<engine::ShapeRenderer>();
-        shape->size = engine::Vector2{1.4f, 1.4f};
-        shape->color = colour;
-        GameObject* muzzle = GameObject::Create("Muzzle");
-        muzzle->GetTransform()->SetParent(object->GetTransform(), false);
-        auto* actor = object->AddComponent<BarActor>();
-        actor->barName = bar;
-        actor->bloodHeight = 90;
-        actor->SetRoleId("test");
-        return actor;
-    }
-    // The pixel `across` and `raise` pixels from a world point's screen point.
-    static Color32 PixelAt(const engine::Image& image, Vector3 world, float raise = 0.0f,
-                           float across = 0.0f) {
-        const Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
-        return image.GetPixel(static_cast<int>(screen.x + across), static_cast<int>(screen.y + raise));
+        MakeBarCanvas();
     }
 };
 

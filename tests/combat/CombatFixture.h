@@ -17,6 +17,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/DebugToggle.h"
 #include "model/RoleAttributes.h"
 #include "model/RoleInfo.h"
@@ -40,6 +44,13 @@ protected:
         ++rolesMade;
         return std::make_shared<TestRole>();
     }
+};
+
+// A test actor that names the kind of health bar it is shown with.
+class BarActor : public TestActor {
+public:
+    std::string barName = "UI_Blood_Enemy";
+    [[nodiscard]] std::string GetItemBloodName() const override { return barName; }
 };
 
 class CombatWorld : public ::testing::Test {
@@ -73,6 +84,30 @@ protected:
     }
     static TestWeapon& WeaponOf(TestActor& actor) {
         return static_cast<TestWeapon&>(*actor.RoleInfo->WeaponInfo);
+    }
+    // The screen-space canvas the health bars are made under.
+    static void MakeBarCanvas() {
+        engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::CanvasScaler>();
+    }
+    // A fighter at `at` drawn as a 1.4 unit square of `colour`, its bar `bar` 90 canvas
+    // units over it, with a muzzle and a bound TestRole.
+    static BarActor* Fighter(const char* name, engine::Vector3 at, engine::Color colour, const char* bar) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->GetTransform()->SetPosition(at);
+        engine::GameObject* sprite = engine::GameObject::Create("sprite");
+        sprite->GetTransform()->SetParent(object->GetTransform(), false);
+        auto* shape = sprite->AddComponent<engine::ShapeRenderer>();
+        shape->size = engine::Vector2{1.4f, 1.4f};
+        shape->color = colour;
+        engine::GameObject* muzzle = engine::GameObject::Create("Muzzle");
+        muzzle->GetTransform()->SetParent(object->GetTransform(), false);
+        auto* actor = object->AddComponent<BarActor>();
+        actor->barName = bar;
+        actor->bloodHeight = 90;
+        actor->SetRoleId("test");
+        return actor;
     }
     static std::vector<BaseBullet*> BulletsInFlight() {
         std::vector<BaseBullet*> found;

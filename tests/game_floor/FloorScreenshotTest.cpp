@@ -10,6 +10,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screenshot.h"
 #include "tests/game_floor/FloorFixture.h"
+#include "tests/support/ScreenPixels.h"
 
 namespace floortest {
 namespace {
@@ -21,10 +22,8 @@ struct ThemeCase {
     engine::Color32 floorShade;  // the darker half of each tile
 };
 
-bool Near(engine::Color32 a, engine::Color32 b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
+using testsupport::Near;
+using testsupport::PixelAt;
 
 class FloorScreenshot : public FloorTest {
 protected:
@@ -36,11 +35,6 @@ protected:
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
         camera->backgroundColor = engine::Color(0x2e / 255.0f, 0x4a / 255.0f, 0x2e / 255.0f, 1);
     }
-    // The pixel of a world point, read from the saved picture.
-    static engine::Color32 PixelOf(const engine::Image& image, engine::Vector3 world) {
-        const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
-        return image.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    }
 };
 
 TEST_F(FloorScreenshot, EachThemeShowsItsFloorWallsAndTrees) {
@@ -51,12 +45,7 @@ TEST_F(FloorScreenshot, EachThemeShowsItsFloorWallsAndTrees) {
     };
     for (const ThemeCase& c : cases) {
         SCOPED_TRACE("theme " + std::to_string(c.theme));
-        floor->Reset();
-        Frame();
-        GameCtrl::SetCurrentTheme(c.theme);
-        GameCtrl::curBoosId = c.boss;
-        floor->Init();
-        Frame();
+        ShowTheme(c.theme, c.boss);
 
         const std::filesystem::path file =
             std::filesystem::path("screenshots") / ("floor_theme" + std::to_string(c.theme) + ".png");
@@ -66,11 +55,11 @@ TEST_F(FloorScreenshot, EachThemeShowsItsFloorWallsAndTrees) {
         ASSERT_EQ(picture->GetWidth(), 540);
 
         // Open floor beside the hero's start, where no chunk of the theme puts an obstacle.
-        const engine::Color32 ground = PixelOf(*picture, {0.3f, 0, -9});
+        const engine::Color32 ground = PixelAt(*picture, {0.3f, 0, -9});
         EXPECT_TRUE(Near(ground, c.floor, 12) || Near(ground, c.floorShade, 12));
         // The side walls stand at x = -3.5 and 3.5 along the whole chunk.
         for (const float x : {-3.5f, 3.5f}) {
-            const engine::Color32 wall = PixelOf(*picture, {x, 0.05f, 0});
+            const engine::Color32 wall = PixelAt(*picture, {x, 0.05f, 0});
             EXPECT_FALSE(Near(wall, c.floor, 24) || Near(wall, c.floorShade, 24)) << "wall at x " << x;
         }
     }
