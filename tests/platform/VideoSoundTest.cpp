@@ -17,10 +17,10 @@
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioDevice.h"
-#include "engine/core/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "platform/video/TheoraDecoder.h"
 #include "platform/video/VideoPlayer.h"
+#include "tests/platform/VideoClipFiles.h"
 
 using platform::video::DecodeResult;
 using platform::video::TheoraDecoder;
@@ -28,15 +28,6 @@ using platform::video::VideoEvent;
 using platform::video::VideoPlayer;
 
 namespace {
-
-std::filesystem::path AdClip() {
-    return engine::ContentPaths::Resolve("Video/reward_ad.ogv").value_or("Video/reward_ad.ogv");
-}
-
-std::vector<char> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // An Ogg page inside a file's bytes.
 struct PageSpan {
@@ -86,22 +77,6 @@ void RewriteChecksum(std::vector<char>& bytes, const PageSpan& page) {
     view.body_len = static_cast<long>(page.bodyLength);
     ogg_page_checksum_set(&view);
 }
-
-class ClipFile {
-public:
-    explicit ClipFile(const std::vector<char>& bytes)
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("vk-sound-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ogv")) {
-        std::ofstream(m_path, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    ~ClipFile() { std::filesystem::remove(m_path); }
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 double Loudest(const std::vector<float>& samples, double from, double to, int frequency) {
     const auto first = static_cast<size_t>(std::max(0.0, from) * frequency);
