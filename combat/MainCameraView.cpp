@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "game/CameraAdjust.h"
+#include "game/CameraCtrl.h"
 
 using namespace engine;
 
@@ -21,6 +23,8 @@ Vector3 GroundUnder(const Camera& camera, float vx, float vy) {
 }  // namespace
 
 bool MainCameraView::IsOnScreen(Vector3 world) {
+    // The game scene's camera rig decides, with its pixel margins.
+    if (CameraAdjust::Instance.Get().Get() != nullptr) return CameraCtrl::Instance()->InCamera(world);
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return false;
     const Vector3 viewport = camera->WorldToViewportPoint(world);
@@ -29,6 +33,15 @@ bool MainCameraView::IsOnScreen(Vector3 world) {
 }
 
 ViewEdges MainCameraView::GetViewEdges() {
+    // The game scene's corner markers bound the play area.
+    if (const CameraAdjust* rig = CameraAdjust::Instance.Get().Get()) {
+        const Transform* leftBottom = rig->LeftBottom();
+        const Transform* rightTop = rig->RightTop();
+        if (leftBottom != nullptr && rightTop != nullptr) {
+            return {leftBottom->GetPosition().x, rightTop->GetPosition().x, rightTop->GetPosition().z,
+                    leftBottom->GetPosition().z};
+        }
+    }
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return {};
     const Vector3 bottomLeft = GroundUnder(*camera, 0.0f, 0.0f);

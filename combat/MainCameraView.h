@@ -1,6 +1,6 @@
 // The camera rules the monsters' abilities ask (on screen, the view's edges on the
-// ground), answered from the main camera. InstallCombat installs them in CombatHooks;
-// the camera rig's own markers may take their place.
+// ground). In the game scene the camera rig answers (`CameraCtrl.InCamera`, the corner
+// markers of `CameraAdjust`); without a rig, the main camera's viewport does.
 #pragma once
 
 #include "combat/CombatHooks.h"

@@ -8,6 +8,10 @@
 
 #include "engine/core/Boundary.h"
 
+namespace engine {
+class GameObject;
+}
+
 struct GameHooks {
     template <typename Signature>
     using Door = engine::BoundaryFunction<Signature>;
@@ -28,6 +32,10 @@ struct GameHooks {
     Door<void()> PlayerCtrlInit{"GameHooks.PlayerCtrlInit"};  // dresses and starts the hero
     Door<void(bool isClear)> PlayerCtrlEndGame{"GameHooks.PlayerCtrlEndGame"};
     Door<void()> PlayerCtrlClearAll{"GameHooks.PlayerCtrlClearAll"};
+
+    // The entity template layer: prepares an entity a hand-made map created.
+    Door<void(engine::GameObject* entity, bool elite, bool call, bool divide, int entityId)> InitEntityBase{
+        "GameHooks.InitEntityBase"};
 
     // Bullets in flight at a run's end.
     Door<void()> ClearAllBullet{"GameHooks.ClearAllBullet"};

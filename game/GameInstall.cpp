@@ -7,18 +7,23 @@
 #include "framework/DataManager.h"
 #include "framework/FrameworkInstall.h"
 #include "framework/GameApp.h"
+#include "game/CameraAdjust.h"
+#include "game/CameraCtrl.h"
 #include "game/CameraFollow.h"
+#include "game/EoleTurn.h"
 #include "game/Game.h"
 #include "game/GameCtrl.h"
 #include "game/GameManager.h"
 #include "game/ItemDataModule.h"
 #include "game/JoyStick_Dir_Move_Remote.h"
+#include "game/MapCreator.h"
 #include "game/MapCtrl.h"
 #include "game/MapDataModule.h"
 #include "game/MapLevelDataModule.h"
 #include "game/MapManager.h"
 #include "game/SpriteManager.h"
 #include "game/StoneManager.h"
+#include "game/UISCamera.h"
 #include "model/DropManager.h"
 #include "model/ModelInstall.h"
 #include "model/RoleManager.h"
@@ -26,8 +31,9 @@
 namespace {
 
 void RegisterGameTypes() {
-    engine::RegisterTypes<CameraFollow, Game, GameCtrl, JoyStick_Dir_Move_Remote, MapCtrl, MapManager,
-                          SpriteManager, StoneManager>();
+    engine::RegisterTypes<CameraAdjust, CameraCtrl, CameraFollow, EoleTurn, Game, GameCtrl,
+                          JoyStick_Dir_Move_Remote, MapCreator, MapCtrl, MapManager, SpriteManager,
+                          StoneManager, UISCamera>();
 }
 
 void InstallApplicationHooks() {

@@ -1,2 +1,177 @@
-// Registers the component type for scene documents (see the header).
+// The stick's gesture: down, drags, up (or hide).
 #include "game/JoyStick_Dir_Move_Remote.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
+#include "framework/AngleUtils.h"
+
+using namespace engine;
+
+namespace {
+
+void SetActiveIfChanged(GameObject* object, bool active) {
+    if (object != nullptr && object->IsActiveSelf() != active) object->SetActive(active);
+}
+
+// Degrees in [0, 360) of a heading along (x, 0, z); 0 for the zero vector.
+float Yaw(Vector3 direction) {
+    if (direction.x == 0.0f && direction.z == 0.0f) return 0.0f;
+    float yaw = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
+    if (yaw < 0.0f) yaw += 360.0f;
+    return yaw;
+}
+
+}  // namespace
+
+void JoyStick_Dir_Move_Remote::Awake() {
+    instance = Handle<JoyStick_Dir_Move_Remote>(this);
+    _maxR = MaxSize;
+    _mixR = MinSize;
+    const Transform* self = GetTransform();
+    point = self->Find("touch");
+    Transform* lightTransform = self->Find("Light");
+    light = lightTransform != nullptr ? lightTransform->GetGameObject() : nullptr;
+    Transform* pressed = self->Find("touch/touch_On");
+    touch_On = pressed != nullptr ? pressed->GetGameObject() : nullptr;
+    if (!point || !light || !touch_On) {
+        Log::Error(
+            "JoyStick_Dir_Move_Remote on {}: the children \"touch\", \"Light\" and \"touch/touch_On\" "
+            "are needed; the stick will not move its knob",
+            GetGameObject()->GetName());
+    }
+    m_Data.name = kStickName;
+}
+
+Vector3 JoyStick_Dir_Move_Remote::PointerWorldPoint() const {
+    const Vector3 screen = Input::GetMousePosition();
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    Vector3 world = canvas != nullptr ? canvas->ScreenToWorldPoint(Vector2(screen.x, screen.y)) : screen;
+    world.z = 0.0f;
+    return world;
+}
+
+void JoyStick_Dir_Move_Remote::OnPointerDown(PointerEventData&) {
+    const Vector3 world = PointerWorldPoint();
+    if (JoyStickObject) JoyStickObject->GetTransform()->SetPosition(world);
+    SetActiveIfChanged(JoyLight.Get(), true);
+    GetTransform()->SetPosition(world);
+    if (On_JoyTouchStart.Get().HasHandlers()) On_JoyTouchStart.Get().Raise(m_Data);
+    SetActiveIfChanged(touch_On.Get(), true);
+}
+
+void JoyStick_Dir_Move_Remote::OnDrag(PointerEventData&) {
+    if (!touchdown) {
+        touchdown = true;
+        if (On_JoyTouchStart.Get().HasHandlers()) On_JoyTouchStart.Get().Raise(m_Data);
+    }
+    if (!point) return;
+    Transform* base = GetTransform();
+    const Vector3 finger = PointerWorldPoint();
+    point->SetPosition(Vector3(finger.x, finger.y, base->GetPosition().z));
+
+    Vector3 offset = point->GetPosition() - base->GetPosition();
+    _dir = offset.Normalized();
+    _dis = offset.Magnitude();
+    if (_dis > _maxR) {
+        // The base follows a finger beyond the maximum radius (the knob stays under it).
+        const Vector3 knob = point->GetPosition();
+        base->SetPosition(knob - _dir * _maxR);
+        point->SetPosition(knob);
+        _dis = Vector3::Distance(point->GetPosition(), base->GetPosition());
+    }
+    dirType = GetDir(point->GetPosition());
+
+    if (_dis > _mixR && dirType != JoyStick_DirType::center) {
+        SetActiveIfChanged(light.Get(), true);
+        point->SetPosition(base->GetPosition() + _dir * pointDistance);
+        SetActiveIfChanged(JoyLightRotate.Get(), true);
+    } else {
+        SetActiveIfChanged(light.Get(), false);
+        point->SetLocalPosition(Vector3::Zero());
+    }
+
+    if (dirType != JoyStick_DirType::center) {
+        const Vector3 move = GetMoveDir();
+        m_Data.direction = Vector3(move.x, 0.0f, move.y);
+    } else {
+        m_Data.direction = Vector3::Zero();
+    }
+    m_Data.length = std::clamp(_dis, 0.0f, _maxR);
+
+    const float yaw = Yaw(m_Data.direction);
+    if (light) light->GetTransform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, -yaw));
+    Log::Info("({:.1f}, {:.1f}, {:.1f}) ___ {}", m_Data.direction.x, m_Data.direction.y, m_Data.direction.z,
+              m_Data.length);
+    if (JoyCenter) {
+        JoyCenter->GetTransform()->SetLocalPosition(Vector3(m_Data.direction.x, m_Data.direction.z, 0.0f) *
+                                                    m_Data.length * 100.0f);
+    }
+    if (JoyLightRotate) JoyLightRotate->GetTransform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, -yaw));
+    if (On_JoyTouching.Get().HasHandlers()) On_JoyTouching.Get().Raise(m_Data);
+}
+
+void JoyStick_Dir_Move_Remote::OnPointerUp(PointerEventData&) {
+    EndTouch();
+}
+
+void JoyStick_Dir_Move_Remote::OnDisable() {
+    EndTouch();
+}
+
+void JoyStick_Dir_Move_Remote::EndTouch() {
+    SetActiveIfChanged(JoyLight.Get(), false);
+    SetActiveIfChanged(JoyLightRotate.Get(), false);
+    if (JoyCenter) JoyCenter->GetTransform()->SetLocalPosition(Vector3::Zero());
+    if (JoyStickObject) JoyStickObject->GetTransform()->SetLocalPosition(kParkedPosition);
+    touchdown = false;
+    if (point) {
+        point->SetLocalPosition(Vector3::Zero());
+        _dis = Vector3::Distance(point->GetPosition(), GetTransform()->GetPosition());
+    }
+    if (On_JoyTouchEnd.Get().HasHandlers()) On_JoyTouchEnd.Get().Raise(m_Data);
+    SetActiveIfChanged(light.Get(), false);
+    SetActiveIfChanged(touch_On.Get(), false);
+    GetTransform()->SetLocalPosition(kParkedPosition);
+    for (const Handle<GameObject>& held : holdObjects) SetActiveIfChanged(held.Get(), false);
+    dirType = JoyStick_DirType::center;
+}
+
+JoyStick_DirType JoyStick_Dir_Move_Remote::GetDir(Vector3 position) {
+    const Vector3 d = position - GetTransform()->GetPosition();
+    if (d.Magnitude() < m_minRadius) {
+        dirType = JoyStick_DirType::center;
+        return dirType;
+    }
+    // From the x axis, so the sector is the drag's direction wherever the stick stands.
+    const float a = AngleUtils::VectorAngle(Vector3(1.0f, 0.0f, 0.0f), d.Normalized());
+    JoyStick_DirType sector = JoyStick_DirType::topLeft;
+    if (a > -22.5f && a <= 22.5f) {
+        sector = JoyStick_DirType::right;
+    } else if (a > 22.5f && a <= 67.5f) {
+        sector = JoyStick_DirType::bottomRight;
+    } else if (a > 67.5f && a <= 112.5f) {
+        sector = JoyStick_DirType::bottom;
+    } else if (a > 112.5f && a <= 157.5f) {
+        sector = JoyStick_DirType::bottomLeft;
+    } else if ((a > 157.5f && a <= 180.0f) || (a > -180.0f && a <= -157.5f)) {
+        sector = JoyStick_DirType::left;
+    } else if (a > -67.5f && a <= -22.5f) {
+        sector = JoyStick_DirType::topRight;
+    } else if (a > -112.5f && a <= -67.5f) {
+        sector = JoyStick_DirType::top;
+    }
+    dirType = sector;
+    return dirType;
+}
+
+Vector3 JoyStick_Dir_Move_Remote::GetMoveDir() const {
+    if (dirType == JoyStick_DirType::center || !point) return Vector3::Zero();
+    const Vector3 offset = point->GetPosition() - GetTransform()->GetPosition();
+    if (offset.SqrMagnitude() < 1e-10f) return Vector3::Zero();
+    return offset.Normalized();
+}

@@ -2,61 +2,61 @@
 #include "game/LevelData.h"
 
 #include <algorithm>
-#include <charconv>
+#include <chrono>
+#include <optional>
+#include <random>
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "game/LevelCells.h"
 
 using namespace engine;
 
 namespace {
 
-// A cell part as an integer; 0 after an error log when it is not one.
-int ParsePart(std::string_view text, int rowId, std::string_view column) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+// A cell part as an integer; nothing after an error log naming the row when it is not one.
+std::optional<int> ParsePart(std::string_view text, int rowId, std::string_view column) {
+    const std::optional<int> value = LevelCells::WholeNumber(text);
+    if (!value)
         Log::Error("Z_Map_mapData row {}: {} holds \"{}\", which is not a whole number", rowId, column, text);
-        return 0;
-    }
     return value;
-}
-
-std::vector<std::string_view> SplitBy(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t next = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, next == std::string_view::npos ? std::string_view::npos : next - start));
-        if (next == std::string_view::npos) break;
-        start = next + 1;
-    }
-    return parts;
 }
 
 }  // namespace
 
 LevelData::LevelData(const LocalModels::Bean::Z_Map_mapData& row)
     : _themeId(row.ThemeId), _levelId(row.LevelNum), _boosId(row.BossId) {
-    const std::vector<std::string_view> typeParts = SplitBy(row.LevelType, ';');
-    _levelType =
-        ParsePart(typeParts[0], row.ID, "LevelType") == 1 ? LevelType::OrdinaryLevel : LevelType::BossLevel;
-    _bossLevelId = typeParts.size() > 1 ? ParsePart(typeParts[1], row.ID, "LevelType") : 0;
+    // A level type that is not a whole number reads as an ordinary level: reading it as 0
+    // would make the level a boss level.
+    const std::vector<std::string_view> typeParts = LevelCells::Split(row.LevelType, ';');
+    const std::optional<int> type = ParsePart(typeParts[0], row.ID, "LevelType");
+    _levelType = !type.has_value() || *type == 1 ? LevelType::OrdinaryLevel : LevelType::BossLevel;
+    _bossLevelId = typeParts.size() > 1 ? ParsePart(typeParts[1], row.ID, "LevelType").value_or(0) : 0;
 
-    const std::vector<std::string_view> chunks = SplitBy(row.LevelPrefabId, ',');
-    for (size_t i = 0; i + 1 < chunks.size(); ++i) {
-        _levelPrefabIdList.push_back(ParsePart(chunks[i], row.ID, "LevelPrefabId"));
+    // A chunk entry that is not a whole number is left out of the list.
+    std::vector<int> chunks;
+    for (const std::string_view part : LevelCells::Split(row.LevelPrefabId, ',')) {
+        if (const std::optional<int> id = ParsePart(part, row.ID, "LevelPrefabId")) chunks.push_back(*id);
     }
-    _endPrefabId = ParsePart(chunks.back(), row.ID, "LevelPrefabId");
+    if (chunks.empty()) {
+        Log::Error("Z_Map_mapData row {}: LevelPrefabId names no chunk", row.ID);
+        return;
+    }
+    _endPrefabId = chunks.back();
+    chunks.pop_back();
+    _levelPrefabIdList = std::move(chunks);
 }
 
 void LevelData::PrefabListRandom() {
-    for (size_t i = _levelPrefabIdList.size(); i > 1; --i) {
-        const int pick = Random::Range(0, static_cast<int>(i));
-        std::swap(_levelPrefabIdList[i - 1], _levelPrefabIdList[static_cast<size_t>(pick)]);
+    // Freshly seeded at every call; j never reaches the last place, so two ids always
+    // trade places and one id stays.
+    std::mt19937 generator(
+        static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const int count = static_cast<int>(_levelPrefabIdList.size());
+    for (int i = 0; i < count; ++i) {
+        const int j = count > 1 ? std::uniform_int_distribution<int>(0, count - 2)(generator) : 0;
+        if (_levelPrefabIdList[static_cast<size_t>(i)] != _levelPrefabIdList[static_cast<size_t>(j)]) {
+            std::swap(_levelPrefabIdList[static_cast<size_t>(i)], _levelPrefabIdList[static_cast<size_t>(j)]);
+        }
     }
 }

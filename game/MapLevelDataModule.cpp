@@ -1,6 +1,8 @@
 // Building the level catalogue and the lookups of the chapter being played.
 #include "game/MapLevelDataModule.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "framework/DataManager.h"
 #include "game/GameCtrl.h"
@@ -55,4 +57,8 @@ const LevelData* MapLevelDataModule::getLevelDataByThemeAndLevelId(int _curLevel
         return nullptr;
     }
     return &found->second;
+}
+
+LevelData* MapLevelDataModule::getLevelDataByThemeAndLevelId(int _curLevelID) {
+    return const_cast<LevelData*>(std::as_const(*this).getLevelDataByThemeAndLevelId(_curLevelID));
 }

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] int GetMaxLevelNum() const;
     // The level of that number in the chapter being played; null after an error log.
     [[nodiscard]] const LevelData* getLevelDataByThemeAndLevelId(int _curLevelID) const;
+    // The same level for the floor, which shuffles its chunk list in place.
+    [[nodiscard]] LevelData* getLevelDataByThemeAndLevelId(int _curLevelID);
     static void UpdateToNextLevel() { ++curLevelId; }
 
 private:

@@ -8,8 +8,11 @@
 
 class MapManager : public SingletonMono<MapManager> {
 public:
-    int MapId = 1;       // the level number within the chapter
-    int MapLevelId = 0;  // the ID of the level's row
+    int MapId = 1;           // the level number within the chapter
+    int MapLevelId = 0;      // the ID of the level's row
+    int _totalEnemyNum = 0;  // the sum of the level's Monster counts (the boss not included)
+
+    [[nodiscard]] int GetTotalEnemyNum() const { return _totalEnemyNum; }
 
     // Starts (or restarts) the current level; every run start calls it.
     virtual void Reset() {}

@@ -115,9 +115,11 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     static bool Load(T& out, const nlohmann::json& value, FieldLoadContext&) {
         long long number = 0;
         if (!detail::LoadInteger(number, value)) return false;
-        if (number < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            static_cast<unsigned long long>(number) >
-                static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
+        // Compared as signed below zero and unsigned above it, so that neither a negative
+        // number nor the top of an unsigned 64-bit type wraps.
+        if (number < 0 ? number < static_cast<long long>(std::numeric_limits<T>::min())
+                       : static_cast<unsigned long long>(number) >
+                             static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
             return false;
         }
         out = static_cast<T>(number);

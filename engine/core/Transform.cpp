@@ -187,6 +187,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 void Transform::MarkWorldDirty() {
+    ++m_changeStamp;
     m_worldDirty = true;
     m_frameDirty = true;
     for (Transform* child : m_children) {

@@ -4,6 +4,7 @@
 // about hierarchy and value changes through the protected hooks.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,10 @@ public:
     [[nodiscard]] Vector3 InverseTransformVector(Vector3 worldVector) const;
     [[nodiscard]] const Matrix4x4& GetLocalToWorldMatrix() const;
     [[nodiscard]] Matrix4x4 GetWorldToLocalMatrix() const;
+    // Changes whenever the world matrix may have changed (own values, a new parent, an
+    // ancestor's move), so a reader that saw the same stamp before can keep what it
+    // derived from the matrix then. Only equality means anything.
+    [[nodiscard]] std::uint64_t GetChangeStamp() const { return m_changeStamp; }
 
 protected:
     // After this transform got a new parent (null for a root). The object's scene and
@@ -120,6 +125,10 @@ private:
     // The cached rotation and scale part of the world values is stale too. Only a root
     // that was merely moved keeps it: its world matrix then needs just a new translation.
     mutable bool m_frameDirty = true;
+    // Bumped wherever the dirty mark is set. Marking skips a transform that is wholly dirty
+    // already, but that one was bumped when it became dirty and nothing has read its world
+    // values since, so a stamp seen while they were clean has moved on all the same.
+    std::uint64_t m_changeStamp = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,11 @@ public:
     Vector3 size = Vector3::One();  // full edge lengths, local units
 
     [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
+
+protected:
+    [[nodiscard]] ShapeFields GetShapeFields() const override {
+        return {center.x, center.y, center.z, size.x, size.y, size.z};
+    }
 };
 
 ENGINE_COMPONENT(BoxCollider, Collider, center, size);

@@ -15,6 +15,11 @@ public:
     int direction = 1;    // the local axis it lies along: 0 x, 1 y, 2 z
 
     [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
+
+protected:
+    [[nodiscard]] ShapeFields GetShapeFields() const override {
+        return {center.x, center.y, center.z, radius, height, static_cast<float>(direction)};
+    }
 };
 
 ENGINE_COMPONENT(CapsuleCollider, Collider, center, radius, height, direction);

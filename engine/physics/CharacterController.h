@@ -35,6 +35,11 @@ public:
 
     [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
 
+protected:
+    [[nodiscard]] ShapeFields GetShapeFields() const override {
+        return {center.x, center.y, center.z, radius, height};
+    }
+
 private:
     [[nodiscard]] detail::RoundedCore ComputeCore() const;
     // Pushes core out of the solids it overlaps.

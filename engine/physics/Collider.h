@@ -1,9 +1,11 @@
 // Base of the 3D colliders: a solid or trigger shape attached to an object's transform.
 // While enabled on an active object it takes part in the physics step: trigger pairs
 // call OnTriggerEnter / Stay / Exit on both objects, solid shapes block character
-// controllers and casts. Its placement is read from the transform at every physics step.
+// controllers and casts. Its placement is read again at a physics step only when the
+// transform's change stamp or the shape's own fields differ from what was placed last.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -31,6 +33,11 @@ public:
     [[nodiscard]] virtual detail::WorldShape ComputeWorldShape() const = 0;
 
 protected:
+    // The subclass's own shape fields (centre, radius, size ...) as numbers, unused ones
+    // zero: they are public and written directly, so the step compares them instead.
+    using ShapeFields = std::array<float, 8>;
+    [[nodiscard]] virtual ShapeFields GetShapeFields() const = 0;
+
     Collider() = default;
     void OnEnable() override;
     void OnDisable() override;
@@ -41,6 +48,9 @@ private:
     int m_proxy = -1;                  // in the system's 3D world while enabled
     int m_listIndex = -1;              // in the system's collider list
     std::uint64_t m_systemSerial = 0;  // which physics system holds the proxy
+    // What the proxy's shape was computed from.
+    std::uint64_t m_placedStamp = 0;
+    ShapeFields m_placedFields{};
 };
 
 ENGINE_COMPONENT(Collider, Behaviour, isTrigger);

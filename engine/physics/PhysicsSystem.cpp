@@ -108,7 +108,15 @@ void Place(PhysicsWorld& world, int proxy, const detail::WorldShape& shape) {
 void PhysicsSystem::SyncTransforms() {
     for (Collider* collider : m_colliders) {
         const int proxy = collider->m_proxy;
-        Place(m_space, proxy, collider->ComputeWorldShape());
+        // The stamp is read before the shape is computed, which brings the world values up
+        // to date: any later change bumps it again.
+        const std::uint64_t stamp = collider->GetTransform()->GetChangeStamp();
+        const Collider::ShapeFields fields = collider->GetShapeFields();
+        if (stamp != collider->m_placedStamp || fields != collider->m_placedFields) {
+            Place(m_space, proxy, collider->ComputeWorldShape());
+            collider->m_placedStamp = stamp;
+            collider->m_placedFields = fields;
+        }
         const detail::ProxyInfo& def = m_space.GetInfo(proxy);
         const int layer = collider->GetGameObject()->GetLayer();
         if (def.layer != layer || def.isTrigger != collider->isTrigger)
@@ -156,6 +164,8 @@ detail::ProxyDef DefOf(const ColliderT& collider) {
 
 void PhysicsSystem::Add(Collider& collider) {
     if (collider.m_proxy != -1) return;
+    collider.m_placedStamp = collider.GetTransform()->GetChangeStamp();
+    collider.m_placedFields = collider.GetShapeFields();
     collider.m_proxy = m_space.CreateProxy(DefOf(collider));
     collider.m_listIndex = static_cast<int>(m_colliders.size());
     collider.m_systemSerial = m_serial;
@@ -194,6 +204,8 @@ void PhysicsSystem::Remove(Collider2D& collider) {
 
 void PhysicsSystem::Refresh(Collider& collider) {
     if (collider.m_proxy == -1 || collider.m_systemSerial != m_serial) return;
+    collider.m_placedStamp = collider.GetTransform()->GetChangeStamp();
+    collider.m_placedFields = collider.GetShapeFields();
     m_space.SetShape(collider.m_proxy, collider.ComputeWorldShape());
 }
 

@@ -14,6 +14,11 @@ public:
     float radius = 0.5f;  // local units
 
     [[nodiscard]] detail::WorldShape ComputeWorldShape() const override;
+
+protected:
+    [[nodiscard]] ShapeFields GetShapeFields() const override {
+        return {center.x, center.y, center.z, radius};
+    }
 };
 
 ENGINE_COMPONENT(SphereCollider, Collider, center, radius);

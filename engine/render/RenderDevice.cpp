@@ -105,7 +105,11 @@ std::optional<Rect> RenderDevice::GetClipRect() const {
 
 void RenderDevice::FillPoints(std::span<const Vector2> points, Color color) {
     if (points.size() < 3) return;
-    const Color32 c = color.ToColor32();
+    FillConvexSolid(points, color.ToColor32());
+}
+
+void RenderDevice::FillConvexSolid(std::span<const Vector2> points, Color32 c) {
+    if (points.size() < 3) return;
     m_vertices.clear();
     m_indices.clear();
     for (Vector2 p : points) m_vertices.push_back(MakeVertex(p, c));
@@ -211,9 +215,7 @@ void RenderDevice::DrawRing(std::span<const Vector2> outer, Color color, float t
         const Vector2 d = (to - from).Normalized();
         return Vector2(-d.y, d.x) * side;
     };
-    const Color32 c = color.ToColor32();
-    m_vertices.clear();
-    m_indices.clear();
+    m_inset.clear();
     for (size_t i = 0; i < n; ++i) {
         const Vector2 prev = outer[(i + n - 1) % n];
         const Vector2 here = outer[i];
@@ -228,8 +230,19 @@ void RenderDevice::DrawRing(std::span<const Vector2> outer, Color color, float t
         } else if (cosHalf > 1e-4f) {
             length = std::min(thickness / cosHalf, thickness * kMiterLimit);
         }
-        m_vertices.push_back(MakeVertex(here, c));
-        m_vertices.push_back(MakeVertex(here + miter * length, c));
+        m_inset.push_back(here + miter * length);
+    }
+    FillBandSolid(outer, m_inset, color.ToColor32());
+}
+
+void RenderDevice::FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner, Color32 c) {
+    const size_t n = outer.size();
+    if (n < 3 || inner.size() != n) return;
+    m_vertices.clear();
+    m_indices.clear();
+    for (size_t i = 0; i < n; ++i) {
+        m_vertices.push_back(MakeVertex(outer[i], c));
+        m_vertices.push_back(MakeVertex(inner[i], c));
     }
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t j = static_cast<uint32_t>((i + 1) % n);

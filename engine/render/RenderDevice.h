@@ -122,6 +122,12 @@ protected:
     virtual void ApplyClipRect(const std::optional<Rect>& clip) = 0;
     // Switches the back end's drawing surface; the clip stack is already cleared.
     virtual void ApplyRenderTarget(RenderTexture* target) = 0;
+    // What the solid shapes above end in. A convex outline (either winding) in one colour,
+    // and the band between an outline and the one inset from it point for point. These hand
+    // the triangles of a strip to DrawGeometry; a back end may cover the same pixels its
+    // own way instead.
+    virtual void FillConvexSolid(std::span<const Vector2> points, Color32 color);
+    virtual void FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner, Color32 color);
 
 private:
     void FillPoints(std::span<const Vector2> points, Color color);
@@ -132,6 +138,7 @@ private:
     // Scratch buffers reused between calls so shapes do not allocate every frame.
     std::vector<Vertex> m_vertices;
     std::vector<uint32_t> m_indices;
+    std::vector<Vector2> m_inset;
 };
 
 }  // namespace engine

@@ -97,6 +97,172 @@ private:
     int64_t m_divisor = 1;
 };
 
+// Pixels whose centres fall inside a box of fixed-point corners, within the clip: first and
+// last column and row, empty when first > last.
+struct PixelBox {
+    int x0, x1, y0, y1;
+};
+
+PixelBox CoveredPixels(int64_t minX, int64_t maxX, int64_t minY, int64_t maxY, const PixelBox& clip) {
+    constexpr int64_t kHalf = kSubpixel / 2;
+    return PixelBox{
+        static_cast<int>(std::max<int64_t>(clip.x0, FloorDiv(minX - kHalf + kSubpixel - 1, kSubpixel))),
+        static_cast<int>(std::min<int64_t>(clip.x1, FloorDiv(maxX - kHalf, kSubpixel))),
+        static_cast<int>(std::max<int64_t>(clip.y0, FloorDiv(minY - kHalf + kSubpixel - 1, kSubpixel))),
+        static_cast<int>(std::min<int64_t>(clip.y1, FloorDiv(maxY - kHalf, kSubpixel)))};
+}
+
+// The tie rule amounts to testing a point pushed an infinitesimal step right (and a far
+// smaller one up) from the pixel centre, strictly inside. So the pixels of any
+// triangulation of a convex outline, each taken once, are exactly those inside every edge
+// of the outline by the same rule: a row is one span, found from the edges crossing it.
+
+// Drops repeated corners and turns the outline so that its inside is on the positive side
+// of every edge. The sign of its winding, or 0 when it is not convex and once round.
+int MakeConvex(std::vector<FixedPoint>& outline) {
+    auto same = [](FixedPoint a, FixedPoint b) { return a.x == b.x && a.y == b.y; };
+    const auto repeated = std::unique(outline.begin(), outline.end(), same);
+    outline.erase(repeated, outline.end());
+    while (outline.size() > 1 && same(outline.front(), outline.back())) outline.pop_back();
+    const size_t n = outline.size();
+    if (n < 3) return 0;
+    int sign = 0;
+    int ySwitches = 0;
+    int64_t lastDy = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const FixedPoint a = outline[i];
+        const FixedPoint b = outline[(i + 1) % n];
+        const int64_t turn = Edge(a, b, outline[(i + 2) % n].x, outline[(i + 2) % n].y);
+        const int turnSign = turn > 0 ? 1 : (turn < 0 ? -1 : 0);
+        const FixedPoint c = outline[(i + 2) % n];
+        if (turnSign == 0 && (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) <= 0)
+            return 0;  // doubles back
+        if (turnSign != 0) {
+            if (sign != 0 && turnSign != sign) return 0;
+            sign = turnSign;
+        }
+        const int64_t dy = b.y - a.y;
+        if (dy != 0) {
+            if (lastDy != 0 && (dy > 0) != (lastDy > 0)) ++ySwitches;
+            lastDy = dy;
+        }
+    }
+    // Going round once, the edges turn from rising to falling and back: two switches, one of
+    // them possibly across the start, which the count above misses.
+    int64_t firstDy = 0;
+    for (size_t i = 0; i < n && firstDy == 0; ++i) firstDy = outline[(i + 1) % n].y - outline[i].y;
+    if (firstDy != 0 && lastDy != 0 && (firstDy > 0) != (lastDy > 0)) ++ySwitches;
+    if (sign == 0 || ySwitches > 2) return 0;
+    if (sign < 0) std::reverse(outline.begin(), outline.end());
+    return sign;
+}
+
+// One edge of a convex outline over the rows its height spans.
+struct EdgeTrack {
+    int first = 0;  // rows whose centres lie within the edge's height, clipped
+    int last = -1;
+    int64_t bias = 0;
+    int64_t stepX = 0;
+    int64_t w = 0;  // the edge value at the row's first column, on a level edge's one row
+    SpanBound bound;
+};
+
+// The outline's edges, with their spans measured from column x0, over rows y0..y1.
+void TrackEdges(const std::vector<FixedPoint>& outline, int x0, int y0, int y1,
+                std::vector<EdgeTrack>& tracks) {
+    tracks.clear();
+    constexpr int64_t kHalf = kSubpixel / 2;
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        const FixedPoint a = outline[i];
+        const FixedPoint b = outline[(i + 1) % n];
+        EdgeTrack track;
+        track.first = static_cast<int>(
+            std::max<int64_t>(y0, FloorDiv(std::min(a.y, b.y) - kHalf + kSubpixel - 1, kSubpixel)));
+        track.last = static_cast<int>(std::min<int64_t>(y1, FloorDiv(std::max(a.y, b.y) - kHalf, kSubpixel)));
+        if (track.first > track.last) continue;
+        track.bias = OwnsTies(a, b) ? 0 : 1;
+        track.stepX = -(b.y - a.y) * kSubpixel;
+        track.w = Edge(a, b, static_cast<int64_t>(x0) * kSubpixel + kHalf,
+                       static_cast<int64_t>(track.first) * kSubpixel + kHalf);
+        if (track.stepX != 0)
+            track.bound = SpanBound(track.w - track.bias, (b.x - a.x) * kSubpixel,
+                                    track.stepX > 0 ? track.stepX : -track.stepX);
+        tracks.push_back(track);
+    }
+}
+
+// The edges of a convex outline fall into a falling chain (bounding rows on the left), a
+// rising one (on the right) and level edges. Within a chain the edges follow each other
+// down the rows, so each row looks at the one or two edges crossing it only.
+struct EdgeChains {
+    std::vector<EdgeTrack> left;
+    std::vector<EdgeTrack> right;
+    std::vector<EdgeTrack> level;
+    size_t leftAt = 0;
+    size_t rightAt = 0;
+
+    void Sort(std::vector<EdgeTrack>& tracks) {
+        left.clear();
+        right.clear();
+        level.clear();
+        for (const EdgeTrack& track : tracks) {
+            (track.stepX > 0 ? left : (track.stepX < 0 ? right : level)).push_back(track);
+        }
+        const auto byRow = [](const EdgeTrack& a, const EdgeTrack& b) { return a.first < b.first; };
+        std::sort(left.begin(), left.end(), byRow);
+        std::sort(right.begin(), right.end(), byRow);
+        leftAt = 0;
+        rightAt = 0;
+    }
+
+    // Narrows lo..hi to row y's covered columns and moves the edges on to the next row;
+    // rows are asked for in order.
+    void NarrowRow(int y, int x0, int64_t& lo, int64_t& hi) {
+        for (const EdgeTrack& track : level) {
+            if (y == track.first && track.w < track.bias) lo = hi + 1;
+        }
+        while (leftAt < left.size() && left[leftAt].last < y) ++leftAt;
+        for (size_t i = leftAt; i < left.size() && left[i].first <= y; ++i) {
+            lo = std::max(lo, x0 - left[i].bound.Quotient());
+            if (y < left[i].last) left[i].bound.NextRow();
+        }
+        while (rightAt < right.size() && right[rightAt].last < y) ++rightAt;
+        for (size_t i = rightAt; i < right.size() && right[i].first <= y; ++i) {
+            hi = std::min(hi, x0 + right[i].bound.Quotient());
+            if (y < right[i].last) right[i].bound.NextRow();
+        }
+    }
+};
+
+// The target's pixels that the clip leaves open.
+PixelBox OpenPixels(const Image& image, const std::optional<Rect>& clip) {
+    PixelBox box{0, image.GetWidth() - 1, 0, image.GetHeight() - 1};
+    if (clip) {
+        box.x0 = std::max(box.x0, static_cast<int>(clip->XMin()));
+        box.y0 = std::max(box.y0, static_cast<int>(clip->YMin()));
+        box.x1 = std::min(box.x1, static_cast<int>(clip->XMax()) - 1);
+        box.y1 = std::min(box.y1, static_cast<int>(clip->YMax()) - 1);
+    }
+    return box;
+}
+
+void Snap(std::span<const Vector2> points, std::vector<FixedPoint>& snapped) {
+    snapped.clear();
+    for (Vector2 p : points) snapped.push_back(ToFixed(p));
+}
+
+PixelBox BoxOf(const std::vector<FixedPoint>& outline, const PixelBox& clip) {
+    int64_t minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
+    for (const FixedPoint& p : outline) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return CoveredPixels(minX, maxX, minY, maxY, clip);
+}
+
 uint8_t ToByte(float value) {
     // The stored pixels depend on this exact rounding (screenshot tests pin them).
     // NOLINTNEXTLINE(bugprone-incorrect-roundings)
@@ -163,7 +329,113 @@ void Blend(uint8_t* dst, Rgba src, BlendMode blend) {
 
 }  // namespace
 
-SoftwareRenderDevice::SoftwareRenderDevice(int width, int height) : m_surface(width, height) {}
+namespace {
+
+// Writes columns lo..hi of a row in one colour, as a flat triangle does.
+void FillSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
+    if (lo > hi) return;
+    if (c.a == 255) {
+        const uint8_t packed[4] = {c.r, c.g, c.b, c.a};
+        for (int64_t x = lo; x <= hi; ++x) std::memcpy(row + x * 4, packed, 4);
+        return;
+    }
+    if (c.a == 0) return;
+    constexpr float kByte = 1.0f / 255.0f;
+    const Rgba src{c.r * kByte, c.g * kByte, c.b * kByte, c.a * kByte};
+    for (int64_t x = lo; x <= hi; ++x) Blend(row + x * 4, src, BlendMode::Alpha);
+}
+
+}  // namespace
+
+struct SoftwareRenderDevice::SpanScratch {
+    std::vector<FixedPoint> outer;
+    std::vector<FixedPoint> inner;
+    std::vector<FixedPoint> rawOuter;
+    std::vector<FixedPoint> rawInner;
+    std::vector<EdgeTrack> tracks;
+    EdgeChains outerEdges;
+    EdgeChains innerEdges;
+
+    // The outline's edges over the rows of `rows`, spans measured from the first column of
+    // `box`.
+    void Track(const std::vector<FixedPoint>& outline, const PixelBox& box, const PixelBox& rows,
+               EdgeChains& chains) {
+        TrackEdges(outline, box.x0, rows.y0, rows.y1, tracks);
+        chains.Sort(tracks);
+    }
+
+    // Fills the rows of box inside the outer outline and, on the rows of hole (none when
+    // it is empty), outside the inner one.
+    void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color) {
+        Track(outer, box, box, outerEdges);
+        if (hole.y0 <= hole.y1) Track(inner, box, hole, innerEdges);
+        std::span<uint8_t> bytes = image.GetMutableBytes();
+        for (int y = box.y0; y <= box.y1; ++y) {
+            int64_t lo = box.x0;
+            int64_t hi = box.x1;
+            outerEdges.NarrowRow(y, box.x0, lo, hi);
+            int64_t holeLo = box.x0;
+            int64_t holeHi = y >= hole.y0 && y <= hole.y1 ? box.x1 : box.x0 - 1;
+            if (holeLo <= holeHi) innerEdges.NarrowRow(y, box.x0, holeLo, holeHi);
+            uint8_t* row = &bytes[image.OffsetOf(0, y)];
+            if (holeLo > holeHi) {
+                FillSpan(row, lo, hi, color);
+                continue;
+            }
+            FillSpan(row, lo, std::min(hi, holeLo - 1), color);
+            FillSpan(row, std::max(lo, holeHi + 1), hi, color);
+        }
+    }
+};
+
+SoftwareRenderDevice::SoftwareRenderDevice(int width, int height)
+    : m_surface(width, height), m_spans(std::make_unique<SpanScratch>()) {}
+
+SoftwareRenderDevice::~SoftwareRenderDevice() = default;
+
+void SoftwareRenderDevice::FillConvexSolid(std::span<const Vector2> points, Color32 color) {
+    if (points.size() < 3) return;
+    SpanScratch& scratch = *m_spans;
+    Snap(points, scratch.outer);
+    if (MakeConvex(scratch.outer) == 0) {
+        RenderDevice::FillConvexSolid(points, color);
+        return;
+    }
+    const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
+    if (box.x0 > box.x1 || box.y0 > box.y1) return;
+    scratch.FillRows(Target(), box, PixelBox{0, -1, 0, -1}, color);
+    if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
+}
+
+void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner,
+                                         Color32 color) {
+    const size_t n = outer.size();
+    if (n < 3 || inner.size() != n) return;
+    SpanScratch& scratch = *m_spans;
+    Snap(outer, scratch.rawOuter);
+    Snap(inner, scratch.rawInner);
+    scratch.outer = scratch.rawOuter;
+    scratch.inner = scratch.rawInner;
+    // The band's triangles cover what is inside the outer outline and not inside the inner
+    // one, each pixel once, as long as both are convex, wind the same way and no triangle
+    // of the band is turned over; anything else is left to the triangles.
+    const int sign = MakeConvex(scratch.outer);
+    bool spans = sign != 0 && MakeConvex(scratch.inner) == sign;
+    for (size_t i = 0; spans && i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        const FixedPoint o0 = scratch.rawOuter[i], o1 = scratch.rawOuter[j];
+        const FixedPoint i0 = scratch.rawInner[i], i1 = scratch.rawInner[j];
+        spans = Edge(o0, o1, i1.x, i1.y) * sign >= 0 && Edge(o0, i1, i0.x, i0.y) * sign >= 0;
+    }
+    if (!spans) {
+        RenderDevice::FillBandSolid(outer, inner, color);
+        return;
+    }
+    const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
+    if (box.x0 > box.x1 || box.y0 > box.y1) return;
+    scratch.FillRows(Target(), box, BoxOf(scratch.inner, box), color);
+    if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
+}
 
 Image& SoftwareRenderDevice::Target() {
     RenderTexture* target = GetRenderTarget();
@@ -249,25 +521,10 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
         area = -area;
     }
 
-    int clipX0 = 0, clipY0 = 0, clipX1 = image.GetWidth(), clipY1 = image.GetHeight();
-    if (m_clip) {
-        clipX0 = std::max(clipX0, static_cast<int>(m_clip->XMin()));
-        clipY0 = std::max(clipY0, static_cast<int>(m_clip->YMin()));
-        clipX1 = std::min(clipX1, static_cast<int>(m_clip->XMax()));
-        clipY1 = std::min(clipY1, static_cast<int>(m_clip->YMax()));
-    }
-    const int64_t minX = std::min({p[0].x, p[1].x, p[2].x});
-    const int64_t maxX = std::max({p[0].x, p[1].x, p[2].x});
-    const int64_t minY = std::min({p[0].y, p[1].y, p[2].y});
-    const int64_t maxY = std::max({p[0].y, p[1].y, p[2].y});
-    constexpr int64_t kHalf = kSubpixel / 2;
-    // Pixels whose centres fall inside the bounding box.
-    const int x0 =
-        static_cast<int>(std::max<int64_t>(clipX0, FloorDiv(minX - kHalf + kSubpixel - 1, kSubpixel)));
-    const int x1 = static_cast<int>(std::min<int64_t>(clipX1 - 1, FloorDiv(maxX - kHalf, kSubpixel)));
-    const int y0 =
-        static_cast<int>(std::max<int64_t>(clipY0, FloorDiv(minY - kHalf + kSubpixel - 1, kSubpixel)));
-    const int y1 = static_cast<int>(std::min<int64_t>(clipY1 - 1, FloorDiv(maxY - kHalf, kSubpixel)));
+    const PixelBox box = CoveredPixels(std::min({p[0].x, p[1].x, p[2].x}), std::max({p[0].x, p[1].x, p[2].x}),
+                                       std::min({p[0].y, p[1].y, p[2].y}), std::max({p[0].y, p[1].y, p[2].y}),
+                                       OpenPixels(image, m_clip));
+    const int x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
     if (x0 > x1 || y0 > y1) return;
 
     // Weight of vertex i is the edge opposite it.

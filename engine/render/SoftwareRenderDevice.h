@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,9 @@ class SoftwareRenderDevice final : public RenderDevice {
 public:
     // A surface of width x height pixels, cleared to transparent black.
     SoftwareRenderDevice(int width, int height);
+    ~SoftwareRenderDevice() override;
+    SoftwareRenderDevice(const SoftwareRenderDevice&) = delete;
+    SoftwareRenderDevice& operator=(const SoftwareRenderDevice&) = delete;
 
     [[nodiscard]] int GetWidth() const override;
     [[nodiscard]] int GetHeight() const override;
@@ -33,6 +37,11 @@ public:
 protected:
     void ApplyClipRect(const std::optional<Rect>& clip) override;
     void ApplyRenderTarget(RenderTexture* target) override;
+    // Row by row, by the same edge rule as the triangles (the same pixels, each once);
+    // outlines that snapping made concave go the triangle way.
+    void FillConvexSolid(std::span<const Vector2> points, Color32 color) override;
+    void FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner,
+                       Color32 color) override;
 
 private:
     [[nodiscard]] Image& Target();
@@ -48,6 +57,8 @@ private:
     Image m_surface;
     std::optional<Rect> m_clip;
     std::vector<SnappedPoint> m_snapped;  // the corners of one call, reused between calls
+    struct SpanScratch;
+    std::unique_ptr<SpanScratch> m_spans;  // outlines and edges of the row fills, reused
 };
 
 }  // namespace engine

@@ -149,6 +149,18 @@ TEST_F(Registry, FieldsLoadFromJsonWithoutAParserPerType) {
     EXPECT_FLOAT_EQ(bullet->turnRate, 45.0f);
 }
 
+TEST_F(Registry, NegativeWholeNumbersLoadIntoSignedFields) {
+    auto* bullet = GameObject::Create("Hero")->AddComponent<ProbeHomingBullet>();
+    PathContext context(bullet->GetGameObject());
+    for (const int value : {-7, -2147483647 - 1, 0, 2147483647}) {
+        const nlohmann::json fields = {{"damage", value}};
+        EXPECT_TRUE(TypeRegistry::LoadFields(*bullet, fields, context, "Prefabs/Bullet")) << value;
+        EXPECT_EQ(bullet->damage, value);
+    }
+    const nlohmann::json tooLow = {{"damage", -2147483649LL}};
+    EXPECT_FALSE(TypeRegistry::LoadFields(*bullet, tooLow, context, "Prefabs/Bullet"));
+}
+
 TEST_F(Registry, BadFieldValuesAreLoggedAndLeaveTheFieldAlone) {
     GameObject* root = GameObject::Create("Hero");
     auto* bullet = root->AddComponent<ProbeBullet>();

@@ -1,4 +1,7 @@
 // Colliders follow their transforms: offsets, scale, rotation and parents.
+#include <functional>
+#include <string>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -80,6 +83,132 @@ TEST_F(Placement, PlanarShapesTakeTheRotationAboutZ) {
     auto* circle = AddCollider<CircleCollider2D>(Spawn("coin", {1, 1, 0}), true);
     circle->offset = {0, 1};
     ExpectNear(circle->ComputeWorldShape().center, {1, 2, 0});
+}
+
+// A collider that was placed and then left still is not read again; every kind of edit
+// between two steps must still reach the grid. The chain is root > arm > hand with the
+// shapes on the hand, placed and then stepped once more untouched before each edit.
+struct Rig {
+    Transform& root;
+    Transform& arm;
+    Transform& hand;
+    Transform& other;  // a root apart
+    SphereCollider& sphere;
+};
+
+struct Edit {
+    const char* name;
+    std::function<void(Rig&)> apply;
+    Vector3 sphereCentre;
+    float sphereExtent;
+};
+
+void PrintTo(const Edit& edit, std::ostream* out) {
+    *out << edit.name;
+}
+
+class PlacementEdits : public Placement, public ::testing::WithParamInterface<Edit> {};
+
+TEST_P(PlacementEdits, ReachTheGrid) {
+    GameObject* root = Spawn("root", {10, 0, 0});
+    GameObject* arm = Spawn("arm", {});
+    arm->GetTransform()->SetParent(root->GetTransform(), false);
+    arm->GetTransform()->SetLocalPosition({0, 2, 0});
+    GameObject* hand = Spawn("hand", {});
+    hand->GetTransform()->SetParent(arm->GetTransform(), false);
+    hand->GetTransform()->SetLocalPosition({1, 0, 0});
+    GameObject* other = Spawn("other", {0, 0, -5});
+    auto* sphere = AddCollider<SphereCollider>(hand, true);
+    sphere->radius = 0.5f;
+    Frames(2);
+    ExpectNear(sphere->GetBounds().center, {11, 2, 0});
+
+    Rig rig{*root->GetTransform(), *arm->GetTransform(), *hand->GetTransform(), *other->GetTransform(),
+            *sphere};
+    GetParam().apply(rig);
+    Frames(1);
+    ExpectNear(sphere->GetBounds().center, GetParam().sphereCentre);
+    const float e = GetParam().sphereExtent;
+    ExpectNear(sphere->GetBounds().extents, {e, e, e});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placement, PlacementEdits,
+    ::testing::Values(Edit{"RootMoved",
+                           [](Rig& r) {
+                               r.root.SetPosition({0, 0, 0});
+                           },
+                           {1, 2, 0},
+                           0.5f},
+                      // The hand is wholly dirty after the first move, so the second mark stops above it.
+                      Edit{"RootThenArmMovedUnread",
+                           [](Rig& r) {
+                               r.root.SetPosition({0, 0, 0});
+                               r.arm.SetLocalPosition({0, 4, 0});
+                           },
+                           {1, 4, 0},
+                           0.5f},
+                      // The hand's world values are read (and cleaned) between the two moves.
+                      Edit{"ReadBetweenMoves",
+                           [](Rig& r) {
+                               r.root.SetPosition({0, 0, 0});
+                               (void)r.hand.GetPosition();
+                               r.arm.SetLocalPosition({0, 4, 0});
+                           },
+                           {1, 4, 0},
+                           0.5f},
+                      Edit{"ArmTurned",
+                           [](Rig& r) {
+                               r.arm.SetLocalRotation(Quaternion::Euler({0, 0, 90}));
+                           },
+                           {10, 3, 0},
+                           0.5f},
+                      Edit{"RootScaled",
+                           [](Rig& r) {
+                               r.root.SetLocalScale({2, 2, 2});
+                           },
+                           {12, 4, 0},
+                           1.0f},
+                      Edit{"ReparentedKeepingLocalValues",
+                           [](Rig& r) { r.hand.SetParent(&r.other, false); },
+                           {1, 0, -5},
+                           0.5f},
+                      Edit{"ReparentedKeepingWorldValues",
+                           [](Rig& r) {
+                               r.other.SetLocalScale({3, 3, 3});
+                               r.hand.SetParent(&r.other, true);
+                           },
+                           {11, 2, 0},
+                           0.5f},
+                      Edit{"RadiusWrittenDirectly", [](Rig& r) { r.sphere.radius = 2.0f; }, {11, 2, 0}, 2.0f},
+                      Edit{"CentreWrittenDirectly",
+                           [](Rig& r) {
+                               r.sphere.center = {0, 0, 3};
+                           },
+                           {11, 2, 3},
+                           0.5f}),
+    [](const ::testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+
+// The other shapes' own fields, written directly on a still object, reach the grid too.
+TEST_F(Placement, ShapeFieldsWrittenOnAStillObjectReachTheGrid) {
+    GameObject* crate = Spawn("crate", {0, 0, 0});
+    auto* box = AddCollider<BoxCollider>(crate, false);
+    GameObject* pillar = Spawn("pillar", {10, 0, 0});
+    auto* capsule = AddCollider<CapsuleCollider>(pillar, false);
+    capsule->radius = 0.5f;
+    capsule->height = 4.0f;
+    GameObject* walker = Spawn("walker", {20, 0, 0});
+    auto* controller = walker->AddComponent<CharacterController>();
+    Frames(2);
+
+    box->size = {2, 4, 6};
+    capsule->direction = 0;
+    controller->height = 6.0f;
+    Frames(1);
+    ExpectNear(box->GetBounds().extents, {1, 2, 3});
+    ExpectNear(capsule->GetBounds().extents, {2, 0.5f, 0.5f});
+    ExpectNear(controller->GetBounds().extents, {0.5f, 3, 0.5f});
+    ExpectNear(controller->GetBounds().center, {20, 1, 0});
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
+#include "engine/render/RenderDevice.h"
 #include "engine/render/ShapePath.h"
 #include "engine/render/SoftwareRenderDevice.h"
 
@@ -171,6 +173,101 @@ TEST(RasterCoverage, TranslucentConvexOutlinesBlendEachPixelInsideOnce) {
         for (Vector2 p : points) outline.push_back(Snap(p));
         if (TwiceArea(outline) < 0) std::reverse(outline.begin(), outline.end());
         ExpectCoverage(device, ExpectedCoverage(outline, std::nullopt), Color32{0, 128, 0, 255});
+        if (HasFailure()) return;
+    }
+}
+
+// Hands everything to a software surface as the engine's own triangles, so that the
+// surface's row fills can be held against them.
+class TrianglesOnly final : public RenderDevice {
+public:
+    explicit TrianglesOnly(SoftwareRenderDevice& surface) : m_surface(surface) {}
+    [[nodiscard]] int GetWidth() const override { return m_surface.GetWidth(); }
+    [[nodiscard]] int GetHeight() const override { return m_surface.GetHeight(); }
+    void Clear(Color color) override { m_surface.Clear(color); }
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const uint32_t> indices, BlendMode blend) override {
+        m_surface.DrawGeometry(texture, vertices, indices, blend);
+    }
+
+protected:
+    void ApplyClipRect(const std::optional<Rect>& clip) override {
+        if (m_clipped) m_surface.PopClipRect();
+        m_clipped = clip.has_value();
+        if (clip) m_surface.PushClipRect(*clip);
+    }
+    void ApplyRenderTarget(RenderTexture* /*target*/) override {}
+
+private:
+    SoftwareRenderDevice& m_surface;
+    bool m_clipped = false;
+};
+
+// Filled and outlined circles, ellipses, capsules and boxes, translucent so that a pixel
+// blended twice or missed shows: the software surface gives the pixels the triangles give,
+// thin outlines, thick ones, ones wider than the shape and clipped ones alike.
+TEST(RasterCoverage, ShapesAndOutlinesMatchTheirTrianglesPixelForPixel) {
+    std::mt19937 random(1227);
+    std::uniform_real_distribution<float> position(-10.0f, kSize + 10.0f);
+    std::uniform_real_distribution<float> size(0.1f, 36.0f);
+    std::uniform_real_distribution<float> width(0.2f, 12.0f);
+    const Color colour(0.2f, 0.9f, 0.4f, 0.6f);
+    for (int round = 0; round < 300; ++round) {
+        const Vector2 centre(position(random), position(random));
+        const float r = size(random);
+        const float thickness = width(random);
+        const Vector2 other = centre + Vector2(size(random), size(random) - 18.0f);
+        const std::vector<Vector2> ellipse =
+            ShapePath::Ellipse(centre, Vector2(r, size(random) * 0.5f), ShapePath::CircleSegments(r));
+        const int kind = round % 7;
+        std::optional<Rect> clip;
+        if (round % 5 == 4) clip = Rect(6, 10, 37, 29);
+        SCOPED_TRACE(testing::Message() << "round " << round << ": kind " << kind << " at " << centre.x << ","
+                                        << centre.y << " size " << r << " width " << thickness);
+        const auto draw = [&](RenderDevice& device) {
+            device.Clear(Color::Black());
+            if (clip) device.PushClipRect(*clip);
+            switch (kind) {
+                case 0:
+                    device.FillCircle(centre, r, colour);
+                    break;
+                case 1:
+                    device.DrawCircle(centre, r, colour, thickness);
+                    break;
+                case 2:
+                    device.DrawPolygon(ellipse, colour, thickness);
+                    break;
+                case 3:
+                    device.FillCapsule(centre, other, r * 0.3f, colour);
+                    break;
+                case 4:
+                    device.DrawCapsule(centre, other, r * 0.3f, colour, thickness);
+                    break;
+                case 5:
+                    device.DrawRect(Rect(centre.x, centre.y, r, r * 0.7f), colour, thickness);
+                    break;
+                default:
+                    device.DrawLine(centre, other, colour, thickness);
+            }
+            if (clip) device.PopClipRect();
+        };
+        SoftwareRenderDevice rows(kSize, kSize);
+        draw(rows);
+        SoftwareRenderDevice reference(kSize, kSize);
+        TrianglesOnly triangles(reference);
+        draw(triangles);
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Color32 shown = rows.GetImage().GetPixel(x, y);
+                const Color32 wanted = reference.GetImage().GetPixel(x, y);
+                if (shown != wanted && wrong++ < 5) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " shows " << int(shown.g) << " instead of "
+                                  << int(wanted.g);
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
         if (HasFailure()) return;
     }
 }

@@ -296,12 +296,17 @@ TEST(ContentLevels, MonstersChunksAndWavesAreWellFormed) {
     }
 }
 
-TEST(ContentLevels, NightChaptersUseTheNightChunks) {
+TEST(ContentLevels, EachThemeNamesItsOwnChunksAndNightChaptersTheNightOnes) {
     for (const auto& row : Tables().GetZ_Map_mapDataModelInstance().GetAllElements()) {
         SCOPED_TRACE("level " + std::to_string(row->ID));
         const bool night = (row->ID >= 6 && row->ID <= 10) || (row->ID >= 21 && row->ID <= 25) ||
                            (row->ID >= 36 && row->ID <= 40);
-        EXPECT_EQ(row->LevelPrefabId, night ? "11,12,13,14,15" : "1,2,3,4,5");
+        std::string expected;
+        for (int n = 1; n <= 5; ++n) {
+            if (!expected.empty()) expected += ",";
+            expected += std::to_string(row->ThemeId * 100 + (night ? 10 : 0) + n);
+        }
+        EXPECT_EQ(row->LevelPrefabId, expected);
     }
 }
 

@@ -1,6 +1,8 @@
 // Content checker: builds every template under content/Prefabs/ and every scene of
 // content/Scenes/ the way the game loads them, and fails on the first broken type, field,
-// reference or resource path, and on weapon rows the volleys cannot fire. Run by ctest and by hand:
+// reference or resource path; then refuses weapon rows the volleys cannot fire and level
+// rows the floor cannot stream (cells that are not whole numbers, chunk lists without an
+// ordinary chunk, chunks without a template). Run by ctest and by hand:
 // content_checker [--verbose]
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +17,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
+#include "framework/DataManager.h"
+#include "game/LevelTableCheck.h"
 #include "services/ServicesInstall.h"
 #include "tools/content_checker/WeaponRows.h"
 
@@ -81,6 +85,20 @@ int main(int argc, char** argv) {
     }
 
     problems += CheckWeaponRows();
+
+    const auto& levels =
+        DataManager::Instance().localDataManager.GetZ_Map_mapDataModelInstance().GetAllElements();
+    if (levels.empty()) {
+        std::printf("the level table has no rows\n");
+        ++problems;
+    }
+    for (const auto& row : levels) {
+        for (const std::string& line : LevelTableCheck::Problems(
+                 *row, [](const std::string& path) { return Resources::Exists(path); })) {
+            std::printf("%s\n", line.c_str());
+            ++problems;
+        }
+    }
 
     std::printf("content checker: %d documents, %d problems\n", documents, problems);
     return problems == 0 ? 0 : 1;
