@@ -17,14 +17,14 @@ VideoPlayer::~VideoPlayer() {
     StopSound();
 }
 
-engine::AudioSystem* VideoPlayer::LiveAudio() const {
+// The device the sound's voice plays on, while it plays and its audio system is alive.
+engine::AudioDevice* VideoPlayer::SoundDevice() const {
     engine::AudioSystem* audio = engine::AudioSystem::Find();
-    return audio != nullptr && audio == m_audio ? audio : nullptr;
+    return audio != nullptr && audio == m_audio && m_audioVoice != 0 ? &audio->GetDevice() : nullptr;
 }
 
 void VideoPlayer::StopSound() {
-    if (engine::AudioSystem* audio = LiveAudio(); audio != nullptr && m_audioVoice != 0)
-        audio->GetDevice().Stop(m_audioVoice);
+    if (engine::AudioDevice* device = SoundDevice()) device->Stop(m_audioVoice);
     m_audioVoice = 0;
     m_audio = nullptr;
     m_sound.reset();
@@ -66,8 +66,7 @@ void VideoPlayer::Play(const std::filesystem::path& clip, double now) {
     if (m_state == State::Paused && clip == m_clip) {
         m_origin += now - m_pausedAt;
         m_soundOrigin += now - m_pausedAt;
-        if (engine::AudioSystem* audio = LiveAudio(); audio != nullptr && m_audioVoice != 0)
-            audio->GetDevice().Resume(m_audioVoice);
+        if (engine::AudioDevice* device = SoundDevice()) device->Resume(m_audioVoice);
         m_state = State::Playing;
         Raise(VideoEvent::Play);
         return;
@@ -87,8 +86,7 @@ void VideoPlayer::Play(const std::filesystem::path& clip, double now) {
 void VideoPlayer::Pause(double now) {
     if (m_state != State::Playing) return;
     m_pausedAt = now;
-    if (engine::AudioSystem* audio = LiveAudio(); audio != nullptr && m_audioVoice != 0)
-        audio->GetDevice().Pause(m_audioVoice);
+    if (engine::AudioDevice* device = SoundDevice()) device->Pause(m_audioVoice);
     m_state = State::Paused;
     Raise(VideoEvent::Pause);
 }

@@ -25,6 +25,7 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+class AudioDevice;
 class AudioStream;
 class AudioSystem;
 }  // namespace engine
@@ -95,7 +96,7 @@ private:
     void JoinWorker();
     void Raise(VideoEvent event);
     void PushDecodedSound(double now);
-    [[nodiscard]] engine::AudioSystem* LiveAudio() const;
+    [[nodiscard]] engine::AudioDevice* SoundDevice() const;
     void StopSound();
 
     Listener m_listener;
