@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,8 @@ double ThreadSeconds() {
 void BM_AdClipMainThreadFrame(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Engine::Get().Reset();
+    // The clip's sound streams to the (silent) audio system as in the game, inside the frame.
+    engine::AudioSystem::Get();
     const auto clip = engine::ContentPaths::Resolve("Video/reward_ad.ogv");
     if (!clip) {
         state.SkipWithError("the ad clip was not generated");

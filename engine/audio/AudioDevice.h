@@ -4,11 +4,13 @@
 // on the engine clock, so every back end agrees on when a sound ends.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
 
 class AudioClip;
+class AudioStream;
 
 struct VoiceSettings {
     float volume = 1.0f;  // 0 to 1, mute, buses and listener already applied
@@ -24,6 +26,10 @@ public:
     // Starts (or restarts) `voice` with the clip at `offsetSeconds` into it.
     virtual void Start(int voice, const AudioClip& clip, double offsetSeconds,
                        const VoiceSettings& settings) = 0;
+    // Starts `voice` with sound its owner pushes while it plays (a video's track);
+    // Stop, Pause, Resume and Update act on it as on a clip's voice.
+    virtual void StartStream(int voice, std::shared_ptr<AudioStream> stream,
+                             const VoiceSettings& settings) = 0;
     virtual void Stop(int voice) = 0;
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;

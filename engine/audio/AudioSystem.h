@@ -47,6 +47,9 @@ public:
     // Called by AudioSource: a playing (or paused) source is registered, a stopped one is not.
     int Register(AudioSource& source);
     void Unregister(const AudioSource& source);
+    // A voice for sound played outside the sources (a video's streamed track); its owner
+    // drives it on the device itself and stops it before the system goes.
+    int ReserveVoice() { return m_nextVoice++; }
     [[nodiscard]] int PlayingCount() const;
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -26,8 +27,17 @@ void SilentAudioDevice::Start(int voice, const AudioClip& clip, double offsetSec
     Record(AudioCommandType::Start, voice, clip.GetName(), settings);
 }
 
+void SilentAudioDevice::StartStream(int voice, std::shared_ptr<AudioStream> stream,
+                                    const VoiceSettings& settings) {
+    m_voices[voice] = {settings, false};
+    ++m_starts[stream->GetName()];
+    Record(AudioCommandType::Start, voice, stream->GetName(), settings);
+    m_streams[voice] = std::move(stream);
+}
+
 void SilentAudioDevice::Stop(int voice) {
     m_voices.erase(voice);
+    m_streams.erase(voice);
     Record(AudioCommandType::Stop, voice, {}, {});
 }
 
@@ -59,6 +69,11 @@ float SilentAudioDevice::VoiceVolume(int voice) const {
 bool SilentAudioDevice::IsVoiceSounding(int voice) const {
     const auto found = m_voices.find(voice);
     return found != m_voices.end() && !found->second.paused;
+}
+
+std::shared_ptr<const AudioStream> SilentAudioDevice::StreamOf(int voice) const {
+    const auto found = m_streams.find(voice);
+    return found != m_streams.end() ? found->second : nullptr;
 }
 
 }  // namespace engine

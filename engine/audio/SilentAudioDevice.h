@@ -2,6 +2,7 @@
 // in, so tests and the headless runner's summary can tell what sounded and how loud.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     [[nodiscard]] std::string_view Name() const override { return "silent"; }
     void Start(int voice, const AudioClip& clip, double offsetSeconds,
                const VoiceSettings& settings) override;
+    void StartStream(int voice, std::shared_ptr<AudioStream> stream, const VoiceSettings& settings) override;
     void Stop(int voice) override;
     void Pause(int voice) override;
     void Resume(int voice) override;
@@ -41,6 +43,9 @@ public:
     // The volume a sounding voice was last given; 0 for a voice that does not sound.
     [[nodiscard]] float VoiceVolume(int voice) const;
     [[nodiscard]] bool IsVoiceSounding(int voice) const;
+    // The stream a voice was started with, until it stops; null for other voices. Its
+    // pushed length and position tell what a real device would have played.
+    [[nodiscard]] std::shared_ptr<const AudioStream> StreamOf(int voice) const;
 
 private:
     struct VoiceState {
@@ -52,6 +57,7 @@ private:
     std::vector<AudioCommand> m_commands;
     std::unordered_map<std::string, int> m_starts;
     std::unordered_map<int, VoiceState> m_voices;  // sounding or paused voices
+    std::unordered_map<int, std::shared_ptr<const AudioStream>> m_streams;
 };
 
 }  // namespace engine

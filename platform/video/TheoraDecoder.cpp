@@ -2,8 +2,10 @@
 
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
+#include <vorbis/codec.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::video {
 
@@ -16,12 +18,33 @@ struct TheoraDecoder::Codec {
     th_setup_info* setup = nullptr;
     th_dec_ctx* decoder = nullptr;
 
+    // The sound track, when the clip has one.
+    ogg_stream_state audioStream{};
+    bool audioOpen = false;
+    vorbis_info audioInfo{};
+    vorbis_comment audioComment{};
+    int audioHeaders = 0;
+    vorbis_dsp_state dsp{};
+    vorbis_block block{};
+    bool audioReady = false;
+
+    bool Accept(ogg_page& page, bool& sawEndOfStream);
+
     Codec() {
         ogg_sync_init(&sync);
         th_info_init(&info);
         th_comment_init(&comment);
+        vorbis_info_init(&audioInfo);
+        vorbis_comment_init(&audioComment);
     }
     ~Codec() {
+        if (audioReady) {
+            vorbis_block_clear(&block);
+            vorbis_dsp_clear(&dsp);
+        }
+        vorbis_comment_clear(&audioComment);
+        vorbis_info_clear(&audioInfo);
+        if (audioOpen) ogg_stream_clear(&audioStream);
         if (decoder != nullptr) th_decode_free(decoder);
         if (setup != nullptr) th_setup_free(setup);
         th_comment_clear(&comment);
@@ -39,7 +62,36 @@ uint8_t Clamp(int value) {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
 
+// A stream's first page holds only its identification header, which names the codec.
+bool StartsVorbisStream(const ogg_page& page) {
+    static constexpr char kVorbisId[] = "\x01vorbis";
+    return ogg_page_bos(&page) != 0 && page.body_len >= 7 && std::memcmp(page.body, kVorbisId, 7) == 0;
+}
+
 }  // namespace
+
+// Hands a page to the Theora or the Vorbis stream; false for a page of any other stream.
+bool TheoraDecoder::Codec::Accept(ogg_page& page, bool& sawEndOfStream) {
+    Codec& codec = *this;
+    if (!codec.streamOpen) {
+        if (ogg_page_bos(&page) == 0) return false;
+        ogg_stream_init(&codec.stream, ogg_page_serialno(&page));
+        codec.streamOpen = true;
+    } else if (!codec.audioOpen && StartsVorbisStream(page)) {
+        ogg_stream_init(&codec.audioStream, ogg_page_serialno(&page));
+        codec.audioOpen = true;
+    }
+    if (ogg_page_serialno(&page) == codec.stream.serialno) {
+        if (ogg_page_eos(&page) != 0) sawEndOfStream = true;
+        ogg_stream_pagein(&codec.stream, &page);
+        return true;
+    }
+    if (codec.audioOpen && ogg_page_serialno(&page) == codec.audioStream.serialno) {
+        ogg_stream_pagein(&codec.audioStream, &page);
+        return true;
+    }
+    return false;
+}
 
 TheoraDecoder::TheoraDecoder() : m_codec(std::make_unique<Codec>()) {}
 
@@ -52,8 +104,8 @@ bool TheoraDecoder::Fail(std::string error) {
     return false;
 }
 
-// One page of the Theora stream into the stream state; false at the file's end or when
-// the bytes between pages are not a page (a damaged file).
+// One page of the picture or sound stream into its stream state; false at the file's end
+// or when the bytes between pages are not a page (a damaged file).
 bool TheoraDecoder::ReadPage() {
     Codec& codec = *m_codec;
     for (;;) {
@@ -61,15 +113,8 @@ bool TheoraDecoder::ReadPage() {
         const int got = ogg_sync_pageout(&codec.sync, &page);
         if (got < 0) return Fail("the file is damaged: bytes between pages are no page");
         if (got > 0) {
-            if (!codec.streamOpen) {
-                if (ogg_page_bos(&page) == 0) continue;
-                ogg_stream_init(&codec.stream, ogg_page_serialno(&page));
-                codec.streamOpen = true;
-            }
-            if (ogg_page_serialno(&page) != codec.stream.serialno) continue;
-            if (ogg_page_eos(&page) != 0) m_sawEndOfStream = true;
-            ogg_stream_pagein(&codec.stream, &page);
-            return true;
+            if (codec.Accept(page, m_sawEndOfStream)) return true;
+            continue;
         }
         char* buffer = ogg_sync_buffer(&codec.sync, kReadChunk);
         const size_t read = std::fread(buffer, 1, kReadChunk, m_file);
@@ -98,6 +143,8 @@ bool TheoraDecoder::Open(const std::filesystem::path& file) {
     }
     codec.decoder = th_decode_alloc(&codec.info, codec.setup);
     if (codec.decoder == nullptr) return Fail("the Theora headers are incomplete");
+    // Every stream starts before any picture, so a sound track is known by now.
+    if (codec.audioOpen && !OpenAudio()) return false;
     m_width = static_cast<int>(codec.info.pic_width);
     m_height = static_cast<int>(codec.info.pic_height);
     m_fps = codec.info.fps_denominator == 0
@@ -133,6 +180,55 @@ DecodeResult TheoraDecoder::Next(std::vector<uint8_t>& rgba, double& seconds) {
         seconds = static_cast<double>(th_granule_frame(codec.decoder, granule)) / m_fps;
         Convert(rgba);
         return DecodeResult::Frame;
+    }
+}
+
+bool TheoraDecoder::OpenAudio() {
+    Codec& codec = *m_codec;
+    while (codec.audioHeaders < 3) {
+        ogg_packet packet;
+        const int got = ogg_stream_packetout(&codec.audioStream, &packet);
+        if (got < 0) return Fail("the sound track is damaged: a header page is missing");
+        if (got == 0) {
+            if (!ReadPage()) return Fail("the file ends inside the sound track's headers");
+            continue;
+        }
+        if (vorbis_synthesis_headerin(&codec.audioInfo, &codec.audioComment, &packet) != 0)
+            return Fail("the sound track's Vorbis headers are damaged");
+        ++codec.audioHeaders;
+    }
+    if (vorbis_synthesis_init(&codec.dsp, &codec.audioInfo) != 0)
+        return Fail("the sound track's Vorbis headers are damaged");
+    vorbis_block_init(&codec.dsp, &codec.block);
+    codec.audioReady = true;
+    m_audioChannels = codec.audioInfo.channels;
+    m_audioFrequency = static_cast<int>(codec.audioInfo.rate);
+    if (m_audioChannels <= 0 || m_audioFrequency <= 0) return Fail("the sound track has no channels or rate");
+    return true;
+}
+
+bool TheoraDecoder::ReadAudio(std::vector<float>& samples) {
+    samples.clear();
+    if (!m_error.empty()) return false;
+    Codec& codec = *m_codec;
+    if (!codec.audioReady) return true;
+    for (;;) {
+        float** channels = nullptr;
+        int frames = 0;
+        while ((frames = vorbis_synthesis_pcmout(&codec.dsp, &channels)) > 0) {
+            const size_t start = samples.size();
+            samples.resize(start + static_cast<size_t>(frames) * m_audioChannels);
+            for (int i = 0; i < frames; ++i)
+                for (int c = 0; c < m_audioChannels; ++c)
+                    samples[start + static_cast<size_t>(i) * m_audioChannels + c] = channels[c][i];
+            vorbis_synthesis_read(&codec.dsp, frames);
+        }
+        ogg_packet packet;
+        const int got = ogg_stream_packetout(&codec.audioStream, &packet);
+        if (got < 0) return Fail("the sound track is damaged: a page is missing");
+        if (got == 0) return true;
+        if (vorbis_synthesis(&codec.block, &packet) != 0) return Fail("the codec refuses a sound packet");
+        vorbis_synthesis_blockin(&codec.dsp, &codec.block);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/audio/AudioStream.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "platform/video/TheoraDecoder.h"
 
@@ -12,6 +14,48 @@ VideoPlayer::VideoPlayer() = default;
 
 VideoPlayer::~VideoPlayer() {
     JoinWorker();
+    StopSound();
+}
+
+// The device the sound's voice plays on, while it plays and its audio system is alive.
+engine::AudioDevice* VideoPlayer::SoundDevice() const {
+    engine::AudioSystem* audio = engine::AudioSystem::Find();
+    return audio != nullptr && audio == m_audio && m_audioVoice != 0 ? &audio->GetDevice() : nullptr;
+}
+
+void VideoPlayer::StopSound() {
+    if (engine::AudioDevice* device = SoundDevice()) device->Stop(m_audioVoice);
+    m_audioVoice = 0;
+    m_audio = nullptr;
+    m_sound.reset();
+}
+
+// Hands on the sound of every decoded slot, so the device has the ring's worth (a few
+// pictures' time) ahead of the clock, and moves the sound's clock to `now`.
+void VideoPlayer::PushDecodedSound(double now) {
+    size_t head = 0;
+    size_t count = 0;
+    {
+        std::lock_guard guard(m_lock);
+        head = m_head;
+        count = m_count;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Slot& slot = m_ring[(head + i) % kSlots];
+        if (slot.pcmPushed) continue;
+        slot.pcmPushed = true;
+        if (slot.audioChannels == 0) continue;
+        if (m_sound == nullptr && m_audioVoice == 0) {
+            m_audio = engine::AudioSystem::Find();
+            if (m_audio == nullptr) continue;
+            m_sound = std::make_shared<engine::AudioStream>(m_clip.stem().string(), slot.audioChannels,
+                                                            slot.audioFrequency);
+            m_audioVoice = m_audio->ReserveVoice();
+            m_audio->GetDevice().StartStream(m_audioVoice, m_sound, {});
+        }
+        if (m_sound != nullptr) m_sound->Push(slot.pcm);
+    }
+    if (m_sound != nullptr) m_sound->SetPosition(now - m_soundOrigin);
 }
 
 void VideoPlayer::Raise(VideoEvent event) {
@@ -21,13 +65,17 @@ void VideoPlayer::Raise(VideoEvent event) {
 void VideoPlayer::Play(const std::filesystem::path& clip, double now) {
     if (m_state == State::Paused && clip == m_clip) {
         m_origin += now - m_pausedAt;
+        m_soundOrigin += now - m_pausedAt;
+        if (engine::AudioDevice* device = SoundDevice()) device->Resume(m_audioVoice);
         m_state = State::Playing;
         Raise(VideoEvent::Play);
         return;
     }
     JoinWorker();
+    StopSound();
     m_clip = clip;
     m_origin = now;
+    m_soundOrigin = now;
     m_framesShown = 0;
     m_lastFrameSeconds = 0.0;
     m_state = State::Playing;
@@ -38,6 +86,7 @@ void VideoPlayer::Play(const std::filesystem::path& clip, double now) {
 void VideoPlayer::Pause(double now) {
     if (m_state != State::Playing) return;
     m_pausedAt = now;
+    if (engine::AudioDevice* device = SoundDevice()) device->Pause(m_audioVoice);
     m_state = State::Paused;
     Raise(VideoEvent::Pause);
 }
@@ -45,6 +94,7 @@ void VideoPlayer::Pause(double now) {
 void VideoPlayer::Stop() {
     if (m_state == State::Stopped) return;
     JoinWorker();
+    StopSound();
     m_state = State::Stopped;
     Raise(VideoEvent::Stop);
 }
@@ -104,8 +154,13 @@ void VideoPlayer::DecodeClip(const std::filesystem::path& clip) {
         for (;;) {
             Slot* slot = WaitForFreeSlot();
             if (slot == nullptr) return;
-            const DecodeResult result =
-                opened ? decoder.Next(slot->rgba, slot->seconds) : DecodeResult::Error;
+            DecodeResult result = opened ? decoder.Next(slot->rgba, slot->seconds) : DecodeResult::Error;
+            // Each slot carries the sound that came in with its pages (the end slot the rest).
+            if (result != DecodeResult::Error && !decoder.ReadAudio(slot->pcm)) result = DecodeResult::Error;
+            slot->audioChannels = decoder.AudioChannels();
+            slot->audioFrequency = decoder.AudioFrequency();
+            slot->pcmPushed = false;
+            if (result == DecodeResult::Error) slot->pcm.clear();
             if (result == DecodeResult::Frame) {
                 slot->kind = SlotKind::Frame;
                 slot->width = decoder.Width();
@@ -153,6 +208,7 @@ void VideoPlayer::ShowFrame(Slot& slot) {
 }
 
 void VideoPlayer::Update(double now) {
+    if (m_state == State::Playing) PushDecodedSound(now);
     while (m_state == State::Playing) {
         Slot* front = nullptr;
         {
@@ -185,12 +241,14 @@ void VideoPlayer::Update(double now) {
                 break;
             case SlotKind::End:
                 JoinWorker();
+                StopSound();
                 m_state = State::Stopped;
                 Raise(VideoEvent::End);
                 break;
             case SlotKind::Error:
                 engine::Log::Error("VideoPlayer: {} cannot be played: {}", m_clip.string(), error);
                 JoinWorker();
+                StopSound();
                 m_state = State::Stopped;
                 Raise(VideoEvent::Error);
                 break;

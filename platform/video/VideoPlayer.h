@@ -3,7 +3,10 @@
 // clock is whatever `now` the owner passes (the engine's unscaled time, or an ad's own
 // elapsed time while the game stands still), so a stepped clock gives the same pictures
 // on every machine. Events reach the listener on the main thread, inside Update or the
-// call that caused them. Main thread only, apart from the worker it owns.
+// call that caused them. A Vorbis track is decoded on the worker beside the pictures and
+// played as a streamed voice of the running AudioSystem (when there is one), its clock
+// kept on the player's, paused, stopped and looped with the pictures. Main thread only,
+// apart from the worker it owns.
 #pragma once
 
 #include <array>
@@ -20,6 +23,12 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+
+namespace engine {
+class AudioDevice;
+class AudioStream;
+class AudioSystem;
+}  // namespace engine
 
 namespace platform::video {
 
@@ -55,6 +64,8 @@ public:
     // Pictures shown since Play (loops included) and the clip time of the last one.
     [[nodiscard]] int FramesShown() const { return m_framesShown; }
     [[nodiscard]] double LastFrameSeconds() const { return m_lastFrameSeconds; }
+    // The voice the clip's sound plays on; 0 while none does (no track, no audio system).
+    [[nodiscard]] int AudioVoice() const { return m_audioVoice; }
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -69,6 +80,11 @@ private:
         // only wraps it in the texture instead of clearing two megabytes itself.
         engine::Image firstImage;
         std::string error;
+        // The sound decoded with this slot, and whether Update has handed it on yet.
+        std::vector<float> pcm;
+        int audioChannels = 0;  // 0: the clip has no sound track
+        int audioFrequency = 0;
+        bool pcmPushed = false;
     };
     static constexpr size_t kSlots = 4;
 
@@ -79,6 +95,9 @@ private:
     void ShowFrame(Slot& slot);
     void JoinWorker();
     void Raise(VideoEvent event);
+    void PushDecodedSound(double now);
+    [[nodiscard]] engine::AudioDevice* SoundDevice() const;
+    void StopSound();
 
     Listener m_listener;
     std::atomic<bool> m_looping{false};
@@ -89,6 +108,13 @@ private:
     int m_framesShown = 0;
     double m_lastFrameSeconds = 0.0;
     std::shared_ptr<engine::Texture> m_texture;
+
+    // The sound's clock runs from Play, held while paused, and goes on across loops
+    // (the track is pushed loop after loop).
+    std::shared_ptr<engine::AudioStream> m_sound;
+    engine::AudioSystem* m_audio = nullptr;  // the system the voice was reserved on
+    int m_audioVoice = 0;
+    double m_soundOrigin = 0.0;
 
     // The ring between the worker (writes free slots) and Update (reads the front slot).
     mutable std::mutex m_lock;

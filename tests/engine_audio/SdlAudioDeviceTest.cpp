@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/core/ContentPaths.h"
@@ -50,6 +54,31 @@ TEST(SdlAudioDevice, PlaysGeneratedClipsThroughTheAudioSystem) {
     Engine::Get().Reset();
     AudioSystem::SetDeviceFactory({});
     AudioClip::ClearCache();
+}
+
+// The streamed voice is read on SDL's audio thread while the main thread pushes, moves
+// the clock, pauses and stops it.
+TEST(SdlAudioDevice, PlaysAStreamedVoiceThatIsPushedWhileItPlays) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LogCapture capture;
+    {
+        SdlAudioDevice device;
+        ASSERT_TRUE(device.IsOpen());
+        auto stream = std::make_shared<AudioStream>("track", 1, 22050);
+        const std::vector<float> tenth(2205, 0.25f);
+        device.StartStream(7, stream, {});
+        for (int step = 0; step < 6; ++step) {
+            stream->Push(tenth);
+            stream->SetPosition(step * 0.1);
+            if (step == 2) device.Pause(7);
+            if (step == 3) device.Resume(7);
+            device.Update(7, {0.5f, 1.0f, false});
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        device.Stop(7);
+        EXPECT_EQ(stream.use_count(), 1);  // the device let go of it
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0);
 }
 
 }  // namespace

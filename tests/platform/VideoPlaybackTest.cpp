@@ -7,10 +7,10 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/core/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "platform/video/TheoraDecoder.h"
 #include "platform/video/VideoPlayer.h"
+#include "tests/platform/VideoClipFiles.h"
 
 using platform::video::DecodeResult;
 using platform::video::TheoraDecoder;
@@ -18,31 +18,6 @@ using platform::video::VideoEvent;
 using platform::video::VideoPlayer;
 
 namespace {
-
-std::filesystem::path AdClip() {
-    return engine::ContentPaths::Resolve("Video/reward_ad.ogv").value_or("Video/reward_ad.ogv");
-}
-
-std::vector<char> ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class DamagedClip {
-public:
-    explicit DamagedClip(std::vector<char> bytes)
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("vk-clip-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ogv")) {
-        std::ofstream(m_path, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    ~DamagedClip() { std::filesystem::remove(m_path); }
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // Steps the player on a 1/60 s clock until it stops, at most `seconds`, letting the
 // worker get ahead before each step (the clock runs faster than real time here).
@@ -148,7 +123,7 @@ TEST(VideoPlayerTest, DamagedFilesEndWithTheErrorEventAndALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        DamagedClip file(c.bytes);
+        ClipFile file(c.bytes);
         VideoPlayer player;
         const auto events = PlayThrough(player, file.Path(), 6.0);
         ASSERT_FALSE(events.empty());

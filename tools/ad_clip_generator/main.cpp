@@ -1,5 +1,7 @@
 // ad_clip_generator DESCRIPTION.json OUTPUT.ogv: encodes the house ad's clip as Ogg
-// Theora (4:2:0; the coded frame is the picture rounded up to whole 16-pixel blocks).
+// Theora (4:2:0; the coded frame is the picture rounded up to whole 16-pixel blocks) with
+// a Vorbis track of the count-down's ticks, its pages written beside each picture's so a
+// player reading the pictures has the sound that goes with them.
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
 
@@ -9,23 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/ad_clip_generator/ClipPainter.h"
+#include "tools/ad_clip_generator/OggPages.h"
+#include "tools/ad_clip_generator/TickTrack.h"
 
 namespace {
 
 std::array<uint8_t, 3> ReadColor(const nlohmann::json& value) {
     return {value.at(0).get<uint8_t>(), value.at(1).get<uint8_t>(), value.at(2).get<uint8_t>()};
-}
-
-bool WritePages(ogg_stream_state& stream, std::FILE* out, bool flush) {
-    ogg_page page;
-    while ((flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) > 0) {
-        if (std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), out) !=
-                static_cast<size_t>(page.header_len) ||
-            std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), out) !=
-                static_cast<size_t>(page.body_len))
-            return false;
-    }
-    return true;
 }
 
 // RGB to BT.601 studio-range planes; chroma averaged over 2 x 2 pixels.
@@ -113,14 +105,16 @@ int main(int argc, char** argv) {
     th_comment_init(&comment);
     ogg_packet packet;
     bool ok = true;
-    // The first header alone on the first page, as Ogg requires; the rest flushed after.
+    TickTrack ticks(look.seconds);
+    // Each stream's first header alone on its own first page, all first pages before any
+    // other, as Ogg requires; the other headers flushed after.
     bool first = true;
     while (th_encode_flushheader(encoder, &comment, &packet) > 0) {
         ogg_stream_packetin(&stream, &packet);
-        if (first) ok = ok && WritePages(stream, out, true);
+        if (first) ok = ok && WritePages(stream, out, true) && ticks.WriteFirstHeaderPage(out);
         first = false;
     }
-    ok = ok && WritePages(stream, out, true);
+    ok = ok && WritePages(stream, out, true) && ticks.WriteOtherHeaderPages(out);
     th_comment_clear(&comment);
 
     std::vector<uint8_t> rgb, luma, blue, red;
@@ -133,15 +127,17 @@ int main(int argc, char** argv) {
         planes[1] = {frameWidth / 2, frameHeight / 2, frameWidth / 2, blue.data()};
         planes[2] = {frameWidth / 2, frameHeight / 2, frameWidth / 2, red.data()};
         if (th_encode_ycbcr_in(encoder, planes) != 0) ok = false;
+        ok = ok && ticks.WriteUntil(static_cast<double>(frame + 1) / look.framesPerSecond, out);
         while (ok && th_encode_packetout(encoder, frame == total - 1 ? 1 : 0, &packet) > 0) {
             ogg_stream_packetin(&stream, &packet);
             ok = WritePages(stream, out, false);
         }
     }
-    ok = ok && WritePages(stream, out, true);
+    ok = ok && WritePages(stream, out, true) && ticks.Finish(out);
     ogg_stream_clear(&stream);
     th_encode_free(encoder);
     ok = std::fclose(out) == 0 && ok;
+    ok = ok && ticks.IsReady();
     if (!ok) {
         std::fprintf(stderr, "ad_clip_generator: encoding %s failed\n", argv[2]);
         std::filesystem::remove(partial);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ SdlAudioDevice::SdlAudioDevice() {
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     m_frequency = frequency;
+    m_outputChannels = channels;
     m_bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     const int allocated = Mix_AllocateChannels(kChannels);
     m_owners.assign(static_cast<size_t>(allocated), 0);
@@ -53,6 +55,7 @@ SdlAudioDevice::SdlAudioDevice() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (!m_open) return;
+    StopStream();
     Mix_HaltChannel(-1);
     m_offsetChunks.clear();
     m_chunks.clear();
@@ -105,7 +108,63 @@ void SdlAudioDevice::Start(int voice, const AudioClip& clip, double offsetSecond
     m_offsetChunks[static_cast<size_t>(channel)] = std::move(view);
 }
 
+// SDL's audio thread: the stream resampled (nearest frame) to the device's rate and
+// channels, in the mixer's default signed 16-bit format.
+void SdlAudioDevice::MixStream(void* device, uint8_t* bytes, int length) {
+    auto& self = *static_cast<SdlAudioDevice*>(device);
+    auto* out = reinterpret_cast<int16_t*>(bytes);
+    const int outChannels = std::max(self.m_outputChannels, 1);
+    const int frames = length / static_cast<int>(sizeof(int16_t)) / outChannels;
+    if (self.m_stream == nullptr || self.m_streamPaused) {
+        std::fill(out, out + static_cast<ptrdiff_t>(frames) * outChannels, int16_t{0});
+        return;
+    }
+    AudioStream& stream = *self.m_stream;
+    const int inChannels = stream.GetChannels();
+    const auto inFrames = static_cast<int>(
+        (static_cast<int64_t>(frames) * stream.GetFrequency() + self.m_frequency - 1) / self.m_frequency);
+    self.m_streamFrames.resize(static_cast<size_t>(inFrames) * inChannels);
+    stream.Read(self.m_streamFrames);
+    for (int i = 0; i < frames; ++i) {
+        const int source =
+            std::min(static_cast<int>(static_cast<int64_t>(i) * stream.GetFrequency() / self.m_frequency),
+                     inFrames - 1);
+        for (int c = 0; c < outChannels; ++c) {
+            const float sample =
+                self.m_streamFrames[static_cast<size_t>(source * inChannels + std::min(c, inChannels - 1))];
+            out[i * outChannels + c] = static_cast<int16_t>(
+                std::lround(std::clamp(sample * self.m_streamVolume, -1.0f, 1.0f) * 32767.0f));
+        }
+    }
+}
+
+void SdlAudioDevice::StartStream(int voice, std::shared_ptr<AudioStream> stream,
+                                 const VoiceSettings& settings) {
+    if (!m_open || stream == nullptr) return;
+    StopStream();
+    SDL_LockAudio();
+    m_stream = std::move(stream);
+    m_streamVoice = voice;
+    m_streamPaused = false;
+    m_streamVolume = std::clamp(settings.volume, 0.0f, 1.0f);
+    SDL_UnlockAudio();
+    Mix_HookMusic(&SdlAudioDevice::MixStream, this);
+}
+
+void SdlAudioDevice::StopStream() {
+    if (m_streamVoice == 0) return;
+    Mix_HookMusic(nullptr, nullptr);
+    SDL_LockAudio();
+    m_stream.reset();
+    m_streamVoice = 0;
+    SDL_UnlockAudio();
+}
+
 void SdlAudioDevice::Stop(int voice) {
+    if (voice == m_streamVoice) {
+        StopStream();
+        return;
+    }
     const int channel = ChannelOf(voice);
     m_channels.erase(voice);
     if (channel < 0) return;
@@ -114,14 +173,32 @@ void SdlAudioDevice::Stop(int voice) {
 }
 
 void SdlAudioDevice::Pause(int voice) {
+    if (voice == m_streamVoice) {
+        SDL_LockAudio();
+        m_streamPaused = true;
+        SDL_UnlockAudio();
+        return;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
 }
 
 void SdlAudioDevice::Resume(int voice) {
+    if (voice == m_streamVoice) {
+        SDL_LockAudio();
+        m_streamPaused = false;
+        SDL_UnlockAudio();
+        return;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
 }
 
 void SdlAudioDevice::Update(int voice, const VoiceSettings& settings) {
+    if (voice == m_streamVoice) {
+        SDL_LockAudio();
+        m_streamVolume = std::clamp(settings.volume, 0.0f, 1.0f);
+        SDL_UnlockAudio();
+        return;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(settings.volume));
 }
 
