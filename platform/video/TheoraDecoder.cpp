@@ -56,7 +56,7 @@ struct TheoraDecoder::Codec {
 
 namespace {
 
-constexpr long kReadChunk = 16 * 1024;
+constexpr long kReadChunk = 16L * 1024;
 
 uint8_t Clamp(int value) {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
