@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/AbillityFactory.h"
-#include "combat/AbillityPlayerBattle.h"
-#include "combat/SkillConfig.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -72,27 +69,7 @@ TEST_P(BattleOnFloor, HeroMonsterBarsAndVolleyStandOnTheThemesFloor) {
     // hero stands mid-view, past the low walls near the bottom of the first and third, and
     // the monster up the lane, so that in every one of the four the volley flies clear of
     // walls and trees (a bullet that strikes one is gone from the picture).
-    BarActor* hero =
-        Fighter("Hero", Vector3{0, 0, -7}, engine::Color{0.18f, 0.5f, 0.93f, 1}, "UI_Blood_Player");
-    BarActor* monster =
-        Fighter("Monster", Vector3{0, 0, 1}, engine::Color{0.15f, 0.68f, 0.38f, 1}, "UI_Blood_Enemy");
-    monster->RoleInfo->RoleAttributes->Hp = 240;
-    hero->InitItemBlood();
-    monster->InitItemBlood();
-
-    TestWeapon& weapon = WeaponOf(*hero);
-    weapon.ShotPortCount = 3;
-    weapon.ColumnCountPerShotPort = 2;
-    weapon.ColumnDistance = 0.5f;
-    weapon.BulletCountPreColumn = 2;
-    weapon.ShotMutBulletInterval = 0.15f;
-    weapon.SetBattleTargetTransform(monster->GetTransform());
-    auto* battle =
-        static_cast<AbillityPlayerBattle*>(hero->AddAbillity(AbillityFactory::Instance().GetAbillity(3)));
-    battle->Set(hero);
-    battle->AddSkill(SkillConfig::NORMAL_ATTACK);
-    battle->Action();
-    Seconds(0.3f);
+    const auto [hero, monster] = FireVolleyBetween(-7, 1);
 
     const std::filesystem::path file =
         std::filesystem::path("screenshots") / ("battle_floor_theme" + std::to_string(c.theme) + ".png");

@@ -6,9 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "combat/AbillityFactory.h"
-#include "combat/AbillityPlayerBattle.h"
-#include "combat/SkillConfig.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -48,27 +45,7 @@ protected:
 };
 
 TEST_F(BattlePicture, BothFightersShowTheirBarsAndTheVolleyIsInFlight) {
-    BarActor* hero =
-        Fighter("Hero", Vector3{0, 0, -6}, engine::Color{0.18f, 0.5f, 0.93f, 1}, "UI_Blood_Player");
-    BarActor* monster =
-        Fighter("Monster", Vector3{0, 0, 6}, engine::Color{0.15f, 0.68f, 0.38f, 1}, "UI_Blood_Enemy");
-    monster->RoleInfo->RoleAttributes->Hp = 240;
-    hero->InitItemBlood();
-    monster->InitItemBlood();
-
-    TestWeapon& weapon = WeaponOf(*hero);
-    weapon.ShotPortCount = 3;
-    weapon.ColumnCountPerShotPort = 2;
-    weapon.ColumnDistance = 0.5f;
-    weapon.BulletCountPreColumn = 2;
-    weapon.ShotMutBulletInterval = 0.15f;
-    weapon.SetBattleTargetTransform(monster->GetTransform());
-    auto* battle =
-        static_cast<AbillityPlayerBattle*>(hero->AddAbillity(AbillityFactory::Instance().GetAbillity(3)));
-    battle->Set(hero);
-    battle->AddSkill(SkillConfig::NORMAL_ATTACK);
-    battle->Action();
-    Seconds(0.3f);
+    const auto [hero, monster] = FireVolleyBetween(-6, 6);
 
     const std::filesystem::path file = std::filesystem::path("screenshots") / "battle_volley.png";
     ASSERT_TRUE(engine::Screenshot::Save(file));

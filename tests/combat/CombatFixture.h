@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "combat/AbillityFactory.h"
+#include "combat/AbillityPlayerBattle.h"
 #include "combat/BaseAbillityContainer.h"
 #include "combat/BaseBullet.h"
 #include "combat/BulletFacory.h"
@@ -25,6 +27,7 @@
 #include "model/RoleAttributes.h"
 #include "model/RoleInfo.h"
 #include "model/WeaponInfo.h"
+#include "combat/SkillConfig.h"
 #include "screens/ScreensInstall.h"
 #include "tests/support/CombatRoles.h"
 
@@ -108,6 +111,36 @@ protected:
         actor->bloodHeight = 90;
         actor->SetRoleId("test");
         return actor;
+    }
+    // The hero (blue, full bar) and a monster (green, 240 of 600) at the given depths, the
+    // hero's 3-port, 2-column, 2-bullet volley fired at the monster 0.3 s ago.
+    struct Duel {
+        BarActor* hero;
+        BarActor* monster;
+    };
+    static Duel FireVolleyBetween(float heroZ, float monsterZ) {
+        BarActor* hero = Fighter("Hero", engine::Vector3{0, 0, heroZ}, engine::Color{0.18f, 0.5f, 0.93f, 1},
+                                 "UI_Blood_Player");
+        BarActor* monster = Fighter("Monster", engine::Vector3{0, 0, monsterZ},
+                                    engine::Color{0.15f, 0.68f, 0.38f, 1}, "UI_Blood_Enemy");
+        monster->RoleInfo->RoleAttributes->Hp = 240;
+        hero->InitItemBlood();
+        monster->InitItemBlood();
+
+        TestWeapon& weapon = WeaponOf(*hero);
+        weapon.ShotPortCount = 3;
+        weapon.ColumnCountPerShotPort = 2;
+        weapon.ColumnDistance = 0.5f;
+        weapon.BulletCountPreColumn = 2;
+        weapon.ShotMutBulletInterval = 0.15f;
+        weapon.SetBattleTargetTransform(monster->GetTransform());
+        auto* battle =
+            static_cast<AbillityPlayerBattle*>(hero->AddAbillity(AbillityFactory::Instance().GetAbillity(3)));
+        battle->Set(hero);
+        battle->AddSkill(SkillConfig::NORMAL_ATTACK);
+        battle->Action();
+        Seconds(0.3f);
+        return {hero, monster};
     }
     static std::vector<BaseBullet*> BulletsInFlight() {
         std::vector<BaseBullet*> found;
