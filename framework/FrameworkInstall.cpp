@@ -27,6 +27,8 @@
 #include "framework/ToolsTimer.h"
 #include "framework/UIAdpaterSizeForHeight.h"
 #include "framework/UIBase.h"
+#include "framework/TestApplyMotion.h"
+#include "framework/TestButton.h"
 #include "framework/UIWidthScaler.h"
 #include "framework/Updater.h"
 #include "framework/audio/AudioUtils.h"
@@ -37,8 +39,9 @@ namespace {
 void RegisterFrameworkTypes() {
     engine::RegisterTypes<App, AudioUtils, ChangeValueProcess, DebugPanel, FPSDisplay, GameApp, GuiderAction,
                           ImageProcess, LocalUmbrixObjctPool, LoginView, MediatorRegistrar, OnButtonPressed,
-                          PoolItemInfo, PoolManager, SoundManager, SystemDefine, Timer::TimerManager,
-                          Tools::Timer, UIAdapter, UIAdpaterSizeForHeight, UIBase, UIWidthScaler, Updater>();
+                          PoolItemInfo, PoolManager, SoundManager, SystemDefine, TestApplyMotion, TestButton,
+                          Timer::TimerManager, Tools::Timer, UIAdapter, UIAdpaterSizeForHeight, UIBase,
+                          UIWidthScaler, Updater>();
     RegisterAttribute::DeclareMarks<LoginView>();
 }
 

@@ -12,7 +12,16 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Log.h"
+#include "framework/EventConfig.h"
+#include "framework/EventManager.h"
+#include "framework/Logger.h"
+#include "framework/TestApplyMotion.h"
+#include "framework/TestButton.h"
 #include "framework/DebugPanel.h"
 #include "framework/DebugToggle.h"
 #include "framework/EffectPool.h"
@@ -128,6 +137,53 @@ TEST_F(DebugDisplaysTest, PanelWithoutTogglesChangesNothing) {
 
     EXPECT_TRUE(DebugToggle::IsPlayerTurn);
     EXPECT_TRUE(DebugToggle::IsUseEffect);
+}
+
+int g_cameraStops = 0;
+void CountCameraStop(const std::any&) {
+    ++g_cameraStops;
+}
+
+TEST_F(DebugDisplaysTest, TestButtonClickLogsAndStopsTheCamera) {
+    g_cameraStops = 0;
+    EventManager::Instance().AddListener(EventConfig::EVENT_STOP_CAMERA.text,
+                                         EventManager::EVENT(&CountCameraStop));
+    auto* object = GameObject::Create<engine::RectTransform>("StopCamera");
+    object->AddComponent<TestButton>();
+    auto* button = object->AddComponent<engine::Button>();
+    button->clickMessage = "BtnClick";
+    Frames(1);
+
+    engine::LogCapture capture;
+    Logger::Is_Log = true;
+    button->Press();
+
+    EXPECT_EQ(g_cameraStops, 1);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "=== btn click"));
+}
+
+TEST_F(DebugDisplaysTest, ApplyMotionHoldsTheAttackParameterAtZero) {
+    auto parsed = engine::AnimatorController::Parse(
+        R"({"parameters": [{"name": "attack", "type": "int", "default": 0}],
+            "states": [{"name": "Idle", "length": 1.0}]})",
+        "Controller/Test");
+    ASSERT_TRUE(parsed.has_value());
+    auto* object = GameObject::Create("Monster");
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->SetController(std::make_shared<const engine::AnimatorController>(std::move(*parsed)));
+    object->AddComponent<TestApplyMotion>();
+    Frames(1);
+
+    animator->SetInteger("attack", 3);
+    Frames(1);
+    EXPECT_EQ(animator->GetInteger("attack"), 0);
+}
+
+TEST_F(DebugDisplaysTest, ApplyMotionWithoutAnAnimatorDoesNothing) {
+    GameObject::Create("Empty")->AddComponent<TestApplyMotion>();
+    engine::LogCapture capture;
+    Frames(2);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Exception), 0);
 }
 
 }  // namespace
