@@ -6,6 +6,7 @@
 
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,9 @@ using namespace engine::detail;
 
 namespace {
 
-class GridScene : public ::testing::Test {
+// Run with a third of the boxes as sources (the pair search buckets the sources) and with
+// two thirds (the sources outnumber the rest and are found through the grid's own lists).
+class GridScene : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
@@ -30,7 +33,8 @@ protected:
         m_boxes.push_back(Aabb{{-25, -1, -25}, {25, 0, 25}});
         m_boxes.push_back(Aabb{{-25, -1, 3}, {25, 2, 4}});
         m_boxes.push_back(Aabb{{5, -1, -25}, {6, 2, 25}});
-        // Every third box can start contacts, the floor among them; the others start solid.
+        // Every third box (or all but every third) can start contacts, the floor among them;
+        // the others start solid.
         m_present.assign(m_boxes.size(), true);
         for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i) {
             m_solid.push_back(!IsSource(i));
@@ -61,7 +65,7 @@ protected:
         }
     }
 
-    static bool IsSource(int i) { return i % 3 == 0; }
+    bool IsSource(int i) const { return GetParam() == 1 ? i % 3 == 0 : i % 3 != 0; }
     // Layers 0 to 3, and some boxes outside the range, which pair with every layer.
     static int LayerOf(int i) { return i % 11 == 0 ? 40 : i % 4; }
 
@@ -103,7 +107,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GridScene, ReportsEveryOverlappingPairWithASourceOnce) {
+TEST_P(GridScene, ReportsEveryOverlappingPairWithASourceOnce) {
     for (int round = 0; round < 5; ++round) {
         const std::multiset<std::pair<int, int>> expected = BruteForcePairs(LayerMatrix{});
         ASSERT_EQ(ReportedPairs(LayerMatrix{}), expected) << "round " << round;
@@ -112,7 +116,7 @@ TEST_F(GridScene, ReportsEveryOverlappingPairWithASourceOnce) {
     }
 }
 
-TEST_F(GridScene, QueryFindsEachOverlappingBoxOnce) {
+TEST_P(GridScene, QueryFindsEachOverlappingBoxOnce) {
     std::uniform_real_distribution<float> coordinate(-30.0f, 30.0f);
     std::uniform_real_distribution<float> half(0.1f, 12.0f);
     for (int q = 0; q < 200; ++q) {
@@ -130,7 +134,7 @@ TEST_F(GridScene, QueryFindsEachOverlappingBoxOnce) {
     }
 }
 
-TEST_F(GridScene, SweepReachesEveryBoxAlongThePath) {
+TEST_P(GridScene, SweepReachesEveryBoxAlongThePath) {
     std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
     for (int q = 0; q < 100; ++q) {
         const Vector3 origin{coordinate(m_rng), 0.0f, coordinate(m_rng)};
@@ -157,7 +161,7 @@ TEST_F(GridScene, SweepReachesEveryBoxAlongThePath) {
 // Small steps carry boxes over cell borders while they keep covering as many cells, the
 // common case of a moving body; after many of them the grid still answers exactly and
 // removing every box leaves nothing behind.
-TEST_F(GridScene, BoxesMovedStepByStepStayExactAndLeaveNoTrace) {
+TEST_P(GridScene, BoxesMovedStepByStepStayExactAndLeaveNoTrace) {
     std::uniform_real_distribution<float> step(-0.35f, 0.35f);
     std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
     const int smallBoxes = 600;
@@ -194,7 +198,7 @@ TEST_F(GridScene, BoxesMovedStepByStepStayExactAndLeaveNoTrace) {
     EXPECT_EQ(pairs, 0);
 }
 
-TEST_F(GridScene, PairSearchLeavesOutExactlyThePairsWhoseLayersDoNotCollide) {
+TEST_P(GridScene, PairSearchLeavesOutExactlyThePairsWhoseLayersDoNotCollide) {
     LayerMatrix layers;
     layers.Set(1, 1, false);  // bullets among bullets
     layers.Set(2, 3, false);
@@ -207,7 +211,7 @@ TEST_F(GridScene, PairSearchLeavesOutExactlyThePairsWhoseLayersDoNotCollide) {
     }
 }
 
-TEST_F(GridScene, SolidQueriesMeetTheSolidsOfAFullQueryInItsOrder) {
+TEST_P(GridScene, SolidQueriesMeetTheSolidsOfAFullQueryInItsOrder) {
     std::uniform_real_distribution<float> coordinate(-25.0f, 25.0f);
     std::uniform_real_distribution<float> half(0.2f, 4.0f);
     auto solidsOf = [&](const std::vector<int>& all) {
@@ -242,3 +246,9 @@ TEST_F(GridScene, SolidQueriesMeetTheSolidsOfAFullQueryInItsOrder) {
     }
     EXPECT_GT(solidsMet, 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(SourceShare, GridScene, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? std::string("AThirdAreSources")
+                                                    : std::string("MostAreSources");
+                         });

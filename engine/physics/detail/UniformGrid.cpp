@@ -24,6 +24,7 @@ void UniformGrid::Add(int proxy, const Aabb& box, bool source, bool solid, int l
     if (source) {
         cells.sourceIndex = static_cast<int>(m_sources.size());
         m_sources.push_back(proxy);
+        m_solidSources += solid ? 1 : 0;
     }
     LinkCells(proxy);
 }
@@ -149,6 +150,8 @@ void UniformGrid::Detach(std::vector<int>& heads, int n, std::uint32_t bucket) {
 void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
     ProxyCells& cells = m_proxies[proxy];
     const bool wasSolid = IsSolid(proxy);
+    if (cells.sourceIndex != -1 && wasSolid) --m_solidSources;
+    if (source && solid) ++m_solidSources;
     SetRoleBits(proxy, solid, layer);
     if ((cells.sourceIndex != -1) != source) {
         if (source) {
@@ -170,8 +173,10 @@ void UniformGrid::Remove(int proxy) {
     ProxyCells& cells = m_proxies[proxy];
     if (cells.presentIndex == -1) return;
     UnlinkCells(proxy);
-    if (cells.sourceIndex != -1)
+    if (cells.sourceIndex != -1) {
+        m_solidSources -= IsSolid(proxy) ? 1 : 0;
         RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
+    }
     RemoveFromList(m_present, cells.presentIndex, m_proxies, &ProxyCells::presentIndex);
 }
 
@@ -292,6 +297,15 @@ void UniformGrid::BuildSourceTable() {
         m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[slot])] = {
             cells.box, {u, v}, cells.low, source, slot, static_cast<std::uint32_t>(LayerShiftOf(source))};
     });
+}
+
+void UniformGrid::CollectSourceFacts() {
+    m_largeSources.clear();
+    m_sourceLayerBits = 0;
+    for (const int source : m_sources) {
+        m_sourceLayerBits |= 1ull << LayerShiftOf(source);
+        if (m_proxies[source].largeIndex != -1) m_largeSources.push_back(source);
+    }
 }
 
 void UniformGrid::BeginStamp() {

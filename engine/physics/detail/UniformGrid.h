@@ -33,9 +33,12 @@ public:
     [[nodiscard]] const Aabb& GetBox(int proxy) const { return m_proxies[proxy].box; }
 
     // visit(source, other) once for every pair of overlapping boxes of which at least one
-    // is a source and whose layers collide. Sources are few, so the search buckets them
-    // afresh in a small table that stays in cache and every proxy, in id order, looks itself
-    // up in it; a proxy whose layer meets no source's layer skips the table altogether.
+    // is a source and whose layers collide, in no promised order. While sources are the
+    // fewer, the search buckets them afresh in a small table that stays in cache and every
+    // proxy looks itself up in it; once they outnumber the rest (a battle's bullets) the
+    // table would cost more to build than it saves, and every other proxy walks the
+    // sources' own cell lists instead. Either way a proxy whose layer meets no source's
+    // layer looks for nothing.
     template <typename Visit>
     void ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visit);
     template <typename Visit>
@@ -108,6 +111,8 @@ private:
     static void RemoveFromList(std::vector<int>& list, int& index, std::vector<ProxyCells>& proxies,
                                int ProxyCells::*field);
     void BuildSourceTable();
+    // What both searches need of the sources: the large ones and every source's layer bit.
+    void CollectSourceFacts();
     // The occupied area grows with every box. Once per step (after the pair pass) it is
     // marked loose, and the first query after that shrinks it back to the union of the
     // boxes; a world that is never queried never pays for it.
@@ -123,6 +128,12 @@ private:
     // Visits the sources in the table that pair with proxy (its layer mask given).
     template <bool kCheckLayers, typename Visit>
     void ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
+    // Visits the sources in proxy's cells that pair with it, from the grid's own lists.
+    template <typename Visit>
+    void WalkSourceCells(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
+    template <typename Visit>
+    void WalkSourceList(int first, Cell cell, int proxy, const ProxyCells& cells, std::uint64_t mask,
+                        Visit& visit) const;
 
     float m_inverseCell;
     bool m_planar;
@@ -135,6 +146,7 @@ private:
     std::uint32_t m_bucketMask = 0;
     std::vector<int> m_large;
     std::vector<int> m_sources;
+    int m_solidSources = 0;  // sources in the solid lists (planar worlds pair solids too)
     std::vector<int> m_present;
     std::vector<SourceEntry> m_sourceEntries;  // the source table, by slot
     std::vector<int> m_sourceStarts;
@@ -188,7 +200,12 @@ inline std::uint32_t UniformGrid::BucketOf(const Cell& c) const {
 
 template <typename Visit>
 void UniformGrid::ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visit) {
-    BuildSourceTable();
+    const bool walkCells = m_sources.size() * 2 > m_present.size();
+    if (walkCells) {
+        CollectSourceFacts();
+    } else {
+        BuildSourceTable();
+    }
     // Two sources meet when the one with the higher id looks itself up. Large proxies sit
     // in no cell: large sources are checked by everybody, large others check every source.
     const int count = static_cast<int>(m_proxies.size());
@@ -212,6 +229,10 @@ void UniformGrid::ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visi
                 if ((mask & LayerMatrix::BitOf(LayerShiftOf(source))) != 0 && cells.box.Overlaps(other.box))
                     visit(source, proxy);
             }
+            continue;
+        }
+        if (walkCells) {
+            WalkSourceCells(proxy, cells, mask, visit);
             continue;
         }
         // Only a proxy that some sources' layers refuse tests each entry's layer.
@@ -249,6 +270,39 @@ void UniformGrid::ScanSourceTable(int proxy, const ProxyCells& cells, std::uint6
                 if (take) visit(e.proxy, proxy);
             }
         }
+    }
+}
+
+template <typename Visit>
+void UniformGrid::WalkSourceCells(int proxy, const ProxyCells& cells, std::uint64_t mask,
+                                  Visit& visit) const {
+    if (m_solidBuckets.empty()) return;  // every proxy is large
+    for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
+        for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
+            const Cell cell{u, v};
+            const std::uint32_t bucket = BucketOf(cell);
+            WalkSourceList(m_triggerBuckets[bucket], cell, proxy, cells, mask, visit);
+            if (m_solidSources > 0) WalkSourceList(m_solidBuckets[bucket], cell, proxy, cells, mask, visit);
+        }
+    }
+}
+
+template <typename Visit>
+void UniformGrid::WalkSourceList(int first, Cell cell, int proxy, const ProxyCells& cells, std::uint64_t mask,
+                                 Visit& visit) const {
+    const bool isSource = cells.sourceIndex != -1;
+    for (int n = first; n != -1; n = m_nodes[n].next) {
+        const Node& node = m_nodes[n];
+        const int other = node.proxy;
+        if (!(node.cell == cell) || other == proxy) continue;
+        const ProxyCells& e = m_proxies[other];
+        // The same rules as the table's: one report per pair, from the cell holding the low
+        // corner of the overlap.
+        const bool take = (e.sourceIndex != -1) & !(isSource & (proxy < other)) &
+                          (cell.u == std::max(cells.low.u, e.low.u)) &
+                          (cell.v == std::max(cells.low.v, e.low.v)) &
+                          (((mask >> LayerShiftOf(other)) & 1u) != 0) & cells.box.Overlaps(e.box);
+        if (take) visit(other, proxy);
     }
 }
 
