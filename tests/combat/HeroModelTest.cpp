@@ -34,7 +34,8 @@ protected:
         }
         return shown;
     }
-    const std::vector<std::string> kDefaults{"jackhuang", "maozibai", "xuezihuang", "shouqiang_L", "shouqiang_R"};
+    const std::vector<std::string> kDefaults{"jackhuang", "maozibai", "xuezihuang", "shouqiang_L",
+                                             "shouqiang_R"};
 };
 
 TEST_F(HeroModel, WithNothingWornTheRunStartShowsTheFourDefaultPartsAndKeepsTheController) {
@@ -89,7 +90,8 @@ TEST_F(HeroModel, TheWornItemsDressTheHeroAtTheRunStartAndTheWeaponsControllerIs
     }
     StartRun();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"jacket_red", "maozibai", "xuezihuang", "cannon"}));
-    EXPECT_EQ(Model().PlayerAnimator->GetController(), engine::AnimatorController::Load("Controller/HeroHeavy"));
+    EXPECT_EQ(Model().PlayerAnimator->GetController(),
+              engine::AnimatorController::Load("Controller/HeroHeavy"));
     EXPECT_NE(hero->attack, nullptr);
 }
 
@@ -120,12 +122,11 @@ TEST(HeroFacing, SectorsAndFiringCodesFollowTheirTables) {
         int32_t sector;
         int32_t code;
     };
-    const Case cases[] = {{0, 1, 1},      {22.5f, 1, 1},  {22.6f, 2, 1},  {45, 2, 1},     {45.1f, 2, 2},
-                          {67.5f, 2, 2},  {90, 3, 2},     {135, 4, 2},    {135.1f, 4, 3}, {157.6f, 5, 3},
-                          {180, 5, 3},    {-157.5f, 5, 3}, {-157.4f, 6, 3}, {-135, 6, 3},   {-134.9f, 6, 4},
-                          {-112.5f, 6, 4}, {-112.4f, 7, 4}, {-67.5f, 7, 4}, {-67.4f, 8, 4}, {-45, 8, 4},
-                          {-44.9f, 8, 1},
-                          {-180, 6, 4}};
+    const Case cases[] = {{0, 1, 1},       {22.5f, 1, 1},   {22.6f, 2, 1},   {45, 2, 1},     {45.1f, 2, 2},
+                          {67.5f, 2, 2},   {90, 3, 2},      {135, 4, 2},     {135.1f, 4, 3}, {157.6f, 5, 3},
+                          {180, 5, 3},     {-157.5f, 5, 3}, {-157.4f, 6, 3}, {-135, 6, 3},   {-134.9f, 6, 4},
+                          {-112.5f, 6, 4}, {-112.4f, 7, 4}, {-67.5f, 7, 4},  {-67.4f, 8, 4}, {-45, 8, 4},
+                          {-44.9f, 8, 1},  {-180, 6, 4}};
     for (const Case& c : cases) {
         EXPECT_EQ(Player::FacingSector(c.angle), c.sector) << c.angle;
         EXPECT_EQ(Player::FiringCode(c.angle), c.code) << c.angle;
