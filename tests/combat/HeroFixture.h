@@ -28,6 +28,7 @@
 #include "game/GameState.h"
 #include "game/JoyStick_Dir_Move_Remote.h"
 #include "model/RoleManager.h"
+#include "screens/MenuActions.h"
 #include "tests/support/CombatRoles.h"
 #include "tests/support/GameSession.h"
 
@@ -69,9 +70,10 @@ protected:
     static void Raise(GameState state) {
         EventManager::Instance().InvokeEvent(EventNames::OnRefreshGameState, state);
     }
-    // The run start the menu's start button makes; the hero's first frame runs.
+    // The run start the menu's start button makes (the current theme's first chapter on
+    // its floor); the hero's first frame runs.
     void StartRun() {
-        Raise(GameState::Game);
+        MenuActions::StartCurrentTheme();
         Frames(1);
     }
 
