@@ -9,6 +9,9 @@
 #include "combat/ObstacleBase.h"
 #include "combat/Player.h"
 #include "combat/PlayerCtrl.h"
+#include "combat/SpriteManager.h"
+#include "combat/StandInMonster.h"
+#include "combat/WaveDoors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "game/GameHooks.h"
@@ -47,11 +50,12 @@ void InstallCombat() {
 
     InstallGameLayer();
     engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
-                          ObstacleBase>();
+                          ObstacleBase, SpriteManager, StandInMonster>();
     CombatHooks& combat = CombatHooks::Current();
     combat.IsOnScreen = &MainCameraView::IsOnScreen;
     combat.GetViewEdges = &MainCameraView::GetViewEdges;
     InstallRunControllerDoors();
+    InstallWaveDoors();
     ModelHooks::HeroObject() = []() -> engine::GameObject* {
         Player* hero = Player::Instance();
         return hero != nullptr ? hero->GetGameObject() : nullptr;
