@@ -108,8 +108,7 @@ BaseAbillityContainer* SpriteManager::FindNearestEnemy() const {
 }
 
 BaseAbillityContainer* SpriteManager::GetPlayer() const {
-    // The hero is an actor once it fights; a hero that is not one yet has no actor to give.
-    return dynamic_cast<BaseAbillityContainer*>(static_cast<Behaviour*>(Player::Instance()));
+    return Player::Instance();
 }
 
 const std::shared_ptr<WeaponInfoList>& SpriteManager::GetPlayerWeaponInfos() {

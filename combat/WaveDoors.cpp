@@ -2,19 +2,12 @@
 
 #include "combat/Player.h"
 #include "combat/SpriteManager.h"
-#include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "framework/StateConfig.h"
+#include "combat/CombatHooks.h"
+#include "engine/core/GameObject.h"
 #include "game/GameHooks.h"
-#include "model/ModelHooks.h"
+#include "model/DropGoods.h"
 
 namespace {
-
-constexpr engine::Vector3 kHeroStart{0.0f, 0.0f, -15.0f};
-
-const BaseAbillityContainer* HeroActor() {
-    return SpriteManager::Instance()->GetPlayer();
-}
 
 void InstallRegistryDoors(GameHooks& hooks) {
     hooks.EnemyGotoWar = [](engine::Vector3 position, const std::string& roleId) {
@@ -27,31 +20,37 @@ void InstallRegistryDoors(GameHooks& hooks) {
 }
 
 void InstallHeroDoors(GameHooks& hooks) {
-    hooks.PlayerIsDeath = [] {
-        const BaseAbillityContainer* hero = HeroActor();
-        return hero != nullptr && hero->GetState() == StateConfig::STATE_DEATH;
-    };
+    hooks.PlayerIsDeath = [] { return Player::Instance() != nullptr && Player::Instance()->IsDeath(); };
     hooks.PlayerBattleRole = []() -> const RoleInfo* {
         const Player* hero = Player::Instance();
         return hero != nullptr ? hero->RoleInfo.get() : nullptr;
     };
     hooks.PlayerResetPosition = [] {
-        if (Player* hero = Player::Instance()) hero->GetTransform()->SetPosition(kHeroStart);
+        if (Player* hero = Player::Instance()) hero->ResetPosition();
     };
     hooks.PlayerInitAddSkill = [](const std::string& skillId) {
-        if (Player* hero = Player::Instance(); hero != nullptr && hero->RoleInfo)
-            hero->RoleInfo->AddPlayerSkillOnBattle(skillId);
+        if (Player* hero = Player::Instance()) hero->InitAddSkill(skillId);
     };
     hooks.PlayerShowEffectDefenseGo = [] {
-        engine::Log::Info("Player: the shield skill has no effect to show yet");
+        if (Player* hero = Player::Instance()) hero->ShowEffectDefenseGo();
     };
+}
 
-    ModelHooks::AddPlayerHp() = [](int value) {
-        if (Player* hero = Player::Instance();
-            hero != nullptr && hero->RoleInfo && hero->RoleInfo->RoleAttributes)
-            hero->RoleInfo->RoleAttributes->AddHp(value);
+// The hero's aim and initial skills read the registry; his pickup step drives the pickups.
+void InstallHeroQueries() {
+    CombatHooks& combat = CombatHooks::Current();
+    combat.FindNearestEnemy = [] { return SpriteManager::Instance()->FindNearestEnemy(); };
+    combat.GetMonsterWeaponInfos = [] { return SpriteManager::Instance()->GetMonsterWeaponInfos(); };
+    combat.IsPickupLive = [](engine::GameObject* pickup) {
+        const DropGoods* goods = pickup->GetComponent<DropGoods>();
+        return goods != nullptr && goods->IsAction();
     };
-    ModelHooks::PlayAddBloodEffect() = [] { engine::Log::Info("Player: no heal effect to show yet"); };
+    combat.GetDropGoods = [](engine::GameObject* pickup, float seconds) {
+        if (DropGoods* goods = pickup->GetComponent<DropGoods>()) goods->GetDropGoods(seconds);
+    };
+    combat.DisposeDropGoods = [](engine::GameObject* pickup) {
+        if (DropGoods* goods = pickup->GetComponent<DropGoods>()) goods->Dispose();
+    };
 }
 
 }  // namespace
@@ -60,4 +59,5 @@ void InstallWaveDoors() {
     GameHooks& hooks = GameHooks::Current();
     InstallRegistryDoors(hooks);
     InstallHeroDoors(hooks);
+    InstallHeroQueries();
 }

@@ -12,16 +12,6 @@ ModelHooks::AddKillEnemyNumHook& ModelHooks::AddKillEnemyNum() {
     return hook;
 }
 
-ModelHooks::AddPlayerHpHook& ModelHooks::AddPlayerHp() {
-    static AddPlayerHpHook hook{"ModelHooks.AddPlayerHp"};
-    return hook;
-}
-
-ModelHooks::PlayAddBloodEffectHook& ModelHooks::PlayAddBloodEffect() {
-    static PlayAddBloodEffectHook hook{"ModelHooks.PlayAddBloodEffect"};
-    return hook;
-}
-
 ModelHooks::HeroObjectHook& ModelHooks::HeroObject() {
     static HeroObjectHook hook{"ModelHooks.HeroObject"};
     return hook;
@@ -37,11 +27,21 @@ ModelHooks::EnemySkillFactory& ModelHooks::CreateEnemySkill() {
     return hook;
 }
 
+ModelHooks::HeroHpHook& ModelHooks::AddPlayerHp() {
+    static HeroHpHook hook{"ModelHooks.AddPlayerHp"};
+    return hook;
+}
+
+ModelHooks::HeroEffectHook& ModelHooks::PlayAddBloodEffect() {
+    static HeroEffectHook hook{"ModelHooks.PlayAddBloodEffect"};
+    return hook;
+}
+
 void ModelHooks::Clear() {
-    MonsterBloodRation() = nullptr;
-    AddKillEnemyNum() = nullptr;
     AddPlayerHp() = nullptr;
     PlayAddBloodEffect() = nullptr;
+    MonsterBloodRation() = nullptr;
+    AddKillEnemyNum() = nullptr;
     HeroObject() = nullptr;
     CreatePlayerSkill() = nullptr;
     CreateEnemySkill() = nullptr;

@@ -4,6 +4,7 @@
 // (ModelHooks.<door>) and falls back as its line says.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,15 +37,15 @@ struct ModelHooks {
     // The wave manager's kill count, which also counts the kill into the drop quotas.
     // Uninstalled: the kill is counted nowhere.
     using AddKillEnemyNumHook = engine::BoundaryFunction<void(int value)>;
-    // The hero's change of hit points (a healing pickup) and its heal effect.
-    // Uninstalled: the hero is not healed.
-    using AddPlayerHpHook = engine::BoundaryFunction<void(int value)>;
-    using PlayAddBloodEffectHook = engine::BoundaryFunction<void()>;
+    // A healing pickup's credit reaching the hero (Player.AddPlayerHp: a dead hero is not
+    // healed) and its heal effect. Installed by the combat layer.
+    using HeroHpHook = engine::BoundaryFunction<void(int32_t value)>;
+    using HeroEffectHook = engine::BoundaryFunction<void()>;
 
     static MonsterBloodRationHook& MonsterBloodRation();
     static AddKillEnemyNumHook& AddKillEnemyNum();
-    static AddPlayerHpHook& AddPlayerHp();
-    static PlayAddBloodEffectHook& PlayAddBloodEffect();
+    static HeroHpHook& AddPlayerHp();
+    static HeroEffectHook& PlayAddBloodEffect();
     static HeroObjectHook& HeroObject();
     static PlayerSkillFactory& CreatePlayerSkill();
     static EnemySkillFactory& CreateEnemySkill();
