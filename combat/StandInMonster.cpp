@@ -40,13 +40,14 @@ void StandInMonster::Update() {
     const Player* hero = Player::Instance();
     if (hero == nullptr || !hero->GetGameObject()->IsActiveInHierarchy()) return;
     Transform* self = GetTransform();
-    Vector3 toHero = hero->GetTransform()->GetPosition() - self->GetPosition();
-    toHero.y = 0.0f;
-    const float distance = toHero.Magnitude();
+    Vector3 toSpot =
+        hero->GetTransform()->GetPosition() + Vector3{0.0f, 0.0f, kSpotAhead} - self->GetPosition();
+    toSpot.y = 0.0f;
+    const float distance = toSpot.Magnitude();
     if (distance <= kStopDistance) return;
-    const float step =
-        std::min(distance - kStopDistance, RoleInfo->RoleAttributes->MoveSpeed * Time::DeltaTime());
-    self->SetPosition(self->GetPosition() + toHero * (step / distance));
+    const float speed = std::max(kMinSpeed, RoleInfo->RoleAttributes->MoveSpeed);
+    const float step = std::min(distance - kStopDistance, speed * Time::DeltaTime());
+    self->SetPosition(self->GetPosition() + toSpot * (step / distance));
 }
 
 void StandInMonster::OnTriggerEnter(Collider& other) {

@@ -12,7 +12,11 @@
 class StandInMonster : public BaseAbillityContainer {
 public:
     static constexpr float kDisposeDelay = 1.3f;  // the death stays on the floor this long
-    static constexpr float kStopDistance = 1.2f;  // walks no closer to the hero than this
+    static constexpr float kStopDistance = 1.2f;  // walks no closer to the spot than this
+    // It walks to a spot just before the hero, at least this fast, so that it keeps up with
+    // the scrolling view and stays where the hero's aim finds it.
+    static constexpr float kSpotAhead = 2.0f;
+    static constexpr float kMinSpeed = 4.0f;
 
     // Fresh role data, alive and walking.
     void Reset() override;
