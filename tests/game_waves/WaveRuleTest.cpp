@@ -179,5 +179,26 @@ TEST_F(HandMadeRows, ANegativeRatioReadsAsZeroAndABadMonsterPartIsSkipped) {
     EXPECT_TRUE(errors->Contains("地图id:1的Monster配置格式错误"));
 }
 
+TEST_F(HandMadeRows, ABossLevelBeforeTheChaptersEndStopsForTheBossThenRunsOnToTheBartender) {
+    UseLevelRows(std::string(kHeader) +
+                 "1,1,0,Vale,1001,1,2,\"101,1\",1,3,4,\"101,102,103,104,105\",4,1,1,\"5,10\"\n"
+                 "2,1,0,Vale,1001,2,1,\"101,1\",1,3,4,\"101,102,103,104,105\",4,1,1,\"5,10\"\n");
+    DataManager::Instance().Init();
+    StartLevel(1, 1001, 1);
+    SendAndKillAll();
+    Frames(2);  // the entrance, then the boss
+    ASSERT_EQ(Count("EVENT_GAME_BossAppear"), 1);
+    ASSERT_TRUE(rigFollow->IsStop());
+    registry.live.clear();  // the boss dies and leaves the registry
+    Frames(40);
+    ASSERT_EQ(Count("EVENT_STOP_CAMERA_BY_DISTANCE"), 1);
+    EXPECT_FALSE(rigFollow->IsStop());  // on to the bartender
+    const float start = rigFollow->moveDistance;
+    for (int i = 0; i < 400; ++i) rigFollow->CameraFixedUpdate();
+    EXPECT_TRUE(rigFollow->IsStop());
+    EXPECT_FLOAT_EQ(rigFollow->moveDistance, rigFollow->EndDistance);
+    EXPECT_GT(rigFollow->moveDistance, start);
+}
+
 }  // namespace
 }  // namespace wavestest
