@@ -9,6 +9,7 @@
 #include "framework/EventConfig.h"
 #include "framework/EventManager.h"
 #include "game/CameraFollow.h"
+#include "game/FloorObstacles.h"
 #include "game/MapCtrl.h"
 #include "game/MapManager.h"
 
@@ -132,32 +133,14 @@ void JiubaoShopUI::ShowShopLight() {
 }
 
 bool JiubaoShopUI::IsObjWall(const GameObject* child) {
-    return MapManager::IsObjWall(child);
-}
-
-void JiubaoShopUI::HideBeyond(GameObject* obstacle) const {
-    if (obstacle->GetTransform()->GetPosition().z > jiubaoPos.z) obstacle->SetActive(false);
+    return IsFloorObstacle(child);
 }
 
 void JiubaoShopUI::HideObs() {
     jiubaoPos = GetTransform()->GetPosition();
     jiubaoPos.z -= kObstacleMargin;
-    GameObject* floorRoot = MapCtrl::Instance()->mapObj.Get();
-    if (floorRoot == nullptr) return;
-    Transform* chunks = floorRoot->GetTransform();
-    for (int c = 0; c < chunks->GetChildCount(); ++c) {
-        Transform* chunk = chunks->GetChild(c);
-        for (int g = 0; g < chunk->GetChildCount(); ++g) {
-            GameObject* part = chunk->GetChild(g)->GetGameObject();
-            if (IsObjWall(part)) {
-                HideBeyond(part);
-                continue;
-            }
-            Transform* inner = part->GetTransform();
-            for (int h = 0; h < inner->GetChildCount(); ++h) {
-                GameObject* piece = inner->GetChild(h)->GetGameObject();
-                if (IsObjWall(piece)) HideBeyond(piece);
-            }
-        }
-    }
+    const float limit = jiubaoPos.z;
+    ForEachFloorObstacle([limit](GameObject* obstacle) {
+        if (obstacle->GetTransform()->GetPosition().z > limit) obstacle->SetActive(false);
+    });
 }

@@ -60,7 +60,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void HideBeyond(engine::GameObject* obstacle) const;
     bool m_listening = false;
 };
 

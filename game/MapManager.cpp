@@ -13,8 +13,8 @@
 #include "framework/EventManager.h"
 #include "framework/EventNames.h"
 #include "framework/MyUtils.h"
-#include "framework/TagConfig.h"
 #include "game/CameraAdjust.h"
+#include "game/FloorObstacles.h"
 #include "game/GameCtrl.h"
 #include "game/GameHooks.h"
 #include "game/GameManager.h"
@@ -200,29 +200,11 @@ void MapManager::AddKillEnemyNum(int value) {
 }
 
 bool MapManager::IsObjWall(const GameObject* child) {
-    const std::string& tag = child->GetTag();
-    return tag == TagConfig::TAG_Wall || tag == TagConfig::TAG_Tree;
+    return IsFloorObstacle(child);
 }
 
 void MapManager::HideObs() {
-    GameObject* floorRoot = MapCtrl::Instance()->mapObj.Get();
-    if (floorRoot == nullptr) return;
-    Transform* chunks = floorRoot->GetTransform();
-    for (int c = 0; c < chunks->GetChildCount(); ++c) {
-        Transform* chunk = chunks->GetChild(c);
-        for (int g = 0; g < chunk->GetChildCount(); ++g) {
-            GameObject* part = chunk->GetChild(g)->GetGameObject();
-            if (IsObjWall(part)) {
-                part->SetActive(false);
-                continue;
-            }
-            Transform* inner = part->GetTransform();
-            for (int h = 0; h < inner->GetChildCount(); ++h) {
-                GameObject* piece = inner->GetChild(h)->GetGameObject();
-                if (IsObjWall(piece)) piece->SetActive(false);
-            }
-        }
-    }
+    ForEachFloorObstacle([](GameObject* obstacle) { obstacle->SetActive(false); });
 }
 
 void MapManager::ShowJiubao() {
