@@ -12,6 +12,9 @@
 #include "combat/PlayerCtrl.h"
 #include "combat/Role.h"
 #include "combat/RoleBase.h"
+#include "combat/SpriteManager.h"
+#include "combat/StandInMonster.h"
+#include "combat/WaveDoors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "game/GameHooks.h"
@@ -64,12 +67,13 @@ void InstallCombat() {
 
     InstallGameLayer();
     engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
-                          ObstacleBase, PlayerAvatar, RoleBase, Role>();
+                          ObstacleBase, PlayerAvatar, RoleBase, Role, SpriteManager, StandInMonster>();
     CombatHooks& combat = CombatHooks::Current();
     combat.IsOnScreen = &MainCameraView::IsOnScreen;
     combat.GetViewEdges = &MainCameraView::GetViewEdges;
     InstallRunControllerDoors();
     InstallHeroDefaults();
+    InstallWaveDoors();
     ModelHooks::HeroObject() = []() -> engine::GameObject* {
         Player* hero = Player::Instance();
         return hero != nullptr ? hero->GetGameObject() : nullptr;

@@ -30,6 +30,7 @@
 #include "framework/EffectPool.h"
 #include "framework/PoolManager.h"
 #include "framework/TagConfig.h"
+#include "game/GameHooks.h"
 #include "framework/UIManager.h"
 #include "framework/audio/AudioUtils.h"
 #include "game/CameraAdjust.h"
@@ -481,7 +482,9 @@ void Player::OnBartenderTouch() {
     CombatHooks::Current().LogQuestCompleted(MapManager::Instance()->MapLevelId, "Jiubao", questId);
     if (GameCtrl* run = Object::FindObjectOfType<GameCtrl>()) run->SetIsPause(true);
     HideMoveJoy();
-    UIManager::Instance().OpenUI(UITYPE::ChooseSkillUIView);
+    // The roll screen answers this door once installed; until then the game layer's own
+    // choice takes the level's first offer and starts the next level.
+    GameHooks::Current().OpenSkillChoice();
 }
 
 void Player::AddPlayerHp(int32_t value) {

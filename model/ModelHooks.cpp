@@ -7,6 +7,11 @@ ModelHooks::MonsterBloodRationHook& ModelHooks::MonsterBloodRation() {
     return hook;
 }
 
+ModelHooks::AddKillEnemyNumHook& ModelHooks::AddKillEnemyNum() {
+    static AddKillEnemyNumHook hook{"ModelHooks.AddKillEnemyNum"};
+    return hook;
+}
+
 ModelHooks::HeroObjectHook& ModelHooks::HeroObject() {
     static HeroObjectHook hook{"ModelHooks.HeroObject"};
     return hook;
@@ -36,6 +41,7 @@ void ModelHooks::Clear() {
     AddPlayerHp() = nullptr;
     PlayAddBloodEffect() = nullptr;
     MonsterBloodRation() = nullptr;
+    AddKillEnemyNum() = nullptr;
     HeroObject() = nullptr;
     CreatePlayerSkill() = nullptr;
     CreateEnemySkill() = nullptr;
