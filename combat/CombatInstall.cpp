@@ -1,6 +1,12 @@
 #include "combat/CombatInstall.h"
 
 #include "combat/BaseAbillityContainer.h"
+#include "combat/BossAnimation.h"
+#include "combat/ConstraintTransform.h"
+#include "combat/EnemySkillInfo.h"
+#include "combat/MonsterTasks.h"
+#include "combat/OrdinaryMonster.h"
+#include "combat/SkillInfo.h"
 #include "combat/BulletFacory.h"
 #include "combat/BulletLine.h"
 #include "combat/BulletParabola.h"
@@ -47,7 +53,16 @@ void InstallCombat() {
 
     InstallGameLayer();
     engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
-                          ObstacleBase>();
+                          ObstacleBase, ObstacleBarrel, OrdinaryMonster, BossAnimation,
+                          ConstraintTransform>();
+    RegisterMonsterTasks();
+    ModelHooks::CreatePlayerSkill() = [](const std::string& skillId, const std::shared_ptr<RoleInfo>& role) {
+        return std::shared_ptr<IRoleSkill>(std::make_shared<SkillInfo>(skillId, role));
+    };
+    ModelHooks::CreateEnemySkill() = [](const std::string& skillId, const std::shared_ptr<RoleInfo>& role,
+                                        BaseAbillityContainer* self, BaseAbillityContainer* target) {
+        return std::shared_ptr<IRoleSkill>(std::make_shared<EnemySkillInfo>(skillId, role, self, target));
+    };
     CombatHooks& combat = CombatHooks::Current();
     combat.IsOnScreen = &MainCameraView::IsOnScreen;
     combat.GetViewEdges = &MainCameraView::GetViewEdges;

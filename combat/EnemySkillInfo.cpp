@@ -1,0 +1,54 @@
+#include "combat/EnemySkillInfo.h"
+
+#include "combat/BaseAbillityContainer.h"
+
+EnemySkillInfo::EnemySkillInfo(std::string id, const std::shared_ptr<::RoleInfo>& roleInfo,
+                               BaseAbillityContainer* selfAbillityContainer,
+                               BaseAbillityContainer* targetAbillityContainer)
+    : SkillInfo(std::move(id), roleInfo),
+      SelfAbillityContainer(selfAbillityContainer),
+      TargetAbillityContainer(targetAbillityContainer) {}
+
+// A copy starts without behaviours: they belong to the monster's life, not to the data.
+EnemySkillInfo::EnemySkillInfo(const EnemySkillInfo& other)
+    : SkillInfo(other),
+      SelfAbillityContainer(other.SelfAbillityContainer),
+      TargetAbillityContainer(other.TargetAbillityContainer) {}
+
+void EnemySkillInfo::ApplySkillBehavior() {
+    BaseAbillityContainer* self = SelfAbillityContainer.Get();
+    if (SkillBehaviorIds().empty() || self == nullptr) return;
+    self->ResetAllAbillity();
+    bool started = false;
+    for (const std::string& id : SkillBehaviorIds()) {
+        if (id.empty()) continue;
+        auto behavior = std::make_unique<SkillBehavior>(id, self, TargetAbillityContainer.Get(),
+                                                        [this] { OnSkillBehaviorCompleted(); });
+        SkillBehavior* running = behavior.get();
+        _skillBehaviors.push_back(std::move(behavior));
+        running->Apply();
+        started = started || running->HasRow();
+    }
+    // Nothing runs (every row missing): the abilities must not wait for a completion.
+    if (!started) OnSkillBehaviorCompleted();
+}
+
+void EnemySkillInfo::OnSkillBehaviorCompleted() {
+    for (const auto& behavior : _skillBehaviors)
+        if (!behavior->IsComplete()) return;
+    BaseAbillityContainer* self = SelfAbillityContainer.Get();
+    if (self == nullptr) return;
+    // Resuming may change the list of abilities: walk it by index.
+    const auto& abilities = self->GetAllAbillity();
+    for (size_t i = 0; i < abilities.size(); ++i) abilities[i]->Action();
+}
+
+void EnemySkillInfo::AllSkillStop() {
+    for (const auto& behavior : _skillBehaviors) behavior->Stop();
+}
+
+std::shared_ptr<IRoleSkill> EnemySkillInfo::Clone(DeepCloneContext& context) const {
+    auto copy = context.Remember(this, std::shared_ptr<EnemySkillInfo>(new EnemySkillInfo(*this)));
+    CloneRole(*copy, context);
+    return copy;
+}
