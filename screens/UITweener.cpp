@@ -96,7 +96,13 @@ void UITweener::TweenStep() {
     }
     if (time < mStartTime) return;
 
-    mFactor += amountPerDelta() * delta;
+    // Without a duration the end is reached at once, even on a step without time (the
+    // first frame, a paused game's scaled clock).
+    if (duration == 0.0f) {
+        mFactor = amountPerDelta() < 0.0f ? 0.0f : 1.0f;
+    } else {
+        mFactor += amountPerDelta() * delta;
+    }
     if (style == Style::Loop) {
         if (mFactor > 1.0f) mFactor -= std::floor(mFactor);
     } else if (style == Style::PingPong) {
