@@ -15,6 +15,8 @@ void BossAnimation::Awake() {
     tweenPos = hooks.FindEntranceTween(GetGameObject(), EntranceTween::Position);
     tweenRotate = hooks.FindEntranceTween(GetGameObject(), EntranceTween::Rotation);
     anim = GetComponent<Animator>();
+    m_startPosition = GetTransform()->GetLocalPosition();
+    m_startEuler = GetTransform()->GetLocalEulerAngles();
     EventManager& events = EventManager::Instance();
     events.AddListener(EventConfig::EVENT_GAME_INIT, {this, &BossAnimation::GameInitFunction});
     events.AddListener(EventConfig::EVENT_GAME_START, {this, &BossAnimation::GameStartFunction});
@@ -37,7 +39,22 @@ void BossAnimation::GameInitFunction(const std::any& data) {
 void BossAnimation::GameStartFunction(const std::any& data) {
     (void)data;
     GetGameObject()->SetActive(true);
-    if (IsActiveAndEnabled()) StartCoroutine(PlaySteps());
+    if (!IsActiveAndEnabled()) return;
+    m_step = -1;
+    StartCoroutine(PlaySteps());
+}
+
+void BossAnimation::PlayEntrance() {
+    StopAllCoroutines();
+    GetTransform()->SetLocalPosition(m_startPosition);
+    GetTransform()->SetLocalEulerAngles(m_startEuler);
+    if (Transform* parent = GetTransform()->GetParent()) {
+        for (size_t i = 0; i < bossBehavior.size(); ++i) {
+            Transform* shown = parent->Find(std::string(kEffectPrefix) + std::to_string(i));
+            if (shown != nullptr) shown->GetGameObject()->SetActive(false);
+        }
+    }
+    GameStartFunction({});
 }
 
 bool BossAnimation::BeginStep(size_t index, const BossBehavior& step) {
@@ -86,8 +103,10 @@ bool BossAnimation::BeginStep(size_t index, const BossBehavior& step) {
 
 Coroutine BossAnimation::PlaySteps() {
     for (size_t i = 0; i < bossBehavior.size(); ++i) {
+        m_step = static_cast<int>(i);
         const BossBehavior step = bossBehavior[i];
         if (!BeginStep(i, step)) continue;
         co_await WaitForSeconds{step.duration};
     }
+    m_step = -1;
 }

@@ -31,6 +31,11 @@ public:
 
     void GameInitFunction(const std::any& data);
     void GameStartFunction(const std::any& data);
+    // A pooled boss's entrance at each new life: back where it started, the last life's
+    // effects hidden, then shown and played as at "game_start".
+    void PlayEntrance();
+    // The step being played, or -1 when no entrance runs.
+    [[nodiscard]] int CurrentStep() const { return m_step; }
 
 protected:
     void Awake() override;
@@ -42,6 +47,9 @@ private:
     bool BeginStep(size_t index, const BossBehavior& step);
 
     bool m_listening = false;
+    int m_step = -1;
+    engine::Vector3 m_startPosition;
+    engine::Vector3 m_startEuler;
 };
 
 ENGINE_COMPONENT(BossAnimation, engine::Behaviour, bossBehavior);

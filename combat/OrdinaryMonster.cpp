@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/BaseBullet.h"
+#include "combat/BossAnimation.h"
 #include "combat/CombatHooks.h"
 #include "combat/MonsterHooks.h"
 #include "engine/bt/BehaviourTreeComponent.h"
@@ -60,6 +61,10 @@ void OrdinaryMonster::Reset() {
     }
     BaseAbillityContainer::Reset();
     InitItemBlood();
+    // A boss comes on with its entrance each time it is handed out.
+    if (IsBoss())
+        if (auto* entrance = GetGameObject()->GetComponentInChildren<BossAnimation>(true))
+            entrance->PlayEntrance();
 }
 
 void OrdinaryMonster::OnTriggerEnter(Collider& other) {
