@@ -48,7 +48,10 @@ TEST_F(MonsterWorld, AnObstacleBreaksWithTheNightEffectOnANightLevel) {
         barrel->HP = 1;
         barrel->ApplyDamage(1);
         const std::string effect = atNight ? "Prefabs/Effect/suitong_yewan" : "Prefabs/Effect/suitong";
-        EXPECT_EQ(engine::GameObject::CountWithName(effect, false), 1) << effect;
+        int shown = 0;
+        for (const engine::Transform* any : engine::Object::FindObjectsOfType<engine::Transform>())
+            shown += any->GetGameObject()->GetName() == effect ? 1 : 0;
+        EXPECT_EQ(shown, 1) << effect;
     }
 }
 
