@@ -22,15 +22,26 @@ void EnemySkillInfo::ApplySkillBehavior() {
     bool started = false;
     for (const std::string& id : SkillBehaviorIds()) {
         if (id.empty()) continue;
-        auto behavior = std::make_unique<SkillBehavior>(id, self, TargetAbillityContainer.Get(),
-                                                        [this] { OnSkillBehaviorCompleted(); });
-        SkillBehavior* running = behavior.get();
-        _skillBehaviors.push_back(std::move(behavior));
+        SkillBehavior* running = Reusable(id);
+        if (running == nullptr) {
+            _skillBehaviors.push_back(std::make_unique<SkillBehavior>(
+                id, self, TargetAbillityContainer.Get(), [this] { OnSkillBehaviorCompleted(); }));
+            running = _skillBehaviors.back().get();
+        }
         running->Apply();
         started = started || running->HasRow();
     }
     // Nothing runs (every row missing): the abilities must not wait for a completion.
     if (!started) OnSkillBehaviorCompleted();
+}
+
+SkillBehavior* EnemySkillInfo::Reusable(const std::string& id) const {
+    // A completed behaviour of that id is played again rather than a new one made, so a
+    // monster that uses its skill all level long keeps a list of fixed length.
+    for (const auto& behavior : _skillBehaviors) {
+        if (behavior->Id() == id && behavior->IsComplete() && behavior->HasRow()) return behavior.get();
+    }
+    return nullptr;
 }
 
 void EnemySkillInfo::OnSkillBehaviorCompleted() {

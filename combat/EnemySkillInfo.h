@@ -33,6 +33,7 @@ public:
 
 private:
     EnemySkillInfo(const EnemySkillInfo& other);
+    [[nodiscard]] SkillBehavior* Reusable(const std::string& id) const;
 
     std::vector<std::unique_ptr<SkillBehavior>> _skillBehaviors;
 };

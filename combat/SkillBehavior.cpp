@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "framework/DataManager.h"
+#include "framework/EffectPool.h"
 #include "framework/StateConfig.h"
 #include "framework/config/LocalModelManager.h"
 
@@ -232,6 +233,7 @@ void SkillBehavior::StepAction(float delta) {
 void SkillBehavior::StepMove(float delta) {
     if (!_isStartMove) {
         _isStartMove = true;
+        m_dashSteps = 0;
         _skillBehaviorMoveType = static_cast<SkillBehaviorMoveType>(_element->MoveType);
         _moveTotalTime = _element->MoveTime;
         _moveSpeed = _element->MoveTime > 0.0f ? _element->MoveDistance / _element->MoveTime : 0.0f;
@@ -249,6 +251,9 @@ void SkillBehavior::StepMove(float delta) {
     }
     _moveTotalTime -= delta;
     _moveStep = delta * _moveSpeed;
+    if (m_dashSteps++ % kTrailEverySteps == 0)
+        EffectPool<Transform>::Instance().DoSpawn(
+            kDashTrail, _baseAbillityContainer.Get()->GetTransform()->GetPosition(), kTrailLife);
     if (_skillBehaviorMoveType == SkillBehaviorMoveType::MoveTargetPos) {
         MoveBy(_moveDirection * _moveStep);
     } else if (_skillBehaviorMoveType == SkillBehaviorMoveType::FollowTarget) {
@@ -261,6 +266,8 @@ void SkillBehavior::StepMove(float delta) {
 }
 
 void SkillBehavior::Hide() {
+    EffectPool<Transform>::Instance().DoSpawn(
+        kBlink, _baseAbillityContainer.Get()->GetTransform()->GetPosition(), kBlinkLife);
     _baseAbillityContainer.Get()->GetGameObject()->SetActive(false);
     _hasStealth = false;
     if (!_hasAction) IsComplete(true);
@@ -273,6 +280,7 @@ void SkillBehavior::Reappear() {
         target != nullptr ? target->GetTransform()->GetPosition() : self->GetTransform()->GetPosition();
     self->GetTransform()->SetPosition(ReappearPoint(base, _element->StealthAppearDistance));
     self->GetGameObject()->SetActive(true);
+    EffectPool<Transform>::Instance().DoSpawn(kBlink, self->GetTransform()->GetPosition(), kBlinkLife);
     _hasStealthAppear = false;
     if (!_hasAction) IsComplete(true);
 }

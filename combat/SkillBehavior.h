@@ -21,6 +21,11 @@ public:
     static constexpr const char* kMissingRow = "技能行为表id:{}找不到";
     static constexpr int kReappearDraws = 64;
     static constexpr float kReappearInset = 0.5f;  // how far inside the view a fallback point lands
+    static constexpr const char* kDashTrail = "dash_trail";
+    static constexpr const char* kBlink = "blink";
+    static constexpr int kTrailEverySteps = 3;  // a trail mark every third fixed step of a dash
+    static constexpr float kTrailLife = 0.35f;
+    static constexpr float kBlinkLife = 0.5f;
 
     // A missing row logs; such a behaviour never runs and counts as complete.
     SkillBehavior(std::string id, BaseAbillityContainer* selfAbillityContainer,
@@ -34,6 +39,8 @@ public:
     [[nodiscard]] bool IsComplete() const { return _isComplete; }
     void IsComplete(bool value);
     [[nodiscard]] bool HasRow() const { return _element != nullptr; }
+    // Started and neither complete nor stopped: its step is in the monster's hook list.
+    [[nodiscard]] bool IsRunning() const { return m_hooked; }
     // The length of the row's action clip in the monster's controller; 0 after a log line.
     [[nodiscard]] float GetActionLength() const;
     void StartRangeDraw();
@@ -83,6 +90,7 @@ private:
     void MoveBy(engine::Vector3 motion) const;
 
     std::string m_id;
+    int m_dashSteps = 0;
     bool _isComplete = false;
     bool m_hooked = false;
     RangeMarkers _markers;

@@ -117,17 +117,24 @@ protected:
         InstallCombat();
         InstallScreens();
         engine::Engine::Get().Reset();
+        Populate(true);
+    }
+    // The field in the current world: the camera as the rig places it (unless the world
+    // has its own), the bars' canvas, the hero and the doors.
+    void Populate(bool makeCamera) {
         engine::PhysicsSystem::Get();
         DebugToggle::IsUseEffect = true;
         m_savedCombat = CombatHooks::Current();
         m_savedRation = ModelHooks::MonsterBloodRation();
         ModelHooks::MonsterBloodRation() = [] { return 1.0f; };  // the waves' level ratio
 
-        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-        camera->SetTag(engine::Camera::kMainCameraTag);
-        camera->GetTransform()->SetPosition(engine::Vector3{0.0f, 12.7f, -18.0f});
-        camera->GetTransform()->SetLocalEulerAngles(engine::Vector3{50.0f, 0.0f, 0.0f});
-        camera->AddComponent<engine::Camera>()->fieldOfView = 40.0f;
+        if (makeCamera) {
+            engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+            camera->SetTag(engine::Camera::kMainCameraTag);
+            camera->GetTransform()->SetPosition(engine::Vector3{0.0f, 12.7f, -18.0f});
+            camera->GetTransform()->SetLocalEulerAngles(engine::Vector3{50.0f, 0.0f, 0.0f});
+            camera->AddComponent<engine::Camera>()->fieldOfView = 40.0f;
+        }
         engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::CanvasScaler>();

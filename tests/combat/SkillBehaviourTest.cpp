@@ -292,13 +292,16 @@ TEST_F(Skills, AMonsterSkillRestsTheAbilitiesUntilEveryBehaviourIsDone) {
     EXPECT_FALSE(charge->Behaviors()[0]->IsComplete());
     Seconds(3.0f);
     EXPECT_TRUE(charge->Behaviors()[0]->IsComplete());
-    // The death stops what still runs: a second application is stopped before it acts.
+    // Used again, the finished behaviour plays once more instead of a new one piling up;
+    // the death stops what still runs before it acts.
     charge->Apply(nullptr, nullptr, nullptr, true);
+    ASSERT_EQ(charge->Behaviors().size(), 1u);
+    EXPECT_TRUE(charge->Behaviors()[0]->IsRunning());
     charge->AllSkillStop();
     const Vector3 at = monster->GetTransform()->GetPosition();
     Seconds(2.0f);
     EXPECT_EQ(monster->GetTransform()->GetPosition(), at);
-    EXPECT_FALSE(charge->Behaviors()[1]->IsComplete());
+    EXPECT_FALSE(charge->Behaviors()[0]->IsComplete());
 }
 
 }  // namespace
