@@ -4,6 +4,7 @@
 #include "combat/BossAnimation.h"
 #include "combat/ConstraintTransform.h"
 #include "combat/EnemySkillInfo.h"
+#include "combat/MonsterDoors.h"
 #include "combat/MonsterTasks.h"
 #include "combat/OrdinaryMonster.h"
 #include "combat/SkillInfo.h"
@@ -14,7 +15,12 @@
 #include "combat/MainCameraView.h"
 #include "combat/ObstacleBase.h"
 #include "combat/Player.h"
+#include "combat/PlayerAvatar.h"
 #include "combat/PlayerCtrl.h"
+#include "combat/Role.h"
+#include "combat/RoleBase.h"
+#include "combat/SpriteManager.h"
+#include "combat/WaveDoors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "game/GameHooks.h"
@@ -44,6 +50,20 @@ void InstallRunControllerDoors() {
     hooks.ClearAllBullet = [] { BulletFacory::Instance().ClearAllBullet(); };
 }
 
+// What the hero asks of parts that answer later: until the live-monster registry and the
+// revive screen install their own, no monster is on the field and no revive can be
+// offered (a first death then ends the run as a declined offer does).
+void InstallHeroDefaults() {
+    CombatHooks& hooks = CombatHooks::Current();
+    hooks.FindNearestEnemy = []() -> BaseAbillityContainer* { return nullptr; };
+    hooks.GetMonsterWeaponInfos = [] { return std::make_shared<WeaponInfoList>(); };
+    hooks.OfferRevive = [] { return false; };
+    ModelHooks::AddPlayerHp() = [](int32_t value) {
+        WithHero([value](Player& hero) { hero.AddPlayerHp(value); });
+    };
+    ModelHooks::PlayAddBloodEffect() = [] { WithHero([](Player& hero) { hero.PlayAddBloodEffect(); }); };
+}
+
 }  // namespace
 
 void InstallCombat() {
@@ -53,8 +73,8 @@ void InstallCombat() {
 
     InstallGameLayer();
     engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
-                          ObstacleBase, ObstacleBarrel, OrdinaryMonster, BossAnimation,
-                          ConstraintTransform>();
+                          ObstacleBase, ObstacleBarrel, OrdinaryMonster, BossAnimation, ConstraintTransform,
+                          PlayerAvatar, RoleBase, Role, SpriteManager>();
     RegisterMonsterTasks();
     ModelHooks::CreatePlayerSkill() = [](const std::string& skillId, const std::shared_ptr<RoleInfo>& role) {
         return std::shared_ptr<IRoleSkill>(std::make_shared<SkillInfo>(skillId, role));
@@ -67,6 +87,9 @@ void InstallCombat() {
     combat.IsOnScreen = &MainCameraView::IsOnScreen;
     combat.GetViewEdges = &MainCameraView::GetViewEdges;
     InstallRunControllerDoors();
+    InstallHeroDefaults();
+    InstallWaveDoors();
+    InstallMonsterDoors();
     ModelHooks::HeroObject() = []() -> engine::GameObject* {
         Player* hero = Player::Instance();
         return hero != nullptr ? hero->GetGameObject() : nullptr;

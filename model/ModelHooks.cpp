@@ -7,6 +7,11 @@ ModelHooks::MonsterBloodRationHook& ModelHooks::MonsterBloodRation() {
     return hook;
 }
 
+ModelHooks::AddKillEnemyNumHook& ModelHooks::AddKillEnemyNum() {
+    static AddKillEnemyNumHook hook{"ModelHooks.AddKillEnemyNum"};
+    return hook;
+}
+
 ModelHooks::HeroObjectHook& ModelHooks::HeroObject() {
     static HeroObjectHook hook{"ModelHooks.HeroObject"};
     return hook;
@@ -22,8 +27,21 @@ ModelHooks::EnemySkillFactory& ModelHooks::CreateEnemySkill() {
     return hook;
 }
 
+ModelHooks::HeroHpHook& ModelHooks::AddPlayerHp() {
+    static HeroHpHook hook{"ModelHooks.AddPlayerHp"};
+    return hook;
+}
+
+ModelHooks::HeroEffectHook& ModelHooks::PlayAddBloodEffect() {
+    static HeroEffectHook hook{"ModelHooks.PlayAddBloodEffect"};
+    return hook;
+}
+
 void ModelHooks::Clear() {
+    AddPlayerHp() = nullptr;
+    PlayAddBloodEffect() = nullptr;
     MonsterBloodRation() = nullptr;
+    AddKillEnemyNum() = nullptr;
     HeroObject() = nullptr;
     CreatePlayerSkill() = nullptr;
     CreateEnemySkill() = nullptr;

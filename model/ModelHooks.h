@@ -4,6 +4,7 @@
 // (ModelHooks.<door>) and falls back as its line says.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,18 @@ struct ModelHooks {
         const std::string& skillId, const std::shared_ptr<RoleInfo>& role,
         BaseAbillityContainer* selfAbillityContainer, BaseAbillityContainer* targetAbillityContainer)>;
 
+    // The wave manager's kill count, which also counts the kill into the drop quotas.
+    // Uninstalled: the kill is counted nowhere.
+    using AddKillEnemyNumHook = engine::BoundaryFunction<void(int value)>;
+    // A healing pickup's credit reaching the hero (Player.AddPlayerHp: a dead hero is not
+    // healed) and its heal effect. Installed by the combat layer.
+    using HeroHpHook = engine::BoundaryFunction<void(int32_t value)>;
+    using HeroEffectHook = engine::BoundaryFunction<void()>;
+
     static MonsterBloodRationHook& MonsterBloodRation();
+    static AddKillEnemyNumHook& AddKillEnemyNum();
+    static HeroHpHook& AddPlayerHp();
+    static HeroEffectHook& PlayAddBloodEffect();
     static HeroObjectHook& HeroObject();
     static PlayerSkillFactory& CreatePlayerSkill();
     static EnemySkillFactory& CreateEnemySkill();

@@ -75,4 +75,10 @@ void InstallCombatDoors() {
     hooks.SetEntranceTween = &SetEntranceTween;
     hooks.ResetEntranceTween = &ResetEntranceTween;
     hooks.PlayEntranceTween = &PlayEntranceTween;
+    hooks.SetItemBloodValue = [](Component* component, float hp, float max) {
+        if (auto* bar = dynamic_cast<UIItemBlood*>(component)) bar->SetValue(hp, max);
+    };
+    hooks.SetItemBloodMaxValue = [](Component* component, float max, bool init) {
+        if (auto* bar = dynamic_cast<UIItemBlood*>(component)) bar->SetMaxValue(max, init);
+    };
 }

@@ -151,6 +151,7 @@ protected:
         heroWeapons = std::make_shared<WeaponInfoList>();
         heroWeapons->push_back(hero->RoleInfo->WeaponInfo);
 
+        m_savedMonster = MonsterHooks::Current();
         MonsterHooks& doors = MonsterHooks::Current();
         doors.GetPlayer = [this]() -> BaseAbillityContainer* { return hero.Get(); };
         doors.RemoveEnemy = [this](BaseAbillityContainer* monster) { removed.emplace_back(monster); };
@@ -169,7 +170,7 @@ protected:
     void TearDown() override {
         CombatHooks::Current() = m_savedCombat;
         ModelHooks::MonsterBloodRation() = m_savedRation;
-        MonsterHooks::Clear();
+        MonsterHooks::Current() = m_savedMonster;
         engine::Time::SetTimeScale(1.0f);
         engine::Resources::UnloadAll();
         engine::Engine::Get().Reset();
@@ -214,6 +215,7 @@ protected:
 
 private:
     CombatHooks m_savedCombat;
+    MonsterHooks m_savedMonster;
     ModelHooks::MonsterBloodRationHook m_savedRation{"ModelHooks.MonsterBloodRation"};
 };
 

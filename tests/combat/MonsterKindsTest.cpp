@@ -133,17 +133,20 @@ TEST_F(Kinds, TheSwarmRushes) {
     EXPECT_TRUE(DiesToVolleys(10.0f));
 }
 
-TEST_F(Kinds, EveryTierOfEveryKindStandsUpAndFights) {
+TEST_F(Kinds, EveryTierOfEveryKindStandsUpAndDiesToVolleys) {
+    hero->firing = true;
+    hero->volleyInterval = 0.1f;
     for (const char* id :
          {"201", "202", "203", "204", "205", "206", "301", "302", "303", "304", "305", "306"}) {
-        OrdinaryMonster* monster = Spawn(id, Vector3{0, 0, 0});
+        drops.clear();
+        OrdinaryMonster* monster = Spawn(id, kHeroAt + Vector3{0, 0, 6});
         ASSERT_NE(monster, nullptr) << id;
         EXPECT_FALSE(monster->IsBoss());
         EXPECT_NE(monster->GetItemBlood(), nullptr) << id;
+        EXPECT_TRUE(Within(20.0f, [this] { return !drops.empty(); }))
+            << id << " alive at " << monster->GetTransform()->GetPosition().x << ","
+            << monster->GetTransform()->GetPosition().z;
     }
-    hero->firing = true;
-    hero->volleyInterval = 0.1f;
-    EXPECT_TRUE(Within(60.0f, [this] { return drops.size() == 12; })) << drops.size() << " of 12 died";
 }
 
 class BossKinds : public Kinds, public ::testing::WithParamInterface<const char*> {};

@@ -131,6 +131,26 @@ TEST_F(Installation, EveryDoorBetweenLayersThatAnAnsweringLayerExistsForIsInstal
     EXPECT_TRUE(combat.SpawnItemDamage.IsInstalled());
     EXPECT_TRUE(combat.IsOnScreen.IsInstalled());
     EXPECT_TRUE(combat.GetViewEdges.IsInstalled());
+    // The waves' doors into the registry and the hero, the hero's into the registry and the
+    // pickups, the model's into the waves and the hero.
+    for (const auto* door : {&run.RemoveAllEnemy, &run.PlayerResetPosition, &run.PlayerShowEffectDefenseGo,
+                             &run.OpenSkillChoice})
+        EXPECT_TRUE(door->IsInstalled()) << door->Name();
+    EXPECT_TRUE(run.EnemyGotoWar.IsInstalled());
+    EXPECT_TRUE(run.GetEnemyNum.IsInstalled());
+    EXPECT_TRUE(run.GetAllEnemyHp.IsInstalled());
+    EXPECT_TRUE(run.PlayerIsDeath.IsInstalled());
+    EXPECT_TRUE(run.PlayerBattleRole.IsInstalled());
+    EXPECT_TRUE(run.PlayerInitAddSkill.IsInstalled());
+    EXPECT_TRUE(combat.FindNearestEnemy.IsInstalled());
+    EXPECT_TRUE(combat.GetMonsterWeaponInfos.IsInstalled());
+    EXPECT_TRUE(combat.IsPickupLive.IsInstalled());
+    EXPECT_TRUE(combat.GetDropGoods.IsInstalled());
+    EXPECT_TRUE(combat.DisposeDropGoods.IsInstalled());
+    EXPECT_TRUE(ModelHooks::AddKillEnemyNum().IsInstalled());
+    EXPECT_TRUE(ModelHooks::MonsterBloodRation().IsInstalled());
+    EXPECT_TRUE(ModelHooks::AddPlayerHp().IsInstalled());
+    EXPECT_TRUE(ModelHooks::PlayAddBloodEffect().IsInstalled());
 }
 
 }  // namespace
