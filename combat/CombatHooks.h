@@ -29,6 +29,9 @@ struct ViewEdges {
     float bottom = 0.0f;  // smallest z shown
 };
 
+// The two tweeners a boss entrance drives on its object.
+enum class EntranceTween { Position, Rotation };
+
 struct CombatHooks {
     template <typename Signature>
     using Door = engine::BoundaryFunction<Signature>;
@@ -48,6 +51,16 @@ struct CombatHooks {
     Door<bool(engine::Vector3 world)> IsOnScreen{"CombatHooks.IsOnScreen"};
     // The view's edges on the ground (the monsters' walking rule).
     Door<ViewEdges()> GetViewEdges{"CombatHooks.GetViewEdges"};
+
+    // The boss entrance's tweeners (the screens' position and rotation tweens): the one of
+    // that kind on `object`, or none; set to run from `from` to `to` over `duration`;
+    // reset to their beginning; played forward.
+    Door<engine::Component*(engine::GameObject* object, EntranceTween kind)> FindEntranceTween{
+        "CombatHooks.FindEntranceTween"};
+    Door<void(engine::Component* tween, engine::Vector3 from, engine::Vector3 to, float duration)>
+        SetEntranceTween{"CombatHooks.SetEntranceTween"};
+    Door<void(engine::Component* tween)> ResetEntranceTween{"CombatHooks.ResetEntranceTween"};
+    Door<void(engine::Component* tween)> PlayEntranceTween{"CombatHooks.PlayEntranceTween"};
 
     // Sets the bar to hp of max; resizes it for a new maximum (afresh with init).
     Door<void(engine::Component* bar, float hp, float max)> SetItemBloodValue{

@@ -1,6 +1,13 @@
 #include "combat/CombatInstall.h"
 
 #include "combat/BaseAbillityContainer.h"
+#include "combat/BossAnimation.h"
+#include "combat/ConstraintTransform.h"
+#include "combat/EnemySkillInfo.h"
+#include "combat/MonsterDoors.h"
+#include "combat/MonsterTasks.h"
+#include "combat/OrdinaryMonster.h"
+#include "combat/SkillInfo.h"
 #include "combat/BulletFacory.h"
 #include "combat/BulletLine.h"
 #include "combat/BulletParabola.h"
@@ -13,7 +20,6 @@
 #include "combat/Role.h"
 #include "combat/RoleBase.h"
 #include "combat/SpriteManager.h"
-#include "combat/StandInMonster.h"
 #include "combat/WaveDoors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
@@ -67,13 +73,23 @@ void InstallCombat() {
 
     InstallGameLayer();
     engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
-                          ObstacleBase, PlayerAvatar, RoleBase, Role, SpriteManager, StandInMonster>();
+                          ObstacleBase, ObstacleBarrel, OrdinaryMonster, BossAnimation, ConstraintTransform,
+                          PlayerAvatar, RoleBase, Role, SpriteManager>();
+    RegisterMonsterTasks();
+    ModelHooks::CreatePlayerSkill() = [](const std::string& skillId, const std::shared_ptr<RoleInfo>& role) {
+        return std::shared_ptr<IRoleSkill>(std::make_shared<SkillInfo>(skillId, role));
+    };
+    ModelHooks::CreateEnemySkill() = [](const std::string& skillId, const std::shared_ptr<RoleInfo>& role,
+                                        BaseAbillityContainer* self, BaseAbillityContainer* target) {
+        return std::shared_ptr<IRoleSkill>(std::make_shared<EnemySkillInfo>(skillId, role, self, target));
+    };
     CombatHooks& combat = CombatHooks::Current();
     combat.IsOnScreen = &MainCameraView::IsOnScreen;
     combat.GetViewEdges = &MainCameraView::GetViewEdges;
     InstallRunControllerDoors();
     InstallHeroDefaults();
     InstallWaveDoors();
+    InstallMonsterDoors();
     ModelHooks::HeroObject() = []() -> engine::GameObject* {
         Player* hero = Player::Instance();
         return hero != nullptr ? hero->GetGameObject() : nullptr;

@@ -1,6 +1,5 @@
 #include "combat/SpriteFactory.h"
 
-#include "combat/StandInMonster.h"
 #include "engine/core/Log.h"
 #include "framework/DataManager.h"
 #include "framework/PoolManager.h"
@@ -14,9 +13,14 @@ BaseAbillityContainer* SpriteFactory::GetSprite(const std::string& roleId) {
     }
     engine::GameObject* object = PoolManager::Instance()->GetPool(row->PrefabPath, engine::Vector3{});
     if (object == nullptr) return nullptr;
-    // The template names the monster's actor; one without takes the plain walker.
+    // The template names the monster's actor; one without is no monster.
     BaseAbillityContainer* monster = object->GetComponent<BaseAbillityContainer>();
-    if (monster == nullptr) monster = object->AddComponent<StandInMonster>();
+    if (monster == nullptr) {
+        engine::Log::Error("SpriteFactory: the template {} of role \"{}\" has no monster actor",
+                           row->PrefabPath, roleId);
+        PoolManager::Instance()->AddPool(object);
+        return nullptr;
+    }
     monster->SetRoleId(roleId);
     monster->Reset();
     return monster;

@@ -6,6 +6,8 @@
 #include "framework/EffectPool.h"
 #include "screens/CanvasPoint.h"
 #include "screens/UIItemBlood.h"
+#include "screens/TweenPosition.h"
+#include "screens/TweenRotation.h"
 #include "screens/UIItemDamage.h"
 
 using namespace engine;
@@ -36,6 +38,32 @@ void SpawnItemDamage(std::string_view name, Transform* target, const std::string
         number->SetValue(target, text);
 }
 
+Component* FindEntranceTween(GameObject* object, EntranceTween kind) {
+    if (object == nullptr) return nullptr;
+    if (kind == EntranceTween::Position) return object->GetComponent<TweenPosition>();
+    return object->GetComponent<TweenRotation>();
+}
+
+void SetEntranceTween(Component* tween, Vector3 from, Vector3 to, float duration) {
+    if (auto* position = dynamic_cast<TweenPosition*>(tween)) {
+        position->from = from;
+        position->to = to;
+        position->duration = duration;
+    } else if (auto* rotation = dynamic_cast<TweenRotation*>(tween)) {
+        rotation->from = from;
+        rotation->to = to;
+        rotation->duration = duration;
+    }
+}
+
+void ResetEntranceTween(Component* tween) {
+    if (auto* tweener = dynamic_cast<UITweener*>(tween)) tweener->ResetToBeginning();
+}
+
+void PlayEntranceTween(Component* tween) {
+    if (auto* tweener = dynamic_cast<UITweener*>(tween)) tweener->PlayForward();
+}
+
 }  // namespace
 
 void InstallCombatDoors() {
@@ -43,6 +71,10 @@ void InstallCombatDoors() {
     hooks.SpawnItemBlood = &SpawnItemBlood;
     hooks.ShowItemBlood = &ShowItemBlood;
     hooks.SpawnItemDamage = &SpawnItemDamage;
+    hooks.FindEntranceTween = &FindEntranceTween;
+    hooks.SetEntranceTween = &SetEntranceTween;
+    hooks.ResetEntranceTween = &ResetEntranceTween;
+    hooks.PlayEntranceTween = &PlayEntranceTween;
     hooks.SetItemBloodValue = [](Component* component, float hp, float max) {
         if (auto* bar = dynamic_cast<UIItemBlood*>(component)) bar->SetValue(hp, max);
     };

@@ -14,6 +14,13 @@
 #include "screens/ThemeFace.h"
 #include "screens/UIItemBlood.h"
 #include "screens/UIItemDamage.h"
+#include "screens/TweenDelay.h"
+#include "screens/TweenLoop.h"
+#include "screens/TweenOpen.h"
+#include "screens/TweenPosition.h"
+#include "screens/TweenRotation.h"
+#include "screens/TweenScale.h"
+#include "screens/UITweener.h"
 
 using engine::TypeBuilder;
 using engine::TypeRegistry;
@@ -60,6 +67,8 @@ void InstallScreens() {
     TypeRegistry::RegisterComponent<EquipView, engine::Behaviour>("EquipView",
                                                                   [](TypeBuilder<EquipView>&) {});
     engine::RegisterTypes<UIItemBlood, UIItemDamage>();
+    engine::RegisterTypes<UITweener, TweenPosition, TweenRotation, TweenScale, TweenOpen, TweenLoop,
+                          TweenDelay>();
     InstallCombatDoors();
 }
 

@@ -3,13 +3,15 @@
 // screen, and the plain monster's hits, death, drops and return to the pool.
 #include <gtest/gtest.h>
 
+#include "combat/BulletLine.h"
+#include "combat/OrdinaryMonster.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/Player.h"
 #include "combat/SpriteManager.h"
-#include "combat/StandInMonster.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -139,18 +141,31 @@ TEST_F(Registry, ThePlayersWeaponListFollowsTheHerosBattleRole) {
     EXPECT_EQ((*again)[0], hero->RoleInfo->WeaponInfo);
 }
 
-TEST_F(Registry, APlainMonsterDiesOfItsHitsCountsItsKillAndGoesBackToThePool13SecondsLater) {
+TEST_F(Registry, AMonsterDiesOfItsHitsCountsItsKillAndGoesBackToThePool13SecondsLater) {
     int kills = 0;
     const auto saved = ModelHooks::AddKillEnemyNum();
     ModelHooks::AddKillEnemyNum() = [&kills](int value) { kills += value; };
-    auto* monster = static_cast<StandInMonster*>(Spawn("106", engine::Vector3{0, 0, -5}));
+    auto* monster = dynamic_cast<OrdinaryMonster*>(Spawn("106", engine::Vector3{0, 0, -5}));
+    ASSERT_NE(monster, nullptr);
+    auto hit = [monster](int32_t harm) {
+        engine::GameObject* object =
+            PoolManager::Instance()->GetPool("Prefabs/Bullet/PlayerBullet", engine::Vector3{0, 0, -30});
+        BaseBullet* bullet = object->GetComponent<BaseBullet>();
+        if (bullet == nullptr) bullet = object->AddComponent<BulletLine>();
+        bullet->harm = harm;
+        bullet->direction = engine::Vector3{0, 0, 1};
+        bullet->srcPosition = engine::Vector3{0, 0, -30};
+        bullet->speed = 0.001f;
+        bullet->Action();
+        monster->OnHitByBullet(*bullet);
+    };
     const int32_t hp = monster->RoleInfo->RoleAttributes->Hp;
-    monster->TakeHit(hp - 1 + monster->RoleInfo->RoleAttributes->Defense);
-    EXPECT_EQ(monster->GetState(), StateConfig::STATE_WALK);
-    monster->TakeHit(1000000);
+    hit(hp / 2 + monster->RoleInfo->RoleAttributes->Defense);  // below 70 per cent afterwards: no roll left
+    EXPECT_NE(monster->GetState(), StateConfig::STATE_DEATH);
+    hit(1000000);
     EXPECT_EQ(monster->GetState(), StateConfig::STATE_DEATH);
     EXPECT_EQ(kills, 1);
-    monster->TakeHit(1000000);  // the dead take no more
+    hit(1000000);  // the dead take no more
     EXPECT_EQ(kills, 1);
     Frames(70);
     EXPECT_EQ(registry->GetEnemyNum(), 1);  // still on the floor
@@ -161,7 +176,7 @@ TEST_F(Registry, APlainMonsterDiesOfItsHitsCountsItsKillAndGoesBackToThePool13Se
     ModelHooks::AddKillEnemyNum() = saved;
 }
 
-TEST_F(Registry, APlainMonsterWalksTowardTheHero) {
+TEST_F(Registry, AMonsterWalksTowardTheHero) {
     hero->GetGameObject()->SetActive(true);
     BaseAbillityContainer* monster = Spawn("101", engine::Vector3{0, 0, -5});
     const float before = engine::Vector3::Distance(monster->GetTransform()->GetPosition(),

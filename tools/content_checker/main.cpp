@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
+#include "combat/MonsterContentCheck.h"
 #include "framework/DataManager.h"
 #include "game/LevelTableCheck.h"
 #include "services/ServicesInstall.h"
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
 
     int problems = 0;
     int documents = 0;
-    for (const std::string& path : DocumentsBelow("Prefabs")) {
+    std::set<std::string> templates = DocumentsBelow("Prefabs");
+    templates.merge(DocumentsBelow("AttackRang"));  // the monsters' wind-up markers
+    for (const std::string& path : templates) {
         const int found = Resources::CheckTemplate(path);
         ++documents;
         if (verbose || found > 0) std::printf("%-60s %s\n", path.c_str(), found == 0 ? "ok" : "BROKEN");
@@ -99,6 +102,19 @@ int main(int argc, char** argv) {
             ++problems;
         }
     }
+
+    LocalModelManager& tables = DataManager::Instance().localDataManager;
+    for (const auto& row : tables.GetRole_RoleDataModelInstance().GetAllElements()) {
+        if (row->Type == 1) continue;  // the hero's template is the game scene's
+        for (const std::string& line :
+             MonsterContentCheck::TemplateProblems(*row, Resources::LoadTemplate(row->PrefabPath))) {
+            std::printf("%s\n", line.c_str());
+            ++problems;
+        }
+    }
+    for (const auto& row : tables.GetSkillBehavior_SkillBehaviorDataModelInstance().GetAllElements())
+        for (const std::string& line : MonsterContentCheck::BehaviourRowWarnings(*row))
+            std::printf("warning: %s\n", line.c_str());
 
     std::printf("content checker: %d documents, %d problems\n", documents, problems);
     return problems == 0 ? 0 : 1;

@@ -1,0 +1,143 @@
+// Budgets of the monsters: 100 monsters of the six kinds (their templates, trees, animators
+// and skill behaviours) stepping one frame around a hero that holds still, at most 150
+// microseconds; their trees and tasks alone, ticked for one frame, at most 50; no heap
+// allocation per frame in steady state (the allocations counters must read 0).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/BaseAbillityContainer.h"
+#include "combat/BulletFacory.h"
+#include "combat/CombatHooks.h"
+#include "combat/CombatInstall.h"
+#include "combat/MonsterHooks.h"
+#include "combat/OrdinaryMonster.h"
+#include "engine/bt/BehaviourTreeComponent.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/DataManager.h"
+#include "framework/PoolManager.h"
+#include "framework/config/LocalModelManager.h"
+#include "model/ModelHooks.h"
+#include "model/RoleInfo.h"
+#include "screens/ScreensInstall.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/CombatRoles.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Vector3;
+
+class StillHero : public BaseAbillityContainer {
+protected:
+    std::shared_ptr<::RoleInfo> CreateRoleInfo(const std::string& roleId) override {
+        if (roleId.empty()) return nullptr;
+        auto role = std::make_shared<testsupport::TestRole>();
+        role->RoleAttributes->Hp = role->RoleAttributes->MaxHp = 1 << 30;
+        return role;
+    }
+};
+
+struct Field {
+    engine::Handle<StillHero> hero;
+    std::vector<OrdinaryMonster*> monsters;
+};
+
+// The battle's camera, the bars' canvas, the hero at the bottom of the view and 100
+// monsters of the six kinds (theme 1) spread over the view, placed as the waves place them.
+Field MakeField() {
+    engine::Log::SetStderrEnabled(false);
+    InstallCombat();
+    InstallScreens();
+    Engine::Get().Reset();
+    Engine::Get().SetClock(std::make_unique<engine::SteppedClock>(1.0 / 60.0));
+    engine::PhysicsSystem::Get();
+    ModelHooks::MonsterBloodRation() = [] { return 1.0f; };
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->GetTransform()->SetPosition(Vector3{0.0f, 12.7f, -18.0f});
+    camera->GetTransform()->SetLocalEulerAngles(Vector3{50.0f, 0.0f, 0.0f});
+    camera->AddComponent<engine::Camera>()->fieldOfView = 40.0f;
+    GameObject::Create<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
+
+    Field field;
+    GameObject* heroObject = GameObject::Create("Hero");
+    heroObject->GetTransform()->SetPosition(Vector3{0, 0, -9});
+    GameObject* gun = GameObject::Create("Gun");
+    gun->GetTransform()->SetParent(heroObject->GetTransform(), false);
+    GameObject::Create("Muzzle")->GetTransform()->SetParent(gun->GetTransform(), false);
+    field.hero = heroObject->AddComponent<StillHero>();
+    field.hero->SetRoleId("hero");
+    auto heroWeapons = std::make_shared<WeaponInfoList>();
+    heroWeapons->push_back(field.hero->RoleInfo->WeaponInfo);
+
+    MonsterHooks& doors = MonsterHooks::Current();
+    engine::Handle<StillHero> heroHandle = field.hero;
+    doors.GetPlayer = [heroHandle]() -> BaseAbillityContainer* { return heroHandle.Get(); };
+    doors.RemoveEnemy = [](BaseAbillityContainer*) {};
+    doors.IsKillRate = [] { return false; };
+    doors.IsNightMap = [] { return false; };
+    doors.KillBoss = [](Vector3, int32_t) {};
+    doors.KillMonsterDropGoods = [](Vector3) {};
+
+    engine::Random::InitState(11);
+    auto& roles = DataManager::Instance().localDataManager.GetRole_RoleDataModelInstance();
+    for (int i = 0; i < 100; ++i) {
+        const std::string id = "10" + std::to_string(1 + i % 6);
+        const Vector3 at{engine::Random::Range(-4.0f, 4.0f), 0, engine::Random::Range(-6.0f, 3.0f)};
+        GameObject* object = PoolManager::Instance()->GetPool(roles.GetElementById(id)->PrefabPath, at);
+        auto* monster = object->GetComponent<OrdinaryMonster>();
+        monster->SetRoleId(id);
+        monster->Reset();
+        monster->RoleInfo->InitEnemySkillOnBattle(heroWeapons, monster, field.hero.Get());
+        field.monsters.push_back(monster);
+    }
+    // Long enough for every kind to have walked, fired, dashed and blinked, and for every
+    // pool and list on the way to have its size.
+    for (int frame = 0; frame < 1200; ++frame) Engine::Get().Tick();
+    return field;
+}
+
+void BM_HundredMonstersFrame(benchmark::State& state) {
+    Field field = MakeField();
+    testsupport::AllocationWindow allocations;
+    long long frames = 0;
+    for (auto _ : state) {
+        Engine::Get().Tick();
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    Engine::Get().Reset();
+}
+BENCHMARK(BM_HundredMonstersFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HundredMonsterTreesTick(benchmark::State& state) {
+    Field field = MakeField();
+    std::vector<engine::BehaviourTree*> trees;
+    for (OrdinaryMonster* monster : field.monsters)
+        trees.push_back(&monster->GetComponent<engine::BehaviourTreeComponent>()->GetTree());
+    testsupport::AllocationWindow allocations;
+    long long frames = 0;
+    for (auto _ : state) {
+        for (engine::BehaviourTree* tree : trees) tree->Tick(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    Engine::Get().Reset();
+}
+BENCHMARK(BM_HundredMonsterTreesTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
