@@ -30,6 +30,16 @@ void InstallRunControllerDoors() {
     hooks.PlayerReset = [] { WithHero([](Player& hero) { hero.Reset(); }); };
     hooks.RevivePlayer = [] { WithHero([](Player& hero) { hero.RevivePlayer(); }); };
     hooks.PlayerBattleHp = [] { return Player::Instance() != nullptr ? Player::Instance()->BattleHp() : 0; };
+    hooks.PlayerResetPosition = [] {
+        WithHero([](Player& hero) { hero.GetTransform()->SetPosition(engine::Vector3{0.0f, 0.0f, -15.0f}); });
+    };
+    hooks.PlayerInitAddSkill = [](const std::string& skillId) {
+        WithHero([&skillId](Player& hero) {
+            if (hero.RoleInfo) hero.RoleInfo->AddPlayerSkillOnBattle(skillId);
+        });
+    };
+    // The shield's look comes with the hero's effects.
+    hooks.PlayerShowEffectDefenseGo = [] {};
     hooks.PlayerCtrlUpdate = [] { PlayerCtrl::Instance()->PlayerCtrlUpdate(); };
     hooks.ObtainPlayerCtrl = [] { PlayerCtrl::Obtain(); };
     hooks.PlayerCtrlInit = [] { PlayerCtrl::Instance()->Init(); };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Boundary.h"
 
@@ -24,6 +25,11 @@ struct GameHooks {
     Door<void()> PlayerReset{"GameHooks.PlayerReset"};  // fresh battle copy of the player role; hidden
     Door<void()> RevivePlayer{"GameHooks.RevivePlayer"};
     Door<int32_t()> PlayerBattleHp{"GameHooks.PlayerBattleHp"};  // hit points of the hero's battle copy
+    // The next level's steps on the hero: back to (0, 0, -15), the chosen skill applied,
+    // the shield effect for the shield skill.
+    Door<void()> PlayerResetPosition{"GameHooks.PlayerResetPosition"};
+    Door<void(const std::string& skillId)> PlayerInitAddSkill{"GameHooks.PlayerInitAddSkill"};
+    Door<void()> PlayerShowEffectDefenseGo{"GameHooks.PlayerShowEffectDefenseGo"};
 
     // The player controller.
     Door<void()> PlayerCtrlUpdate{"GameHooks.PlayerCtrlUpdate"};
@@ -36,6 +42,10 @@ struct GameHooks {
     // The entity template layer: prepares an entity a hand-made map created.
     Door<void(engine::GameObject* entity, bool elite, bool call, bool divide, int entityId)> InitEntityBase{
         "GameHooks.InitEntityBase"};
+
+    // The skill choice that the bartender's keeper opens when the hero touches him (the
+    // game is paused by then).
+    Door<void()> OpenSkillChoice{"GameHooks.OpenSkillChoice"};
 
     // Bullets in flight at a run's end.
     Door<void()> ClearAllBullet{"GameHooks.ClearAllBullet"};

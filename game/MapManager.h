@@ -8,11 +8,14 @@
 
 class MapManager : public SingletonMono<MapManager> {
 public:
-    int MapId = 1;           // the level number within the chapter
-    int MapLevelId = 0;      // the ID of the level's row
-    int _totalEnemyNum = 0;  // the sum of the level's Monster counts (the boss not included)
+    int MapId = 1;            // the level number within the chapter
+    int MapLevelId = 0;       // the ID of the level's row
+    int _totalEnemyNum = 0;   // the sum of the level's Monster counts (the boss not included)
+    int _killEnemyNum = 0;    // monsters of the level killed so far
+    bool isShowGril = false;  // the bartender's building shows the woman keeper
 
     [[nodiscard]] int GetTotalEnemyNum() const { return _totalEnemyNum; }
+    [[nodiscard]] int GetKillEnemyNum() const { return _killEnemyNum; }
 
     // Starts (or restarts) the current level; every run start calls it.
     virtual void Reset() {}
