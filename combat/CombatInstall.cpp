@@ -9,6 +9,9 @@
 #include "combat/ObstacleBase.h"
 #include "combat/Player.h"
 #include "combat/PlayerCtrl.h"
+#include "combat/SpriteManager.h"
+#include "combat/StandInMonster.h"
+#include "combat/WaveDoors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "game/GameHooks.h"
@@ -30,16 +33,6 @@ void InstallRunControllerDoors() {
     hooks.PlayerReset = [] { WithHero([](Player& hero) { hero.Reset(); }); };
     hooks.RevivePlayer = [] { WithHero([](Player& hero) { hero.RevivePlayer(); }); };
     hooks.PlayerBattleHp = [] { return Player::Instance() != nullptr ? Player::Instance()->BattleHp() : 0; };
-    hooks.PlayerResetPosition = [] {
-        WithHero([](Player& hero) { hero.GetTransform()->SetPosition(engine::Vector3{0.0f, 0.0f, -15.0f}); });
-    };
-    hooks.PlayerInitAddSkill = [](const std::string& skillId) {
-        WithHero([&skillId](Player& hero) {
-            if (hero.RoleInfo) hero.RoleInfo->AddPlayerSkillOnBattle(skillId);
-        });
-    };
-    // The shield's look comes with the hero's effects.
-    hooks.PlayerShowEffectDefenseGo = [] {};
     hooks.PlayerCtrlUpdate = [] { PlayerCtrl::Instance()->PlayerCtrlUpdate(); };
     hooks.ObtainPlayerCtrl = [] { PlayerCtrl::Obtain(); };
     hooks.PlayerCtrlInit = [] { PlayerCtrl::Instance()->Init(); };
@@ -57,11 +50,12 @@ void InstallCombat() {
 
     InstallGameLayer();
     engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
-                          ObstacleBase>();
+                          ObstacleBase, SpriteManager, StandInMonster>();
     CombatHooks& combat = CombatHooks::Current();
     combat.IsOnScreen = &MainCameraView::IsOnScreen;
     combat.GetViewEdges = &MainCameraView::GetViewEdges;
     InstallRunControllerDoors();
+    InstallWaveDoors();
     ModelHooks::HeroObject() = []() -> engine::GameObject* {
         Player* hero = Player::Instance();
         return hero != nullptr ? hero->GetGameObject() : nullptr;

@@ -44,7 +44,9 @@ void CameraFollow::CameraFixedUpdate() {
 void CameraFollow::MapMove() {
     if (stop) return;
     lastPosition = GetTransform()->GetPosition();
-    MapMoveSelf(Time::SmoothDeltaTime() * MapSpeed);
+    // Called inside the fixed step, where the delta is the step itself: MapSpeed units a
+    // second whatever the frame rate (the smoothed frame delta would scale it with it).
+    MapMoveSelf(Time::DeltaTime() * MapSpeed);
 }
 
 void CameraFollow::MapMoveSelf(float moveDis) {
@@ -88,6 +90,8 @@ void CameraFollow::EventStopCameraDistance(const std::any& data) {
     if (distance == nullptr) return;
     EndDistance = *distance + moveDistance;
     MapSpeed = MapSpeedAtferJiubao;
+    // A rig stopped for the boss moves on to the bartender instead of standing still.
+    stop = false;
 }
 
 void CameraFollow::OnCameraReset(const std::any&) {

@@ -34,7 +34,8 @@ public:
 
     void EventStartCamera(const std::any& data);
     void EventStopCamera(const std::any& data);
-    // The payload (a real d) stops the rig d further on, at the faster speed.
+    // The payload (a real d) runs the rig on (also when stopped) and stops it d further,
+    // at the faster speed.
     void EventStopCameraDistance(const std::any& data);
     void OnCameraReset(const std::any& data);
 

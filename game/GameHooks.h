@@ -8,10 +8,12 @@
 #include <string>
 
 #include "engine/core/Boundary.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
 }
+class RoleInfo;
 
 struct GameHooks {
     template <typename Signature>
@@ -25,6 +27,9 @@ struct GameHooks {
     Door<void()> PlayerReset{"GameHooks.PlayerReset"};  // fresh battle copy of the player role; hidden
     Door<void()> RevivePlayer{"GameHooks.RevivePlayer"};
     Door<int32_t()> PlayerBattleHp{"GameHooks.PlayerBattleHp"};  // hit points of the hero's battle copy
+    Door<bool()> PlayerIsDeath{"GameHooks.PlayerIsDeath"};       // the hero is in the death state
+    // The hero's battle copy (its attack and initial skills weigh the spawn rule); none before a run.
+    Door<const RoleInfo*()> PlayerBattleRole{"GameHooks.PlayerBattleRole"};
     // The next level's steps on the hero: back to (0, 0, -15), the chosen skill applied,
     // the shield effect for the shield skill.
     Door<void()> PlayerResetPosition{"GameHooks.PlayerResetPosition"};
@@ -43,8 +48,15 @@ struct GameHooks {
     Door<void(engine::GameObject* entity, bool elite, bool call, bool divide, int entityId)> InitEntityBase{
         "GameHooks.InitEntityBase"};
 
+    // The live-monster registry (combat/SpriteManager), which holds combat actors.
+    Door<void(engine::Vector3 position, const std::string& roleId)> EnemyGotoWar{"GameHooks.EnemyGotoWar"};
+    Door<void()> RemoveAllEnemy{"GameHooks.RemoveAllEnemy"};
+    Door<int()> GetEnemyNum{"GameHooks.GetEnemyNum"};
+    Door<int64_t()> GetAllEnemyHp{"GameHooks.GetAllEnemyHp"};
+
     // The skill choice that the bartender's keeper opens when the hero touches him (the
-    // game is paused by then).
+    // game is paused by then). The roll screen installs its own; until it does, the game
+    // layer's installation answers with the level's first offered skill and the next level.
     Door<void()> OpenSkillChoice{"GameHooks.OpenSkillChoice"};
 
     // Bullets in flight at a run's end.

@@ -14,26 +14,29 @@
 #include "game/Game.h"
 #include "game/GameCtrl.h"
 #include "game/GameManager.h"
+#include "game/GameHooks.h"
 #include "game/ItemDataModule.h"
+#include "game/JiubaoShopUI.h"
 #include "game/JoyStick_Dir_Move_Remote.h"
 #include "game/MapCreator.h"
 #include "game/MapCtrl.h"
 #include "game/MapDataModule.h"
 #include "game/MapLevelDataModule.h"
 #include "game/MapManager.h"
-#include "game/SpriteManager.h"
+#include "game/SkillChoice.h"
 #include "game/StoneManager.h"
 #include "game/UISCamera.h"
 #include "model/DropManager.h"
+#include "model/ModelHooks.h"
 #include "model/ModelInstall.h"
 #include "model/RoleManager.h"
 
 namespace {
 
 void RegisterGameTypes() {
-    engine::RegisterTypes<CameraAdjust, CameraCtrl, CameraFollow, EoleTurn, Game, GameCtrl,
-                          JoyStick_Dir_Move_Remote, MapCreator, MapCtrl, MapManager, SpriteManager,
-                          StoneManager, UISCamera>();
+    engine::RegisterTypes<CameraAdjust, CameraCtrl, CameraFollow, EoleTurn, Game, GameCtrl, JiubaoShopUI,
+                          JoyStick_Dir_Move_Remote, MapCreator, MapCtrl, MapManager, StoneManager,
+                          UISCamera>();
 }
 
 void InstallApplicationHooks() {
@@ -43,6 +46,12 @@ void InstallApplicationHooks() {
         if (RoleManager::PlayerRoleInfo) RoleManager::PlayerRoleInfo->SavePlayerInfo();
     };
     hooks.storeQuitTime = [] { GameManager::Instance().SetQuitGame(); };
+}
+
+// What the model asks of the waves: the level's monster hit-point ratio and the kill count.
+void InstallModelDoors() {
+    ModelHooks::MonsterBloodRation() = [] { return MapManager::Instance()->MonsterBloodRation; };
+    ModelHooks::AddKillEnemyNum() = [](int value) { MapManager::Instance()->AddKillEnemyNum(value); };
 }
 
 }  // namespace
@@ -60,4 +69,8 @@ void InstallGameLayer() {
     DataManager::SetDropManagerFactory([] { return std::make_shared<DropManager>(); });
     RegisterGameTypes();
     InstallApplicationHooks();
+    InstallModelDoors();
+    // Until the roll screen installs its own choice, the bartender's keeper takes the
+    // level's first offered skill and starts the next level.
+    GameHooks::Current().OpenSkillChoice = &SkillChoice::ChooseFirstOffered;
 }

@@ -7,6 +7,21 @@ ModelHooks::MonsterBloodRationHook& ModelHooks::MonsterBloodRation() {
     return hook;
 }
 
+ModelHooks::AddKillEnemyNumHook& ModelHooks::AddKillEnemyNum() {
+    static AddKillEnemyNumHook hook{"ModelHooks.AddKillEnemyNum"};
+    return hook;
+}
+
+ModelHooks::AddPlayerHpHook& ModelHooks::AddPlayerHp() {
+    static AddPlayerHpHook hook{"ModelHooks.AddPlayerHp"};
+    return hook;
+}
+
+ModelHooks::PlayAddBloodEffectHook& ModelHooks::PlayAddBloodEffect() {
+    static PlayAddBloodEffectHook hook{"ModelHooks.PlayAddBloodEffect"};
+    return hook;
+}
+
 ModelHooks::HeroObjectHook& ModelHooks::HeroObject() {
     static HeroObjectHook hook{"ModelHooks.HeroObject"};
     return hook;
@@ -24,6 +39,9 @@ ModelHooks::EnemySkillFactory& ModelHooks::CreateEnemySkill() {
 
 void ModelHooks::Clear() {
     MonsterBloodRation() = nullptr;
+    AddKillEnemyNum() = nullptr;
+    AddPlayerHp() = nullptr;
+    PlayAddBloodEffect() = nullptr;
     HeroObject() = nullptr;
     CreatePlayerSkill() = nullptr;
     CreateEnemySkill() = nullptr;

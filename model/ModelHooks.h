@@ -33,7 +33,18 @@ struct ModelHooks {
         const std::string& skillId, const std::shared_ptr<RoleInfo>& role,
         BaseAbillityContainer* selfAbillityContainer, BaseAbillityContainer* targetAbillityContainer)>;
 
+    // The wave manager's kill count, which also counts the kill into the drop quotas.
+    // Uninstalled: the kill is counted nowhere.
+    using AddKillEnemyNumHook = engine::BoundaryFunction<void(int value)>;
+    // The hero's change of hit points (a healing pickup) and its heal effect.
+    // Uninstalled: the hero is not healed.
+    using AddPlayerHpHook = engine::BoundaryFunction<void(int value)>;
+    using PlayAddBloodEffectHook = engine::BoundaryFunction<void()>;
+
     static MonsterBloodRationHook& MonsterBloodRation();
+    static AddKillEnemyNumHook& AddKillEnemyNum();
+    static AddPlayerHpHook& AddPlayerHp();
+    static PlayAddBloodEffectHook& PlayAddBloodEffect();
     static HeroObjectHook& HeroObject();
     static PlayerSkillFactory& CreatePlayerSkill();
     static EnemySkillFactory& CreateEnemySkill();

@@ -1,6 +1,8 @@
 #include "model/ModelInstall.h"
 
+#include "engine/core/TypeRegistration.h"
 #include "framework/FrameworkInstall.h"
+#include "model/DropGoods.h"
 #include "model/ModelRegistration.h"
 
 void InstallModel() {
@@ -10,4 +12,5 @@ void InstallModel() {
 
     InstallFramework();
     RegisterModelDataServices();
+    engine::RegisterTypes<DropGoods>();
 }

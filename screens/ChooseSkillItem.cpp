@@ -8,14 +8,9 @@
 #include "engine/core/Time.h"
 #include "framework/DataManager.h"
 #include "framework/Analytics.h"
-#include "framework/EventConfig.h"
-#include "framework/EventManager.h"
-#include "framework/GameApp.h"
 #include "framework/UIManager.h"
-#include "game/GameCtrl.h"
-#include "game/GameHooks.h"
-#include "game/MapCtrl.h"
 #include "game/MapManager.h"
+#include "game/SkillChoice.h"
 #include "screens/ScreenSprites.h"
 
 using namespace engine;
@@ -141,21 +136,8 @@ void ChooseSkillItem::OnClick() {
 
 void ChooseSkillItem::Choose(int skillId) {
     UIManager::Instance().CloseUI(UITYPE::ChooseSkillUIView);
-    EventManager& events = EventManager::Instance();
-    events.InvokeEvent(EventConfig::EVENT_CAMERA_RESET);
-    const GameHooks& hooks = GameHooks::Current();
-    hooks.PlayerResetPosition();
-    if (skillId == kShieldSkill) hooks.PlayerShowEffectDefenseGo();
-    hooks.PlayerInitAddSkill(std::to_string(skillId));
-    if (GameCtrl* controller = GameCtrl::Instance()) controller->SetIsPause(false);
-    if (const GameApp* app = GameApp::instance.Get()) {
-        if (GameObject* joystick = app->moveJoy.Get()) joystick->SetActive(true);
-    }
-    MapCtrl::Instance()->KindsReset();
-    MapManager* waves = MapManager::Instance();
     // The level just won is the quest completed: its row id before the next level is read.
-    const int finishedLevel = waves->MapLevelId;
-    waves->Reset();
-    events.InvokeEvent(EventConfig::EVENT_GAME_NEXTLV, skillId);
+    const int finishedLevel = MapManager::Instance()->MapLevelId;
+    SkillChoice::StartNextLevel(skillId);
     Analytics::LogQuest(AnalyticsEvent::QuestState::Completed, finishedLevel, kQuestName);
 }

@@ -23,7 +23,6 @@ public:
     static constexpr float kBounceDepth = 0.3f * kPitch;
     static constexpr int kCentre = 1;
     static constexpr int kSpinSteps = 10;
-    static constexpr int kShieldSkill = 12;
     static constexpr std::string_view kQuestName = "Level";
 
     int index = 0;  // place in the reel, from the object's name

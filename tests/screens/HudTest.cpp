@@ -164,13 +164,14 @@ TEST_F(HudTest, AnItemWithoutABasicRowFliesTheFallbackIconAndAMissingItemNothing
 
 TEST_F(HudTest, AClosedHudHearsNothing) {
     GameView* hud = Hud();
+    const std::string counter = TextOf(hud->TxtMonsterNum.Get());
     UIManager::Instance().CloseUI(UITYPE::GameView);
     Raise(EventConfig::E_EQUIP_ADDNEW, std::make_shared<EquipInfoVO>(9, 111, 1));
     Waves()->_killEnemyNum = 4;
     Waves()->_totalEnemyNum = 8;
     Raise(EventConfig::EVENT_GAME_KILLMONSTER);
     EXPECT_TRUE(Controller()->GetNewEquipInBattle.empty());
-    EXPECT_EQ(TextOf(hud->TxtMonsterNum.Get()), "0/0");
+    EXPECT_EQ(TextOf(hud->TxtMonsterNum.Get()), counter);
 }
 
 TEST_F(HudTest, TheHerosDeathFadesToSlateOverFiveSeconds) {
