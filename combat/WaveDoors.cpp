@@ -1,16 +1,15 @@
 #include "combat/WaveDoors.h"
 
+#include "combat/CombatHooks.h"
 #include "combat/Player.h"
 #include "combat/SpriteManager.h"
-#include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "framework/StateConfig.h"
 #include "game/GameHooks.h"
-#include "model/ModelHooks.h"
+#include "model/DropGoods.h"
 
 namespace {
-
-constexpr engine::Vector3 kHeroStart{0.0f, 0.0f, -15.0f};
 
 const BaseAbillityContainer* HeroActor() {
     return SpriteManager::Instance()->GetPlayer();
@@ -24,6 +23,25 @@ void InstallRegistryDoors(GameHooks& hooks) {
     hooks.RemoveAllEnemy = [] { SpriteManager::Instance()->RemoveAllEnemy(); };
     hooks.GetEnemyNum = [] { return SpriteManager::Instance()->GetEnemyNum(); };
     hooks.GetAllEnemyHp = [] { return SpriteManager::Instance()->GetAllEnemyHp(); };
+    CombatHooks& combat = CombatHooks::Current();
+    combat.FindNearestEnemy = [] { return SpriteManager::Instance()->FindNearestEnemy(); };
+    combat.GetMonsterWeaponInfos = [] { return SpriteManager::Instance()->GetMonsterWeaponInfos(); };
+}
+
+// The hero pulls the drop manager's pickups in.
+void InstallPickupDoors(CombatHooks& combat) {
+    combat.IsPickupLive = [](engine::GameObject* pickup) {
+        const DropGoods* goods = pickup != nullptr ? pickup->GetComponent<DropGoods>() : nullptr;
+        return goods != nullptr && goods->IsAction();
+    };
+    combat.GetDropGoods = [](engine::GameObject* pickup, float seconds) {
+        if (DropGoods* goods = pickup != nullptr ? pickup->GetComponent<DropGoods>() : nullptr)
+            goods->GetDropGoods(seconds);
+    };
+    combat.DisposeDropGoods = [](engine::GameObject* pickup) {
+        if (DropGoods* goods = pickup != nullptr ? pickup->GetComponent<DropGoods>() : nullptr)
+            goods->Dispose();
+    };
 }
 
 void InstallHeroDoors(GameHooks& hooks) {
@@ -36,22 +54,14 @@ void InstallHeroDoors(GameHooks& hooks) {
         return hero != nullptr ? hero->RoleInfo.get() : nullptr;
     };
     hooks.PlayerResetPosition = [] {
-        if (Player* hero = Player::Instance()) hero->GetTransform()->SetPosition(kHeroStart);
+        if (Player* hero = Player::Instance()) hero->ResetPosition();
     };
     hooks.PlayerInitAddSkill = [](const std::string& skillId) {
-        if (Player* hero = Player::Instance(); hero != nullptr && hero->RoleInfo)
-            hero->RoleInfo->AddPlayerSkillOnBattle(skillId);
+        if (Player* hero = Player::Instance()) hero->InitAddSkill(skillId);
     };
     hooks.PlayerShowEffectDefenseGo = [] {
-        engine::Log::Info("Player: the shield skill has no effect to show yet");
+        if (Player* hero = Player::Instance()) hero->ShowEffectDefenseGo();
     };
-
-    ModelHooks::AddPlayerHp() = [](int value) {
-        if (Player* hero = Player::Instance();
-            hero != nullptr && hero->RoleInfo && hero->RoleInfo->RoleAttributes)
-            hero->RoleInfo->RoleAttributes->AddHp(value);
-    };
-    ModelHooks::PlayAddBloodEffect() = [] { engine::Log::Info("Player: no heal effect to show yet"); };
 }
 
 }  // namespace
@@ -60,4 +70,5 @@ void InstallWaveDoors() {
     GameHooks& hooks = GameHooks::Current();
     InstallRegistryDoors(hooks);
     InstallHeroDoors(hooks);
+    InstallPickupDoors(CombatHooks::Current());
 }
