@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
@@ -139,10 +140,10 @@ void GameView::OnMonsterNum(const std::any&) {
     if (Slider* slider = SliderNum.Get()) slider->SetValue(progress);
 }
 
-void GameView::OnPlayerSpeed(const std::any& data) {
-    const float* speed = EventConfig::EVENT_GAME_PLAYERSPEED.From(data);
-    if (Text* text = TxtSpeed.Get(); text != nullptr && speed != nullptr) {
-        text->SetText(fmt::format("{}", *speed));
+void GameView::OnPlayerSpeed(const std::any&) {
+    const Player* hero = Player::Instance();
+    if (Text* text = TxtSpeed.Get(); text != nullptr && hero != nullptr) {
+        text->SetText(fmt::format("{}", hero->_moveSpeed));
         Show(text->GetGameObject(), false);
     }
 }

@@ -4,22 +4,10 @@
 // frame of the skill roll spinning over the paused game.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "app/install/InstallGame.h"
-#include "engine/core/Application.h"
+#include "bench/support/GameSceneBoot.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneDocuments.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/ui/UISystem.h"
 #include "framework/EventConfig.h"
 #include "framework/EventManager.h"
@@ -43,25 +31,7 @@ using engine::Engine;
 // either fails.
 GameView* Hud() {
     static GameView* hud = []() -> GameView* {
-        static const auto prefs =
-            std::filesystem::temp_directory_path() / ("vk-bench-run-screens-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(prefs);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(prefs, ignored);
-        });
-        engine::Log::SetStderrEnabled(false);
-        engine::Application::SetPersistentDataPath(prefs.string());
-        engine::Prefs::Open(prefs);
-        engine::Screen::SetResolution(1080, 1920);
-        Engine::Get().Reset();
-        InstallGame();
-        engine::RenderPipeline::Install();
-        if (!engine::SceneDocuments::Install()) return nullptr;
-        engine::SceneManager::LoadScene("Game");
-        for (int frame = 0; frame < 300 && UIManager::Instance().GetOpenUI(UITYPE::MainView) == nullptr;
-             ++frame)
-            Engine::Get().Tick();
+        if (!bench::BootGameSceneToMenu("vk-bench-run-screens")) return nullptr;
         MenuActions::StartCurrentTheme();
         for (int frame = 0; frame < 90; ++frame) Engine::Get().Tick();  // past the fade from black
         return UIManager::Instance().GetOpenUI<GameView>(UITYPE::GameView);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "combat/Player.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "framework/EventConfig.h"
@@ -185,6 +186,15 @@ TEST_F(HudTest, TheHerosDeathFadesToSlateOverFiveSeconds) {
     EXPECT_NEAR(FadeAlpha(), 0.5f, 0.3f);
     ui.Frames(static_cast<int>(2.7f * kSecond));
     EXPECT_FALSE(FadeShown());
+}
+
+TEST_F(HudTest, TheHerosSpeedIsWrittenIntoItsHiddenReadOut) {
+    Player* hero = Player::Instance();
+    ASSERT_NE(hero, nullptr);
+    hero->_moveSpeed = 7.5f;
+    Raise(EventConfig::EVENT_GAME_PLAYERSPEED, 1.0f);  // the payload is not what is shown
+    EXPECT_EQ(TextOf(Hud()->TxtSpeed.Get()), "7.5");
+    EXPECT_FALSE(IsActive(Hud()->TxtSpeed.Get()));
 }
 
 TEST_F(HudTest, TheStickTuningButtonsChangeTheSticksNumbersAndNothingWithoutAStick) {
