@@ -1,5 +1,6 @@
 // The doors the waves, the drops and the skill choice (game/, model/) open into combat:
-// the live-monster registry and what they ask of the hero. Installed by InstallCombat.
+// the live-monster registry, what they ask of the hero, and the pickups the hero pulls in.
+// Installed by InstallCombat.
 #pragma once
 
 void InstallWaveDoors();

@@ -37,6 +37,12 @@ void Analytics::LogByFlurry(std::string_view eventName, std::string_view value) 
     Keep({AnalyticsEvent::Kind::Flurry, std::string(eventName), {}, std::any(std::string(value))});
 }
 
+void Analytics::LogQuest(AnalyticsEvent::QuestState state, int questIndex, std::string_view questName) {
+    AnalyticsEvent event{AnalyticsEvent::Kind::Quest, std::string(questName), {}, std::any(questIndex)};
+    event.questState = state;
+    Keep(std::move(event));
+}
+
 void Analytics::InstallSink(AnalyticsSink* sink) {
     s_sink = sink;
     if (s_sink == nullptr) return;

@@ -1,5 +1,6 @@
-// The game's analytics events: the maker SDK's click logs and the outside analytics
-// events (a won level, with its row id). Every layer logs here. The layer that talks to
+// The game's analytics events: the maker SDK's click logs, its quest logs (a level begun,
+// completed or failed, by the level's row id) and the outside analytics events (a won
+// level, with its row id). Every layer logs here. The layer that talks to
 // the outside services installs a sink once; each event then goes straight to it. Until
 // a sink is installed (tests, tools) the events are kept in order, per world (at most
 // kMaxKept, the oldest dropped first), and the sink receives them when it arrives.
@@ -13,11 +14,13 @@
 #include <vector>
 
 struct AnalyticsEvent {
-    enum class Kind { Click, Flurry };
+    enum class Kind { Click, Flurry, Quest };
+    enum class QuestState { Begin = 0, Completed = 1, Failed = 2 };
     Kind kind = Kind::Click;
-    std::string name;
-    std::string key;  // the click's parameter key; empty for the other kind
-    std::any value;   // boxed as logged; a std::string for the other kind
+    std::string name;  // the click, the outside event or the quest's name
+    std::string key;   // the click's parameter key; empty for the other kinds
+    std::any value;    // boxed as logged; a std::string for Flurry, the quest index for Quest
+    QuestState questState = QuestState::Begin;  // quests only
 };
 
 class AnalyticsSink {
@@ -33,6 +36,8 @@ public:
     // Fire and forget.
     static void LogClick(std::string_view clickName, std::string_view key, const std::any& value);
     static void LogByFlurry(std::string_view eventName, std::string_view value);
+    // A main quest of that index (a level's row id) with no quest id, progress or times.
+    static void LogQuest(AnalyticsEvent::QuestState state, int questIndex, std::string_view questName);
 
     // Installed once by the services layer; the sink outlives every world. nullptr keeps
     // the events again.

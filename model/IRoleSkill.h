@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/save/DeepCloneContext.h"
@@ -26,6 +27,8 @@ public:
                        const WeaponInfoList* enemyWeaponInfos, bool isApplySkillBehavior) = 0;
     // Stops every running behaviour of the skill (a monster's death).
     virtual void AllSkillStop() = 0;
+    // The skill table's row id of the skill (the roll counts how often each was chosen).
+    [[nodiscard]] virtual std::string_view SkillId() const { return {}; }
 
     // The skill's part of a deep copy of its role: record the shallow copy with
     // context.Remember before copying fields that may lead back (the owning role is reached

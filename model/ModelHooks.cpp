@@ -27,19 +27,7 @@ ModelHooks::EnemySkillFactory& ModelHooks::CreateEnemySkill() {
     return hook;
 }
 
-ModelHooks::HeroHpHook& ModelHooks::AddPlayerHp() {
-    static HeroHpHook hook{"ModelHooks.AddPlayerHp"};
-    return hook;
-}
-
-ModelHooks::HeroEffectHook& ModelHooks::PlayAddBloodEffect() {
-    static HeroEffectHook hook{"ModelHooks.PlayAddBloodEffect"};
-    return hook;
-}
-
 void ModelHooks::Clear() {
-    AddPlayerHp() = nullptr;
-    PlayAddBloodEffect() = nullptr;
     MonsterBloodRation() = nullptr;
     AddKillEnemyNum() = nullptr;
     HeroObject() = nullptr;

@@ -20,6 +20,10 @@ std::string BossPicture(int bossId) {
     return std::string(kFolder) + "Boss_Icon_" + std::to_string(bossId);
 }
 
+std::string SkillIcon(std::string_view icon) {
+    return std::string(kFolder) + std::string(icon);
+}
+
 std::shared_ptr<engine::Sprite> LoadOrFallback(std::string_view path) {
     return ResourceManager::Instance().GetSpriteByName(path, kFallback);
 }

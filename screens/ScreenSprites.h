@@ -21,6 +21,8 @@ inline constexpr std::string_view kFallback = "Textures/ui/UI_ZJM_11d";
 // The frame of an item of quality 1 to 4.
 [[nodiscard]] std::string QualityBackground(int quality);
 [[nodiscard]] std::string BossPicture(int bossId);
+// A skill's icon from its row's icon name.
+[[nodiscard]] std::string SkillIcon(std::string_view icon);
 
 // The sprite at the path, else the fallback (null only when both are missing).
 [[nodiscard]] std::shared_ptr<engine::Sprite> LoadOrFallback(std::string_view path);

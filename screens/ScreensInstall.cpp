@@ -2,7 +2,15 @@
 
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/UIManager.h"
+#include "game/GameHooks.h"
+#include "screens/ChooseSkillItem.h"
+#include "screens/ChooseSkillUIView.h"
 #include "screens/CombatDoors.h"
+#include "screens/DropGoodsEffectUI.h"
+#include "screens/GameView.h"
+#include "screens/PauseView.h"
+#include "screens/TipsUI.h"
 #include "screens/EquipView.h"
 #include "screens/LoadingView.h"
 #include "screens/MainStartView.h"
@@ -69,7 +77,11 @@ void InstallScreens() {
     engine::RegisterTypes<UIItemBlood, UIItemDamage>();
     engine::RegisterTypes<UITweener, TweenPosition, TweenRotation, TweenScale, TweenOpen, TweenLoop,
                           TweenDelay>();
+    engine::RegisterTypes<GameView, DropGoodsEffectUI, PauseView, TipsUI, ChooseSkillUIView,
+                          ChooseSkillItem>();
     InstallCombatDoors();
+    // The keeper's touch opens the roll over the paused game.
+    GameHooks::Current().OpenSkillChoice = [] { UIManager::Instance().OpenUI(UITYPE::ChooseSkillUIView); };
 }
 
 bool AreScreensInstalled() {

@@ -56,6 +56,13 @@ public:
             SDKManager::LogByFlurry(event.name, value != nullptr ? *value : std::string(), true);
             return;
         }
+        if (event.kind == AnalyticsEvent::Kind::Quest) {
+            const int* index = std::any_cast<int>(&event.value);
+            SDKManager::LogQuest(static_cast<YEVOPoints::QuestState>(event.questState),
+                                 index != nullptr ? *index : 0, event.name, QuestType::MAIN, std::string(), 0,
+                                 0);
+            return;
+        }
         const int* number = std::any_cast<int>(&event.value);
         if (number == nullptr) {
             engine::Log::Error("Analytics: the click {} carries a value that is not an integer; not logged",

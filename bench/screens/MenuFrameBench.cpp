@@ -2,26 +2,13 @@
 // moves: held under a finger that sweeps it to and fro, and gliding between cards.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneDocuments.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/input/InputFeed.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/RenderPipeline.h"
+#include "bench/support/GameSceneBoot.h"
 #include "framework/UIManager.h"
 #include "screens/MainView.h"
-#include "app/install/InstallGame.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
@@ -33,27 +20,8 @@ using engine::Engine;
 // the game's event listeners, so the scene is not booted twice). Null when it fails.
 MainView* Menu() {
     static MainView* menu = []() -> MainView* {
-        static const auto prefs =
-            std::filesystem::temp_directory_path() / ("vk-bench-menu-frame-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(prefs);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(prefs, ignored);
-        });
-        engine::Log::SetStderrEnabled(false);
-        engine::Application::SetPersistentDataPath(prefs.string());
-        engine::Prefs::Open(prefs);
-        engine::Screen::SetResolution(1080, 1920);
-        Engine::Get().Reset();
-        InstallGame();
-        engine::RenderPipeline::Install();
-        if (!engine::SceneDocuments::Install()) return nullptr;
-        engine::SceneManager::LoadScene("Game");
-        for (int frame = 0; frame < 300; ++frame) {
-            Engine::Get().Tick();
-            if (auto* open = UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView)) return open;
-        }
-        return nullptr;
+        if (!bench::BootGameSceneToMenu("vk-bench-menu-frame")) return nullptr;
+        return UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView);
     }();
     return menu;
 }

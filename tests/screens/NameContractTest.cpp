@@ -7,6 +7,9 @@
 
 #include "engine/core/Resources.h"
 #include "screens/EquipView.h"
+#include "screens/GameView.h"
+#include "screens/PauseView.h"
+#include "screens/TipsUI.h"
 #include "screens/LoadingView.h"
 #include "screens/MainStartView.h"
 #include "screens/MainView.h"
@@ -31,6 +34,10 @@ const ScreenTemplate kScreens[] = {
     {"Prefabs/UI/MainStartView", MainStartView::kNames, "MainStartView"},
     {"Prefabs/UI/ShopView", ShopView::kNames, "ShopView"},
     {"Prefabs/UI/EquipView", EquipView::kNames, "EquipView"},
+    {"Prefabs/UI/GameView", GameView::kNames, "GameView"},
+    {"Prefabs/UI/PauseView", PauseView::kNames, "PauseView"},
+    {"Prefabs/UI/TipsUI", TipsUI::kNames, "TipsUI"},
+    {"Prefabs/UI/ChooseSkillUIView", {}, "ChooseSkillUIView"},
 };
 
 TEST(NameContract, EveryScreenTemplateHoldsWhatItsScreenLooksUp) {

@@ -7,12 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/Image.h"
-#include "engine/render/PngCodec.h"
-#include "engine/render/Screenshot.h"
-#include "engine/core/Screen.h"
 #include "screens/LoadingView.h"
-#include "tests/screens/MenuFixture.h"
+#include "tests/screens/ScreenshotFixture.h"
 
 namespace screentest {
 namespace {
@@ -20,50 +16,6 @@ namespace {
 using engine::Color32;
 using engine::Image;
 using engine::Vector2;
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The pixel at canvas units of the 1080 x 1920 design, origin bottom-left: half that on screen.
-::testing::AssertionResult PixelNear(const Image& image, int canvasX, int canvasY, Rgb expected) {
-    const Color32 pixel = image.GetPixel(canvasX / 2, canvasY / 2);
-    constexpr int kTolerance = 10;
-    if (std::abs(pixel.r - expected.r) <= kTolerance && std::abs(pixel.g - expected.g) <= kTolerance &&
-        std::abs(pixel.b - expected.b) <= kTolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "pixel at canvas (" << canvasX << ", " << canvasY << ") is (" << int(pixel.r) << ", "
-           << int(pixel.g) << ", " << int(pixel.b) << "), expected about (" << expected.r << ", "
-           << expected.g << ", " << expected.b << ")";
-}
-
-// Pixels in a band of canvas rows whose colour passes `test`.
-template <class Test>
-int CountInBand(const Image& image, int canvasYFrom, int canvasYTo, Test test) {
-    int count = 0;
-    for (int y = canvasYFrom / 2; y < canvasYTo / 2; ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) count += test(image.GetPixel(x, y)) ? 1 : 0;
-    }
-    return count;
-}
-
-class ScreenshotTest : public GameTest {
-protected:
-    void SetUp() override { engine::Screen::SetResolution(540, 960); }
-
-    // Captures the frame, keeps it as screenshots/<name>.png and hands it back as read from the file.
-    static Image Shoot(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::path("screenshots") / (name + ".png");
-        EXPECT_TRUE(engine::Screenshot::Save(file));
-        auto picture = engine::PngCodec::Load(file);
-        EXPECT_TRUE(picture.has_value());
-        if (!picture) return engine::Screenshot::Capture();
-        EXPECT_EQ(picture->GetWidth(), 540);
-        EXPECT_EQ(picture->GetHeight(), 960);
-        return *picture;
-    }
-};
 
 constexpr Rgb kStartGreen{0x3C, 0xCB, 0x6C};
 constexpr Rgb kGold{0xF1, 0xC4, 0x0F};

@@ -46,5 +46,22 @@ TEST(SpritePaths, EveryPathBuiltFromTheTablesHasItsOwnSprite) {
     EXPECT_EQ(ScreenSprites::QualityBackground(4), "Textures/ui/bg_quality_4");
 }
 
+TEST(SpritePaths, EveryHeroSkillShowsAnIconOfItsOwnOnTheRoll) {
+    testsupport::GameSession session;
+    ASSERT_TRUE(session.LoadGameScene());
+    const auto fallback = engine::Sprite::Load(ScreenSprites::kFallback);
+    int heroSkills = 0;
+    for (const auto& skill :
+         DataManager::Instance().localDataManager.GetSkill_SkillDataModelInstance().GetAllElements()) {
+        if (skill->Type != 1) continue;
+        ++heroSkills;
+        const auto icon = engine::Sprite::Load(ScreenSprites::SkillIcon(skill->Icon));
+        EXPECT_NE(icon, nullptr) << skill->ID;
+        EXPECT_NE(icon, fallback) << skill->ID;
+    }
+    EXPECT_EQ(heroSkills, 13);  // 1 to 9 and 12 to 15
+    EXPECT_EQ(ScreenSprites::SkillIcon("Skill_12"), "Textures/ui/Skill_12");
+}
+
 }  // namespace
 }  // namespace screentest

@@ -24,9 +24,15 @@ GameObject* UiDriver::Find(UITYPE view, std::string_view name) const {
         ADD_FAILURE() << "the view " << ToString(view) << " is not open";
         return nullptr;
     }
-    const ViewTools::ObjectMap objects = ViewTools::collectAllGameObjects(open->GetGameObject());
-    const auto it = objects.find(name);
-    GameObject* found = it == objects.end() ? nullptr : it->second.Get();
+    GameObject* found = nullptr;
+    if (name.find('/') != std::string_view::npos) {
+        const Transform* child = open->GetTransform()->Find(name);
+        found = child != nullptr ? child->GetGameObject() : nullptr;
+    } else {
+        const ViewTools::ObjectMap objects = ViewTools::collectAllGameObjects(open->GetGameObject());
+        const auto it = objects.find(name);
+        found = it == objects.end() ? nullptr : it->second.Get();
+    }
     if (found == nullptr)
         ADD_FAILURE() << "the view " << ToString(view) << " has no object \"" << name << "\"";
     return found;

@@ -20,7 +20,8 @@ public:
     static constexpr int kPointer = 0;
 
     // The widget under the open view; null (with a failure) when the view is not open or
-    // the view has no object of that name.
+    // the view has no object of that name. A name with a "/" is a path below the view,
+    // for widgets that share a name ("Reels/Reel1/0").
     engine::GameObject* Find(UITYPE view, std::string_view name) const;
     // Its centre in screen pixels once it is active and interactable; false (with a
     // failure) otherwise.
