@@ -37,6 +37,17 @@ void Analytics::LogByFlurry(std::string_view eventName, std::string_view value) 
     Keep({AnalyticsEvent::Kind::Flurry, std::string(eventName), {}, std::any(std::string(value))});
 }
 
+void Analytics::LogClickYEVO(std::string_view clickName) {
+    Keep({AnalyticsEvent::Kind::ScreenClick, std::string(clickName), {}, {}});
+}
+
+void Analytics::LogQuestEnd(bool completed, std::string_view questName, int questIndex) {
+    Keep({completed ? AnalyticsEvent::Kind::QuestCompleted : AnalyticsEvent::Kind::QuestFailed,
+          std::string(questName),
+          {},
+          std::any(questIndex)});
+}
+
 void Analytics::InstallSink(AnalyticsSink* sink) {
     s_sink = sink;
     if (s_sink == nullptr) return;

@@ -1,8 +1,8 @@
-// The game's analytics events: the maker SDK's click logs and the outside analytics
-// events (a won level, with its row id). Every layer logs here. The layer that talks to
-// the outside services installs a sink once; each event then goes straight to it. Until
-// a sink is installed (tests, tools) the events are kept in order, per world (at most
-// kMaxKept, the oldest dropped first), and the sink receives them when it arrives.
+// The game's analytics events: the maker SDK's click logs, its screen-open clicks, the
+// level quests' outcomes and the outside analytics events (a won level, with its row id). Every layer logs
+// here. The layer that talks to the outside services installs a sink once; each event then goes straight to
+// it. Until a sink is installed (tests, tools) the events are kept in order, per world (at most kMaxKept, the
+// oldest dropped first), and the sink receives them when it arrives.
 #pragma once
 
 #include <any>
@@ -13,7 +13,9 @@
 #include <vector>
 
 struct AnalyticsEvent {
-    enum class Kind { Click, Flurry };
+    // ScreenClick: a click without parameter (name only). QuestCompleted / QuestFailed: a
+    // main quest's outcome, `name` the quest's name and `value` its index (an int).
+    enum class Kind { Click, Flurry, ScreenClick, QuestCompleted, QuestFailed };
     Kind kind = Kind::Click;
     std::string name;
     std::string key;  // the click's parameter key; empty for the other kind
@@ -33,6 +35,8 @@ public:
     // Fire and forget.
     static void LogClick(std::string_view clickName, std::string_view key, const std::any& value);
     static void LogByFlurry(std::string_view eventName, std::string_view value);
+    static void LogClickYEVO(std::string_view clickName);
+    static void LogQuestEnd(bool completed, std::string_view questName, int questIndex);
 
     // Installed once by the services layer; the sink outlives every world. nullptr keeps
     // the events again.

@@ -4,10 +4,8 @@
 
 namespace MenuActions {
 
-// Starts the current theme's first boss chapter at its first level, as choosing the first
-// boss of the notice does, and closes the main menu. Nothing when the theme has no chapter
-// (logged).
-void StartCurrentTheme();
+// Opens the boss notice of the current theme and closes the main menu.
+void OpenNotice();
 // Opens the theme list.
 void OpenThemeList();
 

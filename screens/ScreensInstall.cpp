@@ -2,14 +2,21 @@
 
 #include "engine/core/TypeRegistration.h"
 #include "engine/core/TypeRegistry.h"
+#include "screens/ChooseThemeView.h"
 #include "screens/CombatDoors.h"
+#include "screens/EquipDetailView.h"
+#include "screens/EquipItemUI.h"
 #include "screens/EquipView.h"
 #include "screens/LoadingView.h"
 #include "screens/MainStartView.h"
 #include "screens/MainUIScrollRectInsideCtrl.h"
 #include "screens/MainView.h"
+#include "screens/NoticeView.h"
+#include "screens/ResultView.h"
+#include "screens/ReviveView.h"
 #include "screens/ScrollRectBase.h"
 #include "screens/ShopView.h"
+#include "screens/StageList.h"
 #include "screens/StartView.h"
 #include "screens/ThemeFace.h"
 #include "screens/UIItemBlood.h"
@@ -57,9 +64,11 @@ void InstallScreens() {
     TypeRegistry::RegisterComponent<MainStartView, ThemeFace>("MainStartView",
                                                               [](TypeBuilder<MainStartView>&) {});
     TypeRegistry::RegisterComponent<ShopView, engine::Behaviour>("ShopView", [](TypeBuilder<ShopView>&) {});
-    TypeRegistry::RegisterComponent<EquipView, engine::Behaviour>("EquipView",
-                                                                  [](TypeBuilder<EquipView>&) {});
-    engine::RegisterTypes<UIItemBlood, UIItemDamage>();
+    TypeRegistry::RegisterComponent<ScrollIntStageListCtrl, ScrollRectBase>(
+        "ScrollIntStageListCtrl", [](TypeBuilder<ScrollIntStageListCtrl>&) {});
+    engine::RegisterTypes<UIItemBlood, UIItemDamage, EquipItemUI, EquipView, EquipDetailView, NoticeItem,
+                          NoticeView, StageListSkillsCtrl, StageListOneCtrl, StageListUICtrl, ChooseThemeView,
+                          ReviveView, ResultView>();
     InstallCombatDoors();
 }
 

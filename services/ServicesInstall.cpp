@@ -16,6 +16,7 @@
 #include "promo/util/DownLoad.h"
 #include "promo/util/DownLoadManager.h"
 #include "promo/util/Loom.h"
+#include "screens/ScreenServiceHooks.h"
 #include "services/MediationSDK.h"
 #include "services/RewardVideoMonoObject.h"
 #include "services/SDKManager.h"
@@ -55,7 +56,19 @@ public:
             SDKManager::LogByFlurry(event.name, value != nullptr ? *value : std::string(), true);
             return;
         }
+        if (event.kind == AnalyticsEvent::Kind::ScreenClick) {
+            SDKManager::LogClickYEVO(event.name);
+            return;
+        }
         const int* number = std::any_cast<int>(&event.value);
+        if (number != nullptr && (event.kind == AnalyticsEvent::Kind::QuestCompleted ||
+                                  event.kind == AnalyticsEvent::Kind::QuestFailed)) {
+            const auto state = event.kind == AnalyticsEvent::Kind::QuestCompleted
+                                   ? YEVOPoints::QuestState::Completed
+                                   : YEVOPoints::QuestState::Failed;
+            SDKManager::LogQuest(state, *number, event.name, QuestType::MAIN, "", 0, 0);
+            return;
+        }
         if (number == nullptr) {
             engine::Log::Error("Analytics: the click {} carries a value that is not an integer; not logged",
                                event.name);
@@ -64,6 +77,32 @@ public:
         SDKManager::LogClick(event.name, event.key, *number);
     }
 };
+
+// The screens' video buttons: readiness asked with logging on for the default trigger, the
+// video shown for the screen's own trigger. The close listener the show has just set is
+// chained so the screen hears a video that ended without paying; a video that cannot be
+// shown ends unpaid at once.
+void InstallScreenDoors() {
+    ScreenServiceHooks& hooks = ScreenServiceHooks::Current();
+    hooks.IsRewardVideoReady = [] {
+        return SDKManager::Instance().IsRewardAdReady(true, YEVOPoints::ADTrigger::Defalut);
+    };
+    hooks.PlayRewardVideo = [](std::function<void()> paid, std::function<void()> endedUnpaid,
+                               RewardVideoFor what) {
+        if (!SDKManager::Instance().IsRewardAdReady(false, YEVOPoints::ADTrigger::Defalut)) {
+            if (endedUnpaid) endedUnpaid();
+            return;
+        }
+        const auto trigger = what == RewardVideoFor::Revive ? YEVOPoints::ADTrigger::Resurrection
+                                                            : YEVOPoints::ADTrigger::Score;
+        RewardVideoMonoObject::PlayVideo(std::move(paid), trigger);
+        ADAction& video = VostrandAdManager::adVideo.Get();
+        video.onClose = [close = video.onClose, ended = std::move(endedUnpaid)] {
+            if (close) close();
+            if (ended) ended();
+        };
+    };
+}
 
 }  // namespace
 
@@ -90,6 +129,7 @@ void InstallServices(const std::string& persistentFolder, LinkOpening links) {
     platform::ads::InstallMediationSdk(std::make_shared<platform::ads::HouseAdSdk>(std::move(houseAds)));
     SDKManager::SetAdManager(std::make_shared<VostrandAdManagerLink>());
 
+    InstallScreenDoors();
     static SdkAnalyticsSink sink;
     Analytics::InstallSink(&sink);
 }
