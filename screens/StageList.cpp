@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/UIImage.h"
 #include "framework/DataManager.h"
 #include "framework/EventManager.h"
@@ -68,7 +69,8 @@ void StageListOneCtrl::InitStage() {
     if (GameObject* previous = stageitem.Get()) Object::Destroy(previous);
     stageitem = nullptr;
     const std::string path = std::string(kStagePicturePrefix) + std::to_string(stageId);
-    GameObject* picture = MyUtils::AddPrefabByName(path, stageparent.Get());
+    // Asked first, so a missing picture costs one line, not the loader's as well.
+    GameObject* picture = Resources::Exists(path) ? MyUtils::AddPrefabByName(path, stageparent.Get()) : nullptr;
     if (picture == nullptr) {
         Log::Warning("StageListOneCtrl: stage {} has no picture \"{}\"", stageId, path);
         return;

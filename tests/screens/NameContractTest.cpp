@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "screens/ChooseThemeView.h"
 #include "screens/EquipView.h"
 #include "screens/LoadingView.h"
 #include "screens/MainStartView.h"
 #include "screens/MainView.h"
 #include "screens/NameContract.h"
+#include "screens/NoticeView.h"
+#include "screens/ResultView.h"
+#include "screens/ReviveView.h"
 #include "screens/ShopView.h"
 #include "screens/StartView.h"
 #include "tests/support/GameSession.h"
@@ -31,6 +35,11 @@ const ScreenTemplate kScreens[] = {
     {"Prefabs/UI/MainStartView", MainStartView::kNames, "MainStartView"},
     {"Prefabs/UI/ShopView", ShopView::kNames, "ShopView"},
     {"Prefabs/UI/EquipView", EquipView::kNames, "EquipView"},
+    {"Prefabs/UI/NoticeView", NoticeView::kNames, "NoticeView"},
+    {"Prefabs/UI/Notice_BossItem", NoticeItem::kNames, "NoticeItem"},
+    {"Prefabs/UI/ChooseThemeView", ChooseThemeView::kNames, "ChooseThemeView"},
+    {"Prefabs/UI/ReviveView", ReviveView::kNames, "ReviveView"},
+    {"Prefabs/UI/ResultView", ResultView::kNames, "ResultView"},
 };
 
 TEST(NameContract, EveryScreenTemplateHoldsWhatItsScreenLooksUp) {
