@@ -70,7 +70,8 @@ void StageListOneCtrl::InitStage() {
     stageitem = nullptr;
     const std::string path = std::string(kStagePicturePrefix) + std::to_string(stageId);
     // Asked first, so a missing picture costs one line, not the loader's as well.
-    GameObject* picture = Resources::Exists(path) ? MyUtils::AddPrefabByName(path, stageparent.Get()) : nullptr;
+    GameObject* picture =
+        Resources::Exists(path) ? MyUtils::AddPrefabByName(path, stageparent.Get()) : nullptr;
     if (picture == nullptr) {
         Log::Warning("StageListOneCtrl: stage {} has no picture \"{}\"", stageId, path);
         return;

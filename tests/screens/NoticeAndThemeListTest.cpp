@@ -236,9 +236,10 @@ TEST_F(ThemeListTest, AStageWithoutItsPictureShowsNoneWithOneLogLine) {
     EXPECT_EQ(card->stageitem.Get(), nullptr);
     EXPECT_EQ(card->stageparent->GetChildCount(), 0);
     const auto records = capture.Records();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const auto& record) { return record.message.find("Stage4") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(records.begin(), records.end(),
+                      [](const auto& record) { return record.message.find("Stage4") != std::string::npos; }),
+        1);
 }
 
 }  // namespace
