@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "framework/Analytics.h"
-#include "engine/input/InputFeed.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/EventConfig.h"
 #include "framework/EventManager.h"
 #include "model/EquipManager.h"
@@ -53,14 +51,7 @@ protected:
     }
     // Taps the cell on screen, as the player does; the popup that opens.
     EquipDetailView* TapCell(EquipItemUI* cell) {
-        engine::Vector2 centre;
-        const auto* rect = dynamic_cast<engine::RectTransform*>(cell->GetTransform());
-        const auto corners = rect->GetWorldCorners();
-        centre = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::InputFeed::PointerDown(0, centre.x, centre.y);
-        ui.Frames(1);
-        engine::InputFeed::PointerUp(0, centre.x, centre.y);
-        ui.Frames(1);
+        if (!ui.Tap(cell->GetGameObject())) return nullptr;
         return UIManager::Instance().GetOpenUI<EquipDetailView>(UITYPE::EquipDetailView);
     }
     static int Attack() { return RoleManager::PlayerRoleInfo->RoleAttributes->Attack; }

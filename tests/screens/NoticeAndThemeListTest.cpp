@@ -8,8 +8,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "engine/input/InputFeed.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/Analytics.h"
 #include "framework/EventManager.h"
 #include "framework/EventNames.h"
@@ -83,18 +81,7 @@ TEST_F(NoticeTest, ABossButtonStartsItsChapterAndTheTappedButtonGoesAtTheFramesE
     ASSERT_NE(notice, nullptr);
     ASSERT_EQ(notice->noticeList.size(), 3u);
     engine::Handle<NoticeItem> second = notice->noticeList[1];
-    // The second boss's button, tapped on screen.
-    engine::Vector2 centre;
-    {
-        const auto* rect = dynamic_cast<engine::RectTransform*>(second->HomeButton->GetTransform());
-        ASSERT_NE(rect, nullptr);
-        const auto corners = rect->GetWorldCorners();
-        centre = Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-    }
-    engine::InputFeed::PointerDown(0, centre.x, centre.y);
-    ui.Frames(1);
-    engine::InputFeed::PointerUp(0, centre.x, centre.y);
-    ui.Frames(1);
+    ASSERT_TRUE(ui.Tap(second->HomeButton->GetGameObject()));
     EXPECT_EQ(GameCtrl::curBoosId, 1004);
     EXPECT_EQ(UIManager::Instance().GetOpenUI(UITYPE::NoticeView), nullptr);
     EXPECT_EQ(engine::Object::FindObjectOfType<GameCtrl>()->gState, GameState::Game);
