@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "framework/Analytics.h"
@@ -60,17 +62,32 @@ void EquipView::OnCreate() {
 
 void EquipView::FindModel() {
     Camera* camera = ModelCamera();
+    Transform* child = camera != nullptr ? camera->GetTransform()->Find(kModelChild) : nullptr;
     if (camera == nullptr) {
         Log::Warning("EquipView: the game scene has no UI model camera; the page shows no hero model");
-        return;
-    }
-    Transform* child = camera->GetTransform()->Find(kModelChild);
-    if (child == nullptr) {
+    } else if (child == nullptr) {
         Log::Warning("EquipView: the UI model camera has no child \"{}\"; the page shows no hero model",
                      kModelChild);
+    }
+    if (child == nullptr) {
+        if (RawImage* image = ModelImage.Get()) image->GetGameObject()->SetActive(false);
         return;
     }
     RoleModel = child->GetGameObject();
+    ShowModelThroughTexture(*camera);
+}
+
+void EquipView::ShowModelThroughTexture(Camera& camera) {
+    RawImage* image = ModelImage.Get();
+    if (image == nullptr) {
+        Log::Warning("EquipView: the page has no image for the hero model (ModelImage)");
+        return;
+    }
+    const Vector2 size = image->GetRectTransform().GetSize();
+    auto target =
+        RenderTexture::Create(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y)));
+    camera.targetTexture = target;
+    image->texture = std::move(target);
 }
 
 void EquipView::OnDisplay() {

@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "model/EquipInfoVO.h"
@@ -42,6 +44,9 @@ public:
     engine::Handle<engine::ScrollRect> ScrollRectUI;
     engine::Handle<EquipItemUI> EquipItemUIPrefab;
     engine::Handle<engine::GameObject> RoleModel;  // the model child, when the scene has it
+    // Draws what the model camera renders into its texture: a camera of its own would draw
+    // under the menu's overlay canvas.
+    engine::Handle<engine::RawImage> ModelImage;
     std::vector<engine::Handle<EquipItemUI>> _equipListItemUiArr;
     std::map<EQUIP_TYPE, engine::Handle<EquipItemUI>> _palyerEquipItemUIDict;
     int _sortType = 0;  // 0 by quality, 1 by slot
@@ -72,8 +77,9 @@ public:
 private:
     void ShowWeapon(EQUIP_TYPE slot);
     void FindModel();
+    void ShowModelThroughTexture(engine::Camera& camera);
     std::vector<std::shared_ptr<EquipInfoVO>> m_sorted;  // reused by every list refresh
 };
 
 ENGINE_COMPONENT(EquipView, engine::Behaviour, TxtProps, BtnHat, BtnClothes, BtnWeapon, BtnShoes, BtnSort,
-                 TxtBtnSort, BtnClose, GroupPlayerEquipArr, ScrollRectUI, EquipItemUIPrefab);
+                 TxtBtnSort, BtnClose, GroupPlayerEquipArr, ScrollRectUI, EquipItemUIPrefab, ModelImage);

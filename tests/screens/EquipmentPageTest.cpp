@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "framework/Analytics.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "framework/EventConfig.h"
+#include "framework/GameApp.h"
 #include "framework/EventManager.h"
 #include "model/EquipManager.h"
 #include "model/RoleManager.h"
@@ -215,14 +218,41 @@ TEST_F(EquipmentPageTest, VisitsLeaveOneUpgradeListenerPerActiveCell) {
     EXPECT_EQ(EventManager::Instance().ListenerCount(EventConfig::E_EQUIP_UPGRADE) - before, 3);
 }
 
-TEST_F(EquipmentPageTest, ASceneWithoutTheModelChildLogsOnceAndThePageStillWorks) {
-    LogCapture capture;
+TEST_F(EquipmentPageTest, TheModelCameraDrawsIntoThePagesImageOnlyWhileThePageIsShown) {
     ASSERT_TRUE(BootToMenu());
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "nanyingxiong_huanzhuang"));
+    const GameApp* app = GameApp::instance.Get();
+    ASSERT_NE(app, nullptr);
+    engine::Camera* camera = app->ui3dModelCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    EquipView* page = Menu()->m_EquipView.Get();
+    ASSERT_NE(page->RoleModel.Get(), nullptr);
+    ASSERT_NE(camera->targetTexture, nullptr);
+    EXPECT_EQ(page->ModelImage->texture, camera->targetTexture);
+    EXPECT_FALSE(camera->IsEnabled());
+    ASSERT_EQ(OpenPage(), page);
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_TRUE(page->RoleModel->IsActiveSelf());
+    ASSERT_TRUE(ui.Tap(UITYPE::MainView, "Button_1"));
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_FALSE(page->RoleModel->IsActiveSelf());
+}
+
+TEST_F(EquipmentPageTest, ASceneWithoutTheModelChildSaysSoAndThePageWorksWithoutAModel) {
+    ASSERT_TRUE(m_session.LoadGameScene());
+    ui.Frames(1);
+    const GameApp* app = GameApp::instance.Get();
+    ASSERT_NE(app, nullptr);
+    engine::Transform* child = app->ui3dModelCamera->GetTransform()->Find(EquipView::kModelChild);
+    ASSERT_NE(child, nullptr);
+    engine::Object::DestroyImmediate(child->GetGameObject());
+    LogCapture capture;
+    ASSERT_TRUE(ui.WaitForView(UITYPE::MainView, kMenuFrames));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "has no child \"nanyingxiong_huanzhuang\""));
     Own(111);
     EquipView* page = OpenPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->ShownListCells(), 1);
+    EXPECT_FALSE(page->ModelImage->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
