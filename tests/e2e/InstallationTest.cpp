@@ -28,6 +28,7 @@
 #include "model/ModelHooks.h"
 #include "model/ResultRewardDataModule.h"
 #include "model/ShopBoxDataModule.h"
+#include "screens/ScreenServiceHooks.h"
 #include "services/ServicesInstall.h"
 
 namespace {
@@ -131,6 +132,9 @@ TEST_F(Installation, EveryDoorBetweenLayersThatAnAnsweringLayerExistsForIsInstal
     EXPECT_TRUE(combat.SpawnItemDamage.IsInstalled());
     EXPECT_TRUE(combat.IsOnScreen.IsInstalled());
     EXPECT_TRUE(combat.GetViewEdges.IsInstalled());
+    const ScreenServiceHooks& screens = ScreenServiceHooks::Current();
+    EXPECT_TRUE(screens.IsRewardVideoReady.IsInstalled());
+    EXPECT_TRUE(screens.PlayRewardVideo.IsInstalled());
 }
 
 }  // namespace
