@@ -8,7 +8,10 @@
 #include "combat/MainCameraView.h"
 #include "combat/ObstacleBase.h"
 #include "combat/Player.h"
+#include "combat/PlayerAvatar.h"
 #include "combat/PlayerCtrl.h"
+#include "combat/Role.h"
+#include "combat/RoleBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistration.h"
 #include "game/GameHooks.h"
@@ -38,6 +41,20 @@ void InstallRunControllerDoors() {
     hooks.ClearAllBullet = [] { BulletFacory::Instance().ClearAllBullet(); };
 }
 
+// What the hero asks of parts that answer later: until the live-monster registry and the
+// revive screen install their own, no monster is on the field and no revive can be
+// offered (a first death then ends the run as a declined offer does).
+void InstallHeroDefaults() {
+    CombatHooks& hooks = CombatHooks::Current();
+    hooks.FindNearestEnemy = []() -> BaseAbillityContainer* { return nullptr; };
+    hooks.GetMonsterWeaponInfos = [] { return std::make_shared<WeaponInfoList>(); };
+    hooks.OfferRevive = [] { return false; };
+    ModelHooks::AddPlayerHp() = [](int32_t value) {
+        WithHero([value](Player& hero) { hero.AddPlayerHp(value); });
+    };
+    ModelHooks::PlayAddBloodEffect() = [] { WithHero([](Player& hero) { hero.PlayAddBloodEffect(); }); };
+}
+
 }  // namespace
 
 void InstallCombat() {
@@ -47,11 +64,12 @@ void InstallCombat() {
 
     InstallGameLayer();
     engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
-                          ObstacleBase>();
+                          ObstacleBase, PlayerAvatar, RoleBase, Role>();
     CombatHooks& combat = CombatHooks::Current();
     combat.IsOnScreen = &MainCameraView::IsOnScreen;
     combat.GetViewEdges = &MainCameraView::GetViewEdges;
     InstallRunControllerDoors();
+    InstallHeroDefaults();
     ModelHooks::HeroObject() = []() -> engine::GameObject* {
         Player* hero = Player::Instance();
         return hero != nullptr ? hero->GetGameObject() : nullptr;

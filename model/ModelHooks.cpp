@@ -22,7 +22,19 @@ ModelHooks::EnemySkillFactory& ModelHooks::CreateEnemySkill() {
     return hook;
 }
 
+ModelHooks::HeroHpHook& ModelHooks::AddPlayerHp() {
+    static HeroHpHook hook{"ModelHooks.AddPlayerHp"};
+    return hook;
+}
+
+ModelHooks::HeroEffectHook& ModelHooks::PlayAddBloodEffect() {
+    static HeroEffectHook hook{"ModelHooks.PlayAddBloodEffect"};
+    return hook;
+}
+
 void ModelHooks::Clear() {
+    AddPlayerHp() = nullptr;
+    PlayAddBloodEffect() = nullptr;
     MonsterBloodRation() = nullptr;
     HeroObject() = nullptr;
     CreatePlayerSkill() = nullptr;

@@ -4,6 +4,7 @@
 // (ModelHooks.<door>) and falls back as its line says.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,14 @@ struct ModelHooks {
         const std::string& skillId, const std::shared_ptr<RoleInfo>& role,
         BaseAbillityContainer* selfAbillityContainer, BaseAbillityContainer* targetAbillityContainer)>;
 
+    // A healing pickup's credit reaching the hero (Player.AddPlayerHp: a dead hero is not
+    // healed) and its heal effect. Installed by the combat layer.
+    using HeroHpHook = engine::BoundaryFunction<void(int32_t value)>;
+    using HeroEffectHook = engine::BoundaryFunction<void()>;
+
     static MonsterBloodRationHook& MonsterBloodRation();
+    static HeroHpHook& AddPlayerHp();
+    static HeroEffectHook& PlayAddBloodEffect();
     static HeroObjectHook& HeroObject();
     static PlayerSkillFactory& CreatePlayerSkill();
     static EnemySkillFactory& CreateEnemySkill();

@@ -43,4 +43,10 @@ void InstallCombatDoors() {
     hooks.SpawnItemBlood = &SpawnItemBlood;
     hooks.ShowItemBlood = &ShowItemBlood;
     hooks.SpawnItemDamage = &SpawnItemDamage;
+    hooks.SetItemBloodValue = [](Component* component, float hp, float max) {
+        if (auto* bar = dynamic_cast<UIItemBlood*>(component)) bar->SetValue(hp, max);
+    };
+    hooks.SetItemBloodMaxValue = [](Component* component, float max, bool init) {
+        if (auto* bar = dynamic_cast<UIItemBlood*>(component)) bar->SetMaxValue(max, init);
+    };
 }

@@ -3,6 +3,7 @@
 #include <any>
 #include <filesystem>
 
+#include "combat/CombatHooks.h"
 #include "engine/core/Application.h"
 #include "engine/core/ContentPaths.h"
 #include "engine/core/Log.h"
@@ -130,6 +131,13 @@ void InstallServices(const std::string& persistentFolder, LinkOpening links) {
     SDKManager::SetAdManager(std::make_shared<VostrandAdManagerLink>());
 
     InstallScreenDoors();
+    // The hero reaching the bartender completes the level's quest.
+    CombatHooks::Current().LogQuestCompleted = [](int32_t levelId, const std::string& questName,
+                                                  const std::string& questId) {
+        SDKManager::LogQuest(YEVOPoints::QuestState::Completed, levelId, questName, QuestType::NEW, questId,
+                             0, 0);
+    };
+
     static SdkAnalyticsSink sink;
     Analytics::InstallSink(&sink);
 }

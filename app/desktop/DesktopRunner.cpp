@@ -70,7 +70,7 @@ bool DesktopRunner::Open() {
     return true;
 }
 
-void DesktopRunner::Run(const std::function<void()>& startGame) {
+void DesktopRunner::Run(const std::function<void()>& startGame, const std::function<void()>& afterFrame) {
     Engine& engine = Engine::Get();
     engine.SetClock(std::make_unique<RealClock>());
     Screen::SetResolution(m_options.designWidth, m_options.designHeight);
@@ -97,6 +97,7 @@ void DesktopRunner::Run(const std::function<void()>& startGame) {
             RenderPipeline::RenderFrame(*m_device);
         } else {
             engine.Tick();
+            if (afterFrame) afterFrame();
         }
         m_device->Present();
         WaitForNextFrame();

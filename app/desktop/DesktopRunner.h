@@ -35,8 +35,9 @@ public:
     // Opens the window and its renderer; false after a message when there is no display.
     [[nodiscard]] bool Open();
     // Runs frames until the window closes or the game quits. `startGame` runs once, after
-    // the engine's systems are in place and before the first frame.
-    void Run(const std::function<void()>& startGame);
+    // the engine's systems are in place and before the first frame; `afterFrame` after
+    // every frame.
+    void Run(const std::function<void()>& startGame, const std::function<void()>& afterFrame = {});
 
 private:
     void HandleEvent(const SDL_Event& event);

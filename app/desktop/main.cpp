@@ -1,6 +1,7 @@
 // Entry point of the desktop game. Without a display it says so and hands over to the
 // headless runner built beside it, with the same arguments.
 #include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/desktop/DesktopRunner.h"
+#include "app/install/StartLevel.h"
 #include "engine/core/Application.h"
 #include "app/install/InstallGame.h"
 #include "engine/core/Log.h"
@@ -50,12 +52,40 @@ void StartGame() {
     engine::SceneManager::LoadScene(0);
 }
 
+constexpr const char* kUsage =
+    "usage: volley_knight [--start-level N]\n"
+    "  --start-level N: once the main menu shows, start level N of the current theme's first\n"
+    "                   chapter as its start button would\n";
+
+// The desktop's one option; 0 without it, -1 after a message for anything else.
+int ParseDesktopStartLevel(int argc, char** argv) {
+    int level = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--") continue;  // what a wrapper script may put before the game's options
+        if (arg == "--start-level" && i + 1 < argc) {
+            if (const std::optional<int> parsed = ParseStartLevel(argv[++i])) {
+                level = *parsed;
+                continue;
+            }
+        }
+        std::fprintf(stderr, "volley_knight: %s is not understood\n%s", arg.c_str(), kUsage);
+        return -1;
+    }
+    return level;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int startLevel = ParseDesktopStartLevel(argc, argv);
+    if (startLevel < 0) return 2;
     InstallGame();
     DesktopRunner runner;
     if (!runner.Open()) return RunHeadlessInstead(argc, argv);
-    runner.Run(StartGame);
+    StartLevel start(startLevel);
+    runner.Run(StartGame, [&start, startLevel] {
+        if (startLevel > 0) start.Step();
+    });
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/install/StartLevel.h"
 #include "game/GameState.h"
 
 namespace {
@@ -55,8 +56,10 @@ const char* HeadlessUsage() {
     return "usage: volley_knight_headless [--frames N] [--seed S] [--screen WxH] [--prefs DIR]\n"
            "                              [--scene NAME] [--stop-at-scene NAME] [--log] [--quiet]\n"
            "                              [--screenshot-every N] [--screenshot-at F,F,...] [--out DIR]\n"
-           "                              [--input FILE] [--stop-at-state STATE]\n"
-           "  STATE: Loading, PrepareGame, Game, End or ReviveGame\n";
+           "                              [--input FILE] [--stop-at-state STATE] [--start-level N]\n"
+           "  STATE: Loading, PrepareGame, Game, End or ReviveGame\n"
+           "  --start-level N: once the main menu shows, start level N of the current theme's first\n"
+           "                   chapter as its start button would\n";
 }
 
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
@@ -73,7 +76,9 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             return true;
         };
         std::string_view text;
-        if (arg == "--log") {
+        if (arg == "--") {
+            continue;  // what a wrapper script may put before the game's options
+        } else if (arg == "--log") {
             options.forceLog = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
@@ -130,6 +135,14 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
                 return std::nullopt;
             }
             options.stopAtState = std::string(text);
+        } else if (arg == "--start-level") {
+            if (!value(text)) return std::nullopt;
+            const std::optional<int> level = ParseStartLevel(text);
+            if (!level) {
+                error = "--start-level takes a level number from 1";
+                return std::nullopt;
+            }
+            options.startLevel = *level;
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;

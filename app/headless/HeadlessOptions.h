@@ -26,6 +26,7 @@ struct HeadlessOptions {
     bool quiet = false;                            // no log on stderr (the summary still prints)
     std::string inputFile;    // an input timeline (InputScript JSON) played from the first frame
     std::string stopAtState;  // stop after the first frame the run controller is in this state
+    int startLevel = 0;       // > 0: start a run at this level as soon as the main menu shows
 };
 
 // True when a screenshot is due after frame `frame` (counted from 1).

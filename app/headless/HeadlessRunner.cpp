@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/install/InstallGame.h"
+#include "app/install/StartLevel.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -83,10 +84,12 @@ HeadlessSummary RunHeadless(const HeadlessOptions& options) {
         }
     }
     if (summary.started) {
+        StartLevel startLevel(options.startLevel);
         for (int frame = 0; frame < options.frames && !Application::IsQuitRequested(); ++frame) {
             // An ad in front stands in for the game; nothing taps it closed here.
             if (!platform::ads::StepAdInFront(1.0 / 60.0)) engine.Tick();
             ++summary.frames;
+            if (options.startLevel > 0) startLevel.Step();
             summary.peakObjects = std::max(summary.peakObjects, engine.ObjectCount());
             if (IsScreenshotFrame(options, summary.frames)) {
                 // The same frame the window shows, drawn offscreen only when asked for.
