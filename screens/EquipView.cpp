@@ -73,7 +73,14 @@ void EquipView::FindModel() {
         if (RawImage* image = ModelImage.Get()) image->GetGameObject()->SetActive(false);
         return;
     }
-    RoleModel = child->GetGameObject();
+    RoleModel = child->GetGameObject()->GetComponent<Role>();
+    if (Role* model = RoleModel.Get()) {
+        model->SetIsUIRole();
+    } else {
+        Log::Warning("EquipView: \"{}\" carries no hero model (Role); the page shows no worn parts",
+                     kModelChild);
+    }
+    m_modelObject = child->GetGameObject();
     ShowModelThroughTexture(*camera);
 }
 
@@ -125,7 +132,7 @@ void EquipView::HideRole3D(bool isShow) {
     GameObject* cameraObject = camera->GetGameObject();
     const bool shown = cameraObject->IsActiveSelf() && camera->IsEnabled();
     if (shown == isShow) return;
-    if (GameObject* model = RoleModel.Get()) model->SetActive(isShow);
+    if (GameObject* model = m_modelObject.Get()) model->SetActive(isShow);
     cameraObject->SetActive(isShow);
     camera->SetEnabled(isShow);
 }
@@ -186,16 +193,19 @@ void EquipView::UpdatePlayerEquip() {
 }
 
 void EquipView::UpdatePlayerEquipByType(EQUIP_TYPE slot, bool playAnim) {
-    (void)playAnim;  // the model's put-on feedback, once the page has a model to dress
     const auto& manager = DataManager::Instance().EquipManager;
     if (manager == nullptr) return;
     const auto item = manager->GetPlayerEquip(slot);
     auto found = _palyerEquipItemUIDict.find(slot);
     EquipItemUI* cell = found != _palyerEquipItemUIDict.end() ? found->second.Get() : nullptr;
+    Role* model = RoleModel.Get();
     if (item == nullptr) {
+        if (model != nullptr) model->PutonEquip(slot, "", playAnim);
         if (cell != nullptr) cell->GetGameObject()->SetActive(false);
         return;
     }
+    if (model != nullptr)
+        model->PutonEquip(slot, item->BasicCfgData != nullptr ? item->BasicCfgData->modelName : "", playAnim);
     if (cell == nullptr) {
         const auto index = static_cast<size_t>(slot) - 1;
         Transform* parent = index < GroupPlayerEquipArr.size() ? GroupPlayerEquipArr[index].Get() : nullptr;

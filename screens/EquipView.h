@@ -20,6 +20,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "combat/Role.h"
 #include "model/EquipInfoVO.h"
 #include "screens/EquipItemUI.h"
 #include "screens/NameContract.h"
@@ -43,7 +44,7 @@ public:
     std::vector<engine::Handle<engine::Transform>> GroupPlayerEquipArr;  // entry slot - 1
     engine::Handle<engine::ScrollRect> ScrollRectUI;
     engine::Handle<EquipItemUI> EquipItemUIPrefab;
-    engine::Handle<engine::GameObject> RoleModel;  // the model child, when the scene has it
+    engine::Handle<Role> RoleModel;  // the hero model on the model camera's child, when the scene has it
     // Draws what the model camera renders into its texture: a camera of its own would draw
     // under the menu's overlay canvas.
     engine::Handle<engine::RawImage> ModelImage;
@@ -79,6 +80,7 @@ private:
     void FindModel();
     void ShowModelThroughTexture(engine::Camera& camera);
     std::vector<std::shared_ptr<EquipInfoVO>> m_sorted;  // reused by every list refresh
+    engine::Handle<engine::GameObject> m_modelObject;    // the model camera's child
 };
 
 ENGINE_COMPONENT(EquipView, engine::Behaviour, TxtProps, BtnHat, BtnClothes, BtnWeapon, BtnShoes, BtnSort,

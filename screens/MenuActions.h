@@ -6,6 +6,10 @@ namespace MenuActions {
 
 // Opens the boss notice of the current theme and closes the main menu.
 void OpenNotice();
+// Starts the current theme's first boss chapter, as choosing the notice's first boss does,
+// and closes the main menu (the runners' --start-level). Nothing when the theme has no
+// chapter (logged).
+void StartCurrentTheme();
 // Opens the theme list.
 void OpenThemeList();
 

@@ -231,10 +231,15 @@ TEST_F(EquipmentPageTest, TheModelCameraDrawsIntoThePagesImageOnlyWhileThePageIs
     EXPECT_FALSE(camera->IsEnabled());
     ASSERT_EQ(OpenPage(), page);
     EXPECT_TRUE(camera->IsEnabled());
-    EXPECT_TRUE(page->RoleModel->IsActiveSelf());
+    EXPECT_TRUE(page->RoleModel->GetGameObject()->IsActiveSelf());
+    // The model wears what the slots show, and follows a change.
+    EXPECT_EQ(page->RoleModel->_avatarNameDict[EQUIP_TYPE::WEAPON],
+              Role::GetDefaultAvatarName(EQUIP_TYPE::WEAPON));
+    Items().PutOnEquip(Own(113)->Id);
+    EXPECT_EQ(page->RoleModel->_avatarNameDict[EQUIP_TYPE::WEAPON], "blaster_L;blaster_R");
     ASSERT_TRUE(ui.Tap(UITYPE::MainView, "Button_1"));
     EXPECT_FALSE(camera->IsEnabled());
-    EXPECT_FALSE(page->RoleModel->IsActiveSelf());
+    EXPECT_FALSE(page->RoleModel->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(EquipmentPageTest, ASceneWithoutTheModelChildSaysSoAndThePageWorksWithoutAModel) {
