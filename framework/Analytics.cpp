@@ -43,6 +43,10 @@ void Analytics::LogQuest(AnalyticsEvent::QuestState state, int questIndex, std::
     Keep(std::move(event));
 }
 
+void Analytics::LogClickYEVO(std::string_view clickName) {
+    Keep({AnalyticsEvent::Kind::ScreenClick, std::string(clickName), {}, {}});
+}
+
 void Analytics::InstallSink(AnalyticsSink* sink) {
     s_sink = sink;
     if (s_sink == nullptr) return;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/EffectPool.h"
+#include "framework/UIManager.h"
 #include "screens/CanvasPoint.h"
 #include "screens/UIItemBlood.h"
 #include "screens/TweenPosition.h"
@@ -78,6 +79,8 @@ void InstallCombatDoors() {
     hooks.SetItemBloodValue = [](Component* component, float hp, float max) {
         if (auto* bar = dynamic_cast<UIItemBlood*>(component)) bar->SetValue(hp, max);
     };
+    // The hero's first death in a run: the revive offer, which raises ReviveGame or End.
+    hooks.OfferRevive = [] { return UIManager::Instance().OpenUI(UITYPE::ReviveView) != nullptr; };
     hooks.SetItemBloodMaxValue = [](Component* component, float max, bool init) {
         if (auto* bar = dynamic_cast<UIItemBlood*>(component)) bar->SetMaxValue(max, init);
     };

@@ -221,7 +221,7 @@ StartView* MainView::Card(int page) const {
 // ---- Buttons and tabs --------------------------------------------------------------------------
 
 void MainView::StartButtonHandler() {
-    MenuActions::StartCurrentTheme();
+    MenuActions::OpenNotice();
 }
 
 void MainView::OnClickStrengthButton() {}

@@ -9,16 +9,20 @@
 #include "game/GameState.h"
 #include "game/MapLevelDataModule.h"
 
-using namespace engine;
-
 namespace MenuActions {
+
+void OpenNotice() {
+    UIManager& views = UIManager::Instance();
+    views.OpenUI(UITYPE::NoticeView);
+    views.CloseUI(UITYPE::MainView);
+}
 
 void StartCurrentTheme() {
     const auto* catalogue = DataManager::Instance().GetDataModule<MapLevelDataModule>();
     const auto* chapters =
         catalogue != nullptr ? catalogue->getNoticeDataByThemeId(GameCtrl::CurrentTheme()) : nullptr;
     if (chapters == nullptr || chapters->Empty()) {
-        Log::Error("MainView: theme {} has no boss chapter to start", GameCtrl::CurrentTheme());
+        engine::Log::Error("MainView: theme {} has no boss chapter to start", GameCtrl::CurrentTheme());
         return;
     }
     GameCtrl::curBoosId = chapters->begin()->first;

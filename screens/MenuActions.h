@@ -4,9 +4,11 @@
 
 namespace MenuActions {
 
-// Starts the current theme's first boss chapter at its first level, as choosing the first
-// boss of the notice does, and closes the main menu. Nothing when the theme has no chapter
-// (logged).
+// Opens the boss notice of the current theme and closes the main menu.
+void OpenNotice();
+// Starts the current theme's first boss chapter, as choosing the notice's first boss does,
+// and closes the main menu (the runners' --start-level). Nothing when the theme has no
+// chapter (logged).
 void StartCurrentTheme();
 // Opens the theme list.
 void OpenThemeList();

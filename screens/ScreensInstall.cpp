@@ -6,8 +6,11 @@
 #include "game/GameHooks.h"
 #include "screens/ChooseSkillItem.h"
 #include "screens/ChooseSkillUIView.h"
+#include "screens/ChooseThemeView.h"
 #include "screens/CombatDoors.h"
 #include "screens/DropGoodsEffectUI.h"
+#include "screens/EquipDetailView.h"
+#include "screens/EquipItemUI.h"
 #include "screens/GameView.h"
 #include "screens/PauseView.h"
 #include "screens/TipsUI.h"
@@ -16,8 +19,12 @@
 #include "screens/MainStartView.h"
 #include "screens/MainUIScrollRectInsideCtrl.h"
 #include "screens/MainView.h"
+#include "screens/NoticeView.h"
+#include "screens/ResultView.h"
+#include "screens/ReviveView.h"
 #include "screens/ScrollRectBase.h"
 #include "screens/ShopView.h"
+#include "screens/StageList.h"
 #include "screens/StartView.h"
 #include "screens/ThemeFace.h"
 #include "screens/UIItemBlood.h"
@@ -72,9 +79,11 @@ void InstallScreens() {
     TypeRegistry::RegisterComponent<MainStartView, ThemeFace>("MainStartView",
                                                               [](TypeBuilder<MainStartView>&) {});
     TypeRegistry::RegisterComponent<ShopView, engine::Behaviour>("ShopView", [](TypeBuilder<ShopView>&) {});
-    TypeRegistry::RegisterComponent<EquipView, engine::Behaviour>("EquipView",
-                                                                  [](TypeBuilder<EquipView>&) {});
-    engine::RegisterTypes<UIItemBlood, UIItemDamage>();
+    TypeRegistry::RegisterComponent<ScrollIntStageListCtrl, ScrollRectBase>(
+        "ScrollIntStageListCtrl", [](TypeBuilder<ScrollIntStageListCtrl>&) {});
+    engine::RegisterTypes<UIItemBlood, UIItemDamage, EquipItemUI, EquipView, EquipDetailView, NoticeItem,
+                          NoticeView, StageListSkillsCtrl, StageListOneCtrl, StageListUICtrl, ChooseThemeView,
+                          ReviveView, ResultView>();
     engine::RegisterTypes<UITweener, TweenPosition, TweenRotation, TweenScale, TweenOpen, TweenLoop,
                           TweenDelay>();
     engine::RegisterTypes<GameView, DropGoodsEffectUI, PauseView, TipsUI, ChooseSkillUIView,

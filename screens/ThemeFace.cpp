@@ -39,7 +39,7 @@ bool ThemeFace::ShowTheme(int themeId, const char* who) {
 }
 
 void ThemeFace::OnClickStartBtn() {
-    MenuActions::StartCurrentTheme();
+    MenuActions::OpenNotice();
 }
 
 void ThemeFace::OnClickThemeBtn() {

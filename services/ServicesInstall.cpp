@@ -17,6 +17,7 @@
 #include "promo/util/DownLoad.h"
 #include "promo/util/DownLoadManager.h"
 #include "promo/util/Loom.h"
+#include "screens/ScreenServiceHooks.h"
 #include "services/MediationSDK.h"
 #include "services/RewardVideoMonoObject.h"
 #include "services/SDKManager.h"
@@ -63,6 +64,10 @@ public:
                                  0);
             return;
         }
+        if (event.kind == AnalyticsEvent::Kind::ScreenClick) {
+            SDKManager::LogClickYEVO(event.name);
+            return;
+        }
         const int* number = std::any_cast<int>(&event.value);
         if (number == nullptr) {
             engine::Log::Error("Analytics: the click {} carries a value that is not an integer; not logged",
@@ -72,6 +77,32 @@ public:
         SDKManager::LogClick(event.name, event.key, *number);
     }
 };
+
+// The screens' video buttons: readiness asked with logging on for the default trigger, the
+// video shown for the screen's own trigger. The close listener the show has just set is
+// chained so the screen hears a video that ended without paying; a video that cannot be
+// shown ends unpaid at once.
+void InstallScreenDoors() {
+    ScreenServiceHooks& hooks = ScreenServiceHooks::Current();
+    hooks.IsRewardVideoReady = [] {
+        return SDKManager::Instance().IsRewardAdReady(true, YEVOPoints::ADTrigger::Defalut);
+    };
+    hooks.PlayRewardVideo = [](std::function<void()> paid, std::function<void()> endedUnpaid,
+                               RewardVideoFor what) {
+        if (!SDKManager::Instance().IsRewardAdReady(false, YEVOPoints::ADTrigger::Defalut)) {
+            if (endedUnpaid) endedUnpaid();
+            return;
+        }
+        const auto trigger = what == RewardVideoFor::Revive ? YEVOPoints::ADTrigger::Resurrection
+                                                            : YEVOPoints::ADTrigger::Score;
+        RewardVideoMonoObject::PlayVideo(std::move(paid), trigger);
+        ADAction& video = VostrandAdManager::adVideo.Get();
+        video.onClose = [close = video.onClose, ended = std::move(endedUnpaid)] {
+            if (close) close();
+            if (ended) ended();
+        };
+    };
+}
 
 }  // namespace
 
@@ -98,6 +129,7 @@ void InstallServices(const std::string& persistentFolder, LinkOpening links) {
     platform::ads::InstallMediationSdk(std::make_shared<platform::ads::HouseAdSdk>(std::move(houseAds)));
     SDKManager::SetAdManager(std::make_shared<VostrandAdManagerLink>());
 
+    InstallScreenDoors();
     // The hero reaching the bartender completes the level's quest.
     CombatHooks::Current().LogQuestCompleted = [](int32_t levelId, const std::string& questName,
                                                   const std::string& questId) {

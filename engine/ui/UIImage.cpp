@@ -58,6 +58,9 @@ void UIImage::OnEnable() {
 }
 
 void UIImage::SetSprite(std::shared_ptr<Sprite> sprite) {
+    // A sprite set in code replaces the template's: enabling the image later must not load
+    // the template's path over it (an image copied from a template that was never enabled).
+    m_loadedPath = spritePath.path;
     const bool sizeChanged =
         (m_sprite ? m_sprite->GetSize() : Vector2()) != (sprite ? sprite->GetSize() : Vector2());
     m_sprite = std::move(sprite);

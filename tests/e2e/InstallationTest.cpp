@@ -28,6 +28,7 @@
 #include "model/ModelHooks.h"
 #include "model/ResultRewardDataModule.h"
 #include "model/ShopBoxDataModule.h"
+#include "screens/ScreenServiceHooks.h"
 #include "services/ServicesInstall.h"
 
 namespace {
@@ -151,6 +152,9 @@ TEST_F(Installation, EveryDoorBetweenLayersThatAnAnsweringLayerExistsForIsInstal
     EXPECT_TRUE(ModelHooks::MonsterBloodRation().IsInstalled());
     EXPECT_TRUE(ModelHooks::AddPlayerHp().IsInstalled());
     EXPECT_TRUE(ModelHooks::PlayAddBloodEffect().IsInstalled());
+    const ScreenServiceHooks& screens = ScreenServiceHooks::Current();
+    EXPECT_TRUE(screens.IsRewardVideoReady.IsInstalled());
+    EXPECT_TRUE(screens.PlayRewardVideo.IsInstalled());
 }
 
 }  // namespace

@@ -58,19 +58,21 @@ TEST_F(StartupRun, AColdStartReachesTheMainMenuWithoutAnErrorLine) {
     EXPECT_NE(UIManager::Instance().GetOpenUI(UITYPE::MainView), nullptr);
 }
 
-TEST_F(StartupRun, AnInputFileTapsStartAndTheRunStopsOnceTheGameStateIsReached) {
+TEST_F(StartupRun, AnInputFileTapsStartAndTheFirstBossAndTheRunStopsOnceTheGameStateIsReached) {
     // The stepped clock makes the frame the menu is up at the same every run; the start
-    // button's centre is (540, 320) on the design screen.
+    // button's centre is (540, 320) on the design screen, and the notice it opens has its
+    // first boss's button at (670, 1405).
     const std::filesystem::path input = m_prefs / "input.json";
     std::filesystem::create_directories(m_prefs);
-    std::ofstream(input) << R"({"actions": [{"frame": 300, "action": "tap", "x": 540, "y": 320}]})";
+    std::ofstream(input) << R"({"actions": [{"frame": 300, "action": "tap", "x": 540, "y": 320},
+                                          {"frame": 310, "action": "tap", "x": 670, "y": 1405}]})";
     HeadlessOptions options = Options(900);
     options.inputFile = input.string();
     options.stopAtState = "Game";
     const HeadlessSummary summary = RunHeadless(options);
     EXPECT_EQ(summary.gameState, "Game");
-    EXPECT_GT(summary.frames, 300);
-    EXPECT_LT(summary.frames, 310);
+    EXPECT_GT(summary.frames, 310);
+    EXPECT_LT(summary.frames, 320);
 }
 
 TEST_F(StartupRun, AMissingInputFileIsRefusedBeforeAnyFrameRuns) {

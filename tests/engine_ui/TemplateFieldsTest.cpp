@@ -114,5 +114,16 @@ TEST_F(TemplateFieldsTest, ClonedTreeKeepsPlacementSpritesAndTexts) {
     EXPECT_EQ(RectTransform::Cast(cloneName)->GetAnchoredPosition(), Vector2(0, -150));
 }
 
+TEST_F(TemplateFieldsTest, ASpriteSetInCodeBeforeTheFirstEnableIsNotReplacedByTheTemplatesPath) {
+    RectTransform* cell = MakeRect(canvas->GetTransform(), "Cell", Vector2(), Vector2(100, 100));
+    cell->GetGameObject()->SetActive(false);
+    auto* image = cell->GetGameObject()->AddComponent<UIImage>();
+    image->spritePath.path = "Textures/ui/button";
+    const auto shown = std::make_shared<Sprite>(Texture::Create(engine::Image(8, 8)), "icon");
+    image->SetSprite(shown);
+    cell->GetGameObject()->SetActive(true);
+    EXPECT_EQ(image->GetSprite(), shown);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "screens/ChooseThemeView.h"
 #include "screens/EquipView.h"
 #include "screens/GameView.h"
 #include "screens/PauseView.h"
@@ -14,6 +15,9 @@
 #include "screens/MainStartView.h"
 #include "screens/MainView.h"
 #include "screens/NameContract.h"
+#include "screens/NoticeView.h"
+#include "screens/ResultView.h"
+#include "screens/ReviveView.h"
 #include "screens/ShopView.h"
 #include "screens/StartView.h"
 #include "tests/support/GameSession.h"
@@ -38,6 +42,11 @@ const ScreenTemplate kScreens[] = {
     {"Prefabs/UI/PauseView", PauseView::kNames, "PauseView"},
     {"Prefabs/UI/TipsUI", TipsUI::kNames, "TipsUI"},
     {"Prefabs/UI/ChooseSkillUIView", {}, "ChooseSkillUIView"},
+    {"Prefabs/UI/NoticeView", NoticeView::kNames, "NoticeView"},
+    {"Prefabs/UI/Notice_BossItem", NoticeItem::kNames, "NoticeItem"},
+    {"Prefabs/UI/ChooseThemeView", ChooseThemeView::kNames, "ChooseThemeView"},
+    {"Prefabs/UI/ReviveView", ReviveView::kNames, "ReviveView"},
+    {"Prefabs/UI/ResultView", ResultView::kNames, "ResultView"},
 };
 
 TEST(NameContract, EveryScreenTemplateHoldsWhatItsScreenLooksUp) {

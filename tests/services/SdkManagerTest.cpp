@@ -162,6 +162,21 @@ TEST_F(SdkManagerTest, TheGamesAnalyticsPointsReachTheSdk) {
     EXPECT_TRUE(m_log.Contains(engine::LogLevel::Error, "EquipmentLevel"));
 }
 
+TEST_F(SdkManagerTest, TheScreensOpenClicksAndLevelOutcomesReachTheSdk) {
+    Analytics::LogClickYEVO("ChooseLevel");
+    EXPECT_EQ(Only(SdkCalls(), "logClick"), std::vector<std::string>{R"(logClick("ChooseLevel"))"});
+    platform::HostCallRecorder::Clear();
+    Analytics::LogQuest(AnalyticsEvent::QuestState::Completed, 7, "Level");
+    Analytics::LogQuest(AnalyticsEvent::QuestState::Failed, 8, "Level");
+    const auto completed = Only(SdkCalls(), "logQuestCompleted");
+    const auto failed = Only(SdkCalls(), "logQuestFailed");
+    ASSERT_EQ(completed.size(), 1u);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_TRUE(completed[0].starts_with("logQuestCompleted(7")) << completed[0];
+    EXPECT_TRUE(failed[0].starts_with("logQuestFailed(8")) << failed[0];
+    EXPECT_NE(completed[0].find("\"Level\""), std::string::npos) << completed[0];
+}
+
 TEST_F(SdkManagerTest, ABridgeFailureIsLoggedAndTheOtherEventsStillGo) {
     HostScript::Throw(std::string(VostrandUmbrixSDKCore::SdkClassName), "logClick",
                       "java.lang.RuntimeException", "down");

@@ -40,7 +40,15 @@ GameObject* UiDriver::Find(UITYPE view, std::string_view name) const {
 
 bool UiDriver::CentreOf(UITYPE view, std::string_view name, Vector2& centre) const {
     GameObject* widget = Find(view, name);
-    if (widget == nullptr) return false;
+    return widget != nullptr && CentreOf(widget, centre);
+}
+
+bool UiDriver::CentreOf(GameObject* widget, Vector2& centre) const {
+    if (widget == nullptr) {
+        ADD_FAILURE() << "no widget to find";
+        return false;
+    }
+    const std::string name = widget->GetName();
     if (!widget->IsActiveInHierarchy()) {
         ADD_FAILURE() << "\"" << name << "\" is not active";
         return false;
@@ -67,8 +75,13 @@ bool UiDriver::CentreOf(UITYPE view, std::string_view name, Vector2& centre) con
 }
 
 bool UiDriver::Tap(UITYPE view, std::string_view name) const {
+    GameObject* widget = Find(view, name);
+    return widget != nullptr && Tap(widget);
+}
+
+bool UiDriver::Tap(GameObject* widget) const {
     Vector2 centre;
-    if (!CentreOf(view, name, centre)) return false;
+    if (!CentreOf(widget, centre)) return false;
     InputFeed::PointerDown(kPointer, centre.x, centre.y);
     Frames(1);
     InputFeed::PointerUp(kPointer, centre.x, centre.y);

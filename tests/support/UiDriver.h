@@ -26,8 +26,11 @@ public:
     // Its centre in screen pixels once it is active and interactable; false (with a
     // failure) otherwise.
     bool CentreOf(UITYPE view, std::string_view name, engine::Vector2& centre) const;
+    // The same for a widget already in hand (one of several of the same name).
+    bool CentreOf(engine::GameObject* widget, engine::Vector2& centre) const;
     // Down on the widget's centre, a frame, up, a frame.
     bool Tap(UITYPE view, std::string_view name) const;
+    bool Tap(engine::GameObject* widget) const;
     // Down on the widget's centre, moved by `offset` pixels over `frames` frames, up, a frame.
     bool Drag(UITYPE view, std::string_view name, engine::Vector2 offset, int frames) const;
     // Runs frames until the view is open; false (with a failure) after `maxFrames`.
