@@ -54,7 +54,7 @@ void SplashCanvasController::OnEnable() {
             rect->SetAnchoredPosition({0.0f, static_cast<float>(margin)});
         }
     }
-    StartCoroutine(SplashHelper::C_Countdown(timer, &SplashHelper::_stayTime.Get(), [this] { Close(); }));
+    StartCoroutine(SplashHelper::C_Countdown(timer, &SplashHelper::_stayTime.Get(), SplashHelper::Label.Get(), [this] { Close(); }));
     try {
         SplashHelper::Show();
     } catch (const std::exception& error) {

@@ -64,7 +64,7 @@ engine::Coroutine SplashHelper::C_LoadImage(engine::Handle<engine::RawImage> ima
 }
 
 engine::Coroutine SplashHelper::C_Countdown(engine::Handle<engine::Text> text, int* stayTime,
-                                            std::function<void()> onOver) {
+                                            std::optional<std::string> label, std::function<void()> onOver) {
     auto over = std::make_shared<std::function<void()>>(std::move(onOver));
     auto endOnce = [over] {
         if (!*over) return;
@@ -74,9 +74,8 @@ engine::Coroutine SplashHelper::C_Countdown(engine::Handle<engine::Text> text, i
     };
     engine::Button* skip = text ? text->GetComponentInParent<engine::Button>() : nullptr;
     if (skip != nullptr) {
-        skip->onClick.AddListener([endOnce] {
-            ClickHelper::LogEvent(std::string(ClickHelper::_30004), {}, SplashDecision::GetPackageName(),
-                                  Label.Get());
+        skip->onClick.AddListener([endOnce, label] {
+            ClickHelper::LogEvent(std::string(ClickHelper::_30004), {}, SplashDecision::GetPackageName(), label);
             endOnce();
         });
     }

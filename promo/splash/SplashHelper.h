@@ -49,7 +49,7 @@ public:
     // Counts `*stayTime` down on `text`, one second of game time a step; the button that
     // holds the text skips (logging the skip). `onOver` runs once, when "0" shows or on a skip.
     static engine::Coroutine C_Countdown(engine::Handle<engine::Text> text, int* stayTime,
-                                         std::function<void()> onOver);
+                                         std::optional<std::string> label, std::function<void()> onOver);
     // The picture tap: false when there is no link (nothing was opened).
     static bool OnClick(const std::optional<std::string>& label);
     static bool OnClick() { return OnClick(Label.Get()); }

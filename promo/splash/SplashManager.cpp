@@ -87,7 +87,7 @@ void SplashManager::Start() {
     if (sponsoredText) sponsoredText->SetText(std::string(engine::Application::ProductName()) + " Family");
     ClickHelper::LogEvent(std::string(ClickHelper::_30002), {}, SplashDecision::GetPackageName(), Label.Get());
     LoadMainScene();
-    StartCoroutine(SplashHelper::C_Countdown(countdownText, &_stayTime, [this] { EndSplash(); }));
+    StartCoroutine(SplashHelper::C_Countdown(countdownText, &_stayTime, Label.Get(), [this] { EndSplash(); }));
     SplashDecision::CountShow();
 }
 
