@@ -56,7 +56,11 @@ void NativeVideoController::Update() {
     if (!m_preparing || m_player->FramesShown() == 0) return;
     m_preparing = false;
     ShowVideo(true);
-    if (engine::RawImage* canvas = videoCanvas.Get()) canvas->texture = m_player->GetTexture();
+    if (engine::RawImage* canvas = videoCanvas.Get()) {
+        canvas->texture = m_player->GetTexture();
+        // The decoder's rows run from the top; the UI's texture rows from the bottom.
+        canvas->uvRect = engine::Rect(0.0f, 1.0f, 1.0f, -1.0f);
+    }
     fromLastShowCount = 0;
 }
 

@@ -92,7 +92,11 @@ void CardPlayback::Update(double now, bool stopped) {
     }
     if (engine::GameObject* content = m_content.Get()) {
         content->SetActive(true);
-        if (auto* image = content->GetComponent<engine::RawImage>()) image->texture = m_player->GetTexture();
+        if (auto* image = content->GetComponent<engine::RawImage>()) {
+            image->texture = m_player->GetTexture();
+            // The decoder's rows run from the top; the UI's texture rows from the bottom.
+            image->uvRect = engine::Rect(0.0f, 1.0f, 1.0f, -1.0f);
+        }
     }
 }
 
