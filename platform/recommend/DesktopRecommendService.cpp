@@ -11,7 +11,8 @@
 
 namespace platform {
 
-DesktopRecommendService::DesktopRecommendService(std::filesystem::path answerFile) : m_file(std::move(answerFile)) {}
+DesktopRecommendService::DesktopRecommendService(std::filesystem::path answerFile)
+    : m_file(std::move(answerFile)) {}
 
 DesktopRecommendService::~DesktopRecommendService() {
     {
@@ -50,7 +51,8 @@ bool DesktopRecommendService::ReadAnswer() {
     Answer answer;
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (!text.empty() && (parsed.is_discarded() || !parsed.is_object())) {
-        engine::Log::Warning("Recommendation service: {} is not a JSON object; the service is off", m_file.string());
+        engine::Log::Warning("Recommendation service: {} is not a JSON object; the service is off",
+                             m_file.string());
     } else if (parsed.is_object()) {
         answer.enable = parsed.value("enable", 0);
         answer.interval = parsed.value("interval", 0);
@@ -68,7 +70,8 @@ void DesktopRecommendService::Run() {
     for (;;) {
         {
             std::unique_lock lock(m_lock);
-            m_wake.wait_for(lock, std::chrono::milliseconds(kPollMilliseconds), [this] { return m_quit || m_poked; });
+            m_wake.wait_for(lock, std::chrono::milliseconds(kPollMilliseconds),
+                            [this] { return m_quit || m_poked; });
             if (m_quit) return;
             m_poked = false;
         }
@@ -86,7 +89,8 @@ void DesktopRecommendService::Run() {
             listener->Call("getTovixinfoState", args);
             ++m_callbacks;
         } catch (const std::exception& error) {
-            engine::Log::Warning("Recommendation service: the listener refused the callback: {}", error.what());
+            engine::Log::Warning("Recommendation service: the listener refused the callback: {}",
+                                 error.what());
         }
     }
 }
@@ -115,9 +119,11 @@ HostValue DesktopRecommendService::CallStatic(std::string_view method, std::span
 }
 
 void InstallRecommendService(const std::string& persistentFolder) {
-    const std::filesystem::path file =
-        persistentFolder.empty() ? std::filesystem::path() : std::filesystem::path(persistentFolder) / DesktopRecommendService::kAnswerFile;
-    HostBridge::RegisterClass(std::string(kRecommendServiceClass), std::make_shared<DesktopRecommendService>(file));
+    const std::filesystem::path file = persistentFolder.empty() ? std::filesystem::path()
+                                                                : std::filesystem::path(persistentFolder) /
+                                                                      DesktopRecommendService::kAnswerFile;
+    HostBridge::RegisterClass(std::string(kRecommendServiceClass),
+                              std::make_shared<DesktopRecommendService>(file));
 }
 
 }  // namespace platform

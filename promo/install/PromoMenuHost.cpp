@@ -55,7 +55,8 @@ void PromoMenuHost::Attach(MainView& view) {
     if (!m_videoCanvas) m_videoCanvas = engine::Handle<engine::GameObject>(AddPiece(kVideoCanvas, root));
     if (!m_nativeVideo) m_nativeVideo = engine::Handle<engine::GameObject>(AddPiece(kNativeVideo, root));
     if (!m_rateButton && Orbivo::CloudHelper::GetBool(kRateButtonKey, false) && view.m_StartView) {
-        m_rateButton = engine::Handle<engine::GameObject>(AddPiece(kRateButton, view.m_StartView->GetTransform()));
+        m_rateButton =
+            engine::Handle<engine::GameObject>(AddPiece(kRateButton, view.m_StartView->GetTransform()));
         if (engine::GameObject* button = m_rateButton.Get()) {
             if (auto* tap = button->GetComponent<engine::Button>()) {
                 tap->onClick.AddListener([] { RatePanelController::ShowPanel(); });

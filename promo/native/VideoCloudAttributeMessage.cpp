@@ -144,7 +144,8 @@ void VideoCloudAttributeMessage::RefreshMessage() {
             continue;
         }
         if (!IsDottedPackage(package)) {
-            engine::Log::Warning("Native video: the package '{}' is not a dotted name; its video is skipped", package);
+            engine::Log::Warning("Native video: the package '{}' is not a dotted name; its video is skipped",
+                                 package);
             _videosUrl.Remove(md5);
             continue;
         }
@@ -185,7 +186,8 @@ void VideoCloudAttributeMessage::LoadVideo(const std::string& name, const std::s
     task.FilePath = path;
     task.Url = url;
     task.Md5 = name;
-    task.OnDownloadComplete = [this, alive = std::weak_ptr<bool>(m_alive), name, path](DownLoad::DownloadTask&) {
+    task.OnDownloadComplete = [this, alive = std::weak_ptr<bool>(m_alive), name,
+                               path](DownLoad::DownloadTask&) {
         if (alive.expired()) return;
         if (Infos.Contains(name) && m_verified.Matches(path, name)) VideoPath.Add(name, path);
     };

@@ -74,7 +74,8 @@ std::string FeedbackParamUtil::GetOsDescription() {
     return system.name + " " + system.release;
 }
 
-std::string FeedbackParamUtil::getSpecifiedParam(bool needEncode, int uiVersion, std::span<const ParamKey> keys) {
+std::string FeedbackParamUtil::getSpecifiedParam(bool needEncode, int uiVersion,
+                                                 std::span<const ParamKey> keys) {
     std::string text;
     for (const ParamKey key : keys) {
         switch (key) {
@@ -94,7 +95,8 @@ std::string FeedbackParamUtil::getSpecifiedParam(bool needEncode, int uiVersion,
                 text += "&model=" + (needEncode ? EncryptUtil::UrlEncode(GetModel()) : GetModel());
                 break;
             case ParamKey::manufacturer:
-                text += "&manufacturer=" + (needEncode ? EncryptUtil::UrlEncode(GetManufactyrer()) : GetManufactyrer());
+                text += "&manufacturer=" +
+                        (needEncode ? EncryptUtil::UrlEncode(GetManufactyrer()) : GetManufactyrer());
                 break;
             case ParamKey::os:
                 text += "&os=" + GetOsDescription();
@@ -126,10 +128,10 @@ std::string FeedbackParamUtil::handleFirstParamLazy(std::string param, bool isNo
 
 std::string FeedbackParamUtil::getCommonParams(int uiVersion) {
     static constexpr std::array<ParamKey, 16> kKeys = {
-        ParamKey::client_id,    ParamKey::product_id,   ParamKey::channel_id, ParamKey::version_code,
-        ParamKey::version_name, ParamKey::mode,         ParamKey::manufacturer, ParamKey::sdk,
-        ParamKey::os,           ParamKey::network,      ParamKey::country_code, ParamKey::locale,
-        ParamKey::pkg,          ParamKey::width,        ParamKey::height,     ParamKey::densityDpi};
+        ParamKey::client_id,    ParamKey::product_id, ParamKey::channel_id,   ParamKey::version_code,
+        ParamKey::version_name, ParamKey::mode,       ParamKey::manufacturer, ParamKey::sdk,
+        ParamKey::os,           ParamKey::network,    ParamKey::country_code, ParamKey::locale,
+        ParamKey::pkg,          ParamKey::width,      ParamKey::height,       ParamKey::densityDpi};
     return handleFirstParamLazy(getSpecifiedParam(false, uiVersion, kKeys), true);
 }
 

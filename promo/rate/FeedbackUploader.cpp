@@ -56,7 +56,8 @@ engine::Coroutine FeedbackUploader::Post(Form form, bool keepOnFailure, std::fun
         if (keepOnFailure) Keep(form);
         outcome = Outcome::Failed;
     } else if (const auto reply = FeedbackResult::Parse(result.body); !reply) {
-        engine::Log::Warning("Feedback: the reply cannot be read: {}", FeedbackResult::LoggableText(result.body));
+        engine::Log::Warning("Feedback: the reply cannot be read: {}",
+                             FeedbackResult::LoggableText(result.body));
         outcome = Outcome::Malformed;
     } else if (reply->error_code == "0") {
         engine::Log::Info("反馈成功");
@@ -104,7 +105,8 @@ void FeedbackUploader::RetryPendingOnce() {
     if (_retried) return;
     _retried = true;
     auto form = PendingForm();
-    if (platform::MakerStore* store = Store(); store != nullptr && store->Setting(kPendingSetting).has_value()) {
+    if (platform::MakerStore* store = Store();
+        store != nullptr && store->Setting(kPendingSetting).has_value()) {
         if (!form && !store->Setting(kPendingSetting)->empty()) {
             engine::Log::Warning("Feedback: the kept form cannot be read; it is dropped");
         }
@@ -113,6 +115,7 @@ void FeedbackUploader::RetryPendingOnce() {
     ClearPending();
     if (!form) return;
     Instance()->Upload(std::move(*form), false, [](Outcome outcome) {
-        if (outcome == Outcome::Failed) engine::Log::Warning("Feedback: the kept form failed again; it is dropped");
+        if (outcome == Outcome::Failed)
+            engine::Log::Warning("Feedback: the kept form failed again; it is dropped");
     });
 }

@@ -19,7 +19,8 @@ void OnImage(const engine::Handle<engine::UIImage>& image, std::string_view path
     }
 }
 
-void OnButton(const engine::Handle<engine::Button>& button, std::string_view normal, std::string_view pressed) {
+void OnButton(const engine::Handle<engine::Button>& button, std::string_view normal,
+              std::string_view pressed) {
     engine::Button* target = button.Get();
     if (target == nullptr) return;
     if (auto sprite = Skin(normal)) {

@@ -51,7 +51,8 @@ void RatePanelController::ShowPanel(std::function<void()> onLikeButtonClicked,
 void RatePanelController::Awake() {
     if (font.IsEmpty()) return;
     if (auto loaded = engine::Font::Load(font.path)) {
-        for (engine::Text* text : GetGameObject()->GetComponentsInChildren<engine::Text>(true)) text->SetFont(loaded);
+        for (engine::Text* text : GetGameObject()->GetComponentsInChildren<engine::Text>(true))
+            text->SetFont(loaded);
     }
 }
 
@@ -81,7 +82,8 @@ void RatePanelController::Start() {
 
 float RatePanelController::GetKeyboardHeight() const {
     const engine::Canvas* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>();
-    const float scale = canvas != nullptr && canvas->GetScaleFactor() > 0.0f ? canvas->GetScaleFactor() : 1.0f;
+    const float scale =
+        canvas != nullptr && canvas->GetScaleFactor() > 0.0f ? canvas->GetScaleFactor() : 1.0f;
     return engine::OnScreenKeyboard::GetArea().height / scale;
 }
 

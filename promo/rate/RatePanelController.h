@@ -91,4 +91,5 @@ private:
 };
 
 ENGINE_COMPONENT(RatePanelController, engine::Behaviour, productID, font, height, RatePanel, Suggestion,
-                 SuggestionText, EmailText, CloseButton, LikeButton, DisLikeButton, SendButton, BackgroundPanel);
+                 SuggestionText, EmailText, CloseButton, LikeButton, DisLikeButton, SendButton,
+                 BackgroundPanel);

@@ -24,7 +24,8 @@ void StarsController::Awake() {
 
 void StarsController::Paint(int index, bool yellow) {
     if (index < 0 || index >= static_cast<int>(_stars.size())) return;
-    if (engine::UIImage* star = _stars[static_cast<size_t>(index)].Get()) star->SetSprite(yellow ? _yellowStar : _grayStar);
+    if (engine::UIImage* star = _stars[static_cast<size_t>(index)].Get())
+        star->SetSprite(yellow ? _yellowStar : _grayStar);
 }
 
 void StarsController::Click(int clickIndex) {

@@ -27,8 +27,9 @@ void SplashCanvasController::Show() {
 void SplashCanvasController::OnEnable() {
     if (_hasShowed) return;
     _hasShowed = true;
-    StartCoroutine(SplashHelper::C_LoadImage(SplashImage, SplashHelper::SplashName(), SplashHelper::_splashExists,
-                                             [this] { GetGameObject()->SetActive(false); }, false));
+    StartCoroutine(SplashHelper::C_LoadImage(
+        SplashImage, SplashHelper::SplashName(), SplashHelper::_splashExists,
+        [this] { GetGameObject()->SetActive(false); }, false));
     if (!GetGameObject()->IsActiveInHierarchy()) return;
     if (SplashImage) {
         if (auto* button = SplashImage->GetComponent<engine::Button>()) {
@@ -43,8 +44,9 @@ void SplashCanvasController::OnEnable() {
         }
     }
     if (engine::RawImage* image = ButtonImage.Get()) {
-        StartCoroutine(SplashHelper::C_LoadImage(ButtonImage, SplashHelper::ButtonName(), SplashHelper::_buttonExists,
-                                                 [image] { image->GetGameObject()->SetActive(false); }, true));
+        StartCoroutine(SplashHelper::C_LoadImage(
+            ButtonImage, SplashHelper::ButtonName(), SplashHelper::_buttonExists,
+            [image] { image->GetGameObject()->SetActive(false); }, true));
         if (auto* rect = dynamic_cast<engine::RectTransform*>(image->GetTransform())) {
             int margin = 180;
             try {
@@ -54,7 +56,8 @@ void SplashCanvasController::OnEnable() {
             rect->SetAnchoredPosition({0.0f, static_cast<float>(margin)});
         }
     }
-    StartCoroutine(SplashHelper::C_Countdown(timer, &SplashHelper::_stayTime.Get(), SplashHelper::Label.Get(), [this] { Close(); }));
+    StartCoroutine(SplashHelper::C_Countdown(timer, &SplashHelper::_stayTime.Get(), SplashHelper::Label.Get(),
+                                             [this] { Close(); }));
     try {
         SplashHelper::Show();
     } catch (const std::exception& error) {

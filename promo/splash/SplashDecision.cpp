@@ -128,8 +128,8 @@ std::optional<Clock::time_point> SplashDecision::ParseShowTime(std::string_view 
     int year = 0, hours = 0, mins = 0, secs = 0;
     char tail = 0;
     const std::string copy(text);
-    if (copy.size() != 19 || std::sscanf(copy.c_str(), "%2u/%2u/%4d %2d:%2d:%2d%c", &month, &day, &year, &hours,
-                                         &mins, &secs, &tail) != 6) {
+    if (copy.size() != 19 || std::sscanf(copy.c_str(), "%2u/%2u/%4d %2d:%2d:%2d%c", &month, &day, &year,
+                                         &hours, &mins, &secs, &tail) != 6) {
         return std::nullopt;
     }
     const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
@@ -137,7 +137,8 @@ std::optional<Clock::time_point> SplashDecision::ParseShowTime(std::string_view 
     if (!date.ok() || hours > 23 || mins > 59 || secs > 59 || hours < 0 || mins < 0 || secs < 0) {
         return std::nullopt;
     }
-    return std::chrono::sys_days(date) + std::chrono::hours(hours) + minutes(mins) + std::chrono::seconds(secs);
+    return std::chrono::sys_days(date) + std::chrono::hours(hours) + minutes(mins) +
+           std::chrono::seconds(secs);
 }
 
 void SplashDecision::CountShow() {

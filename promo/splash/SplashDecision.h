@@ -63,8 +63,7 @@ public:
         std::string_view text);
 
     // Queues a picture download into `path`, verified against the value's MD5.
-    static void DownloadPicture(const std::string& path, const SplashPicture& picture,
-                                bool logCompletion);
+    static void DownloadPicture(const std::string& path, const SplashPicture& picture, bool logCompletion);
 
     // The promoted package, read once and kept once it is not absent.
     [[nodiscard]] static std::optional<std::string> GetPackageName();

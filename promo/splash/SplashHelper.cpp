@@ -22,7 +22,8 @@ bool SplashHelper::ShouldShowSplash() {
         if (outcome.label) Label = outcome.label;
         return outcome.show;
     } catch (const std::exception& error) {
-        engine::Log::Warning("Splash: the overlay is not offered, the maker SDK cannot be asked: {}", error.what());
+        engine::Log::Warning("Splash: the overlay is not offered, the maker SDK cannot be asked: {}",
+                             error.what());
         return false;
     }
 }
@@ -37,7 +38,8 @@ void SplashHelper::DownLoadImage() {
             _splashImageIsDownloading = true;
             SplashDecision::DownloadPicture(SplashName(), splash, true);
         }
-        if (!_buttonExists && button.hasTwoParts) SplashDecision::DownloadPicture(ButtonName(), button, false);
+        if (!_buttonExists && button.hasTwoParts)
+            SplashDecision::DownloadPicture(ButtonName(), button, false);
     } catch (const std::exception& error) {
         engine::Log::Warning("Splash: no picture check, the maker SDK cannot be asked: {}", error.what());
     }
@@ -55,8 +57,9 @@ bool SplashHelper::LoadImageNow(engine::RawImage* image, const std::string& path
     return true;
 }
 
-engine::Coroutine SplashHelper::C_LoadImage(engine::Handle<engine::RawImage> image, std::string path, bool valid,
-                                            std::function<void()> onLoadFailed, bool setNativeSize) {
+engine::Coroutine SplashHelper::C_LoadImage(engine::Handle<engine::RawImage> image, std::string path,
+                                            bool valid, std::function<void()> onLoadFailed,
+                                            bool setNativeSize) {
     if (!valid || !LoadImageNow(image.Get(), path, setNativeSize)) {
         if (onLoadFailed) onLoadFailed();
     }
@@ -75,7 +78,8 @@ engine::Coroutine SplashHelper::C_Countdown(engine::Handle<engine::Text> text, i
     engine::Button* skip = text ? text->GetComponentInParent<engine::Button>() : nullptr;
     if (skip != nullptr) {
         skip->onClick.AddListener([endOnce, label] {
-            ClickHelper::LogEvent(std::string(ClickHelper::_30004), {}, SplashDecision::GetPackageName(), label);
+            ClickHelper::LogEvent(std::string(ClickHelper::_30004), {}, SplashDecision::GetPackageName(),
+                                  label);
             endOnce();
         });
     }

@@ -60,8 +60,8 @@ void SplashManager::Awake() {
 }
 
 void SplashManager::ShowSplash(bool buttonValid) {
-    if (!splashImage || !StartCoroutine(SplashHelper::C_LoadImage(splashImage, _splashName, true,
-                                                                   [this] { GoToLogin(); }, false))) {
+    if (!splashImage || !StartCoroutine(SplashHelper::C_LoadImage(
+                            splashImage, _splashName, true, [this] { GoToLogin(); }, false))) {
         GoToLogin();
         return;
     }
@@ -72,10 +72,12 @@ void SplashManager::ShowSplash(bool buttonValid) {
     if (engine::RawImage* image = buttonImage.Get()) {
         if (buttonValid) {
             if (auto* rect = dynamic_cast<engine::RectTransform*>(image->GetTransform())) {
-                rect->SetAnchoredPosition({0.0f, static_cast<float>(SplashDecision::GetButtonMarginBottom())});
+                rect->SetAnchoredPosition(
+                    {0.0f, static_cast<float>(SplashDecision::GetButtonMarginBottom())});
             }
             StartCoroutine(SplashHelper::C_LoadImage(
-                buttonImage, _buttonName, true, [this] { buttonImage->GetGameObject()->SetActive(false); }, true));
+                buttonImage, _buttonName, true, [this] { buttonImage->GetGameObject()->SetActive(false); },
+                true));
         } else {
             image->GetGameObject()->SetActive(false);
         }
@@ -85,9 +87,11 @@ void SplashManager::ShowSplash(bool buttonValid) {
 void SplashManager::Start() {
     if (!m_show) return;
     if (sponsoredText) sponsoredText->SetText(std::string(engine::Application::ProductName()) + " Family");
-    ClickHelper::LogEvent(std::string(ClickHelper::_30002), {}, SplashDecision::GetPackageName(), Label.Get());
+    ClickHelper::LogEvent(std::string(ClickHelper::_30002), {}, SplashDecision::GetPackageName(),
+                          Label.Get());
     LoadMainScene();
-    StartCoroutine(SplashHelper::C_Countdown(countdownText, &_stayTime, Label.Get(), [this] { EndSplash(); }));
+    StartCoroutine(
+        SplashHelper::C_Countdown(countdownText, &_stayTime, Label.Get(), [this] { EndSplash(); }));
     SplashDecision::CountShow();
 }
 

@@ -5,7 +5,8 @@
 
 namespace Orbivo {
 
-platform::HostValue TovixCloudInter::Call(std::string_view method, std::span<const platform::HostValue> args) {
+platform::HostValue TovixCloudInter::Call(std::string_view method,
+                                          std::span<const platform::HostValue> args) {
     if (method != "getTovixinfoState") return HostObject::Call(method, args);
     platform::RequireArguments(method, args, {platform::HostValue::Kind::Bool});
     if (*args[0].As<bool>()) Loom::ExecuteOnMainThread([] { VideoManager::GetVideo(); });

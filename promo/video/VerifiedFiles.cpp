@@ -12,10 +12,11 @@ std::string VerifiedFiles::Md5(const std::string& path) {
         m_entries.erase(path);
         return {};
     }
-    const int64_t modified = static_cast<int64_t>(facts.st_mtim.tv_sec) * 1'000'000'000 + facts.st_mtim.tv_nsec;
+    const int64_t modified =
+        static_cast<int64_t>(facts.st_mtim.tv_sec) * 1'000'000'000 + facts.st_mtim.tv_nsec;
     const auto found = m_entries.find(path);
-    if (found != m_entries.end() && found->second.size == facts.st_size && found->second.modifiedNs == modified &&
-        found->second.inode == facts.st_ino) {
+    if (found != m_entries.end() && found->second.size == facts.st_size &&
+        found->second.modifiedNs == modified && found->second.inode == facts.st_ino) {
         return found->second.md5;
     }
     ++m_hashes;

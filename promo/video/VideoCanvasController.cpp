@@ -45,7 +45,8 @@ void VideoCanvasController::AddCloudFrames(const std::string& json) {
                 rect->SetAnchoredPosition({x, y});
                 rect->SetLocalScale({width / kFrameDesignSize, height / kFrameDesignSize, 1.0f});
             }
-            if (auto* card = frame->GetComponent<VideoCardPlayerController>()) VideoPlayers[page].emplace_back(card);
+            if (auto* card = frame->GetComponent<VideoCardPlayerController>())
+                VideoPlayers[page].emplace_back(card);
         }
     } catch (const std::exception&) {
         // A broken configuration ends the list; the frames built so far stay.

@@ -28,8 +28,8 @@ void VideoCardPlayerController::Play(int page) {
     ClickHelper::LogEvent(std::string(ClickHelper::_20001), m_playback._title, m_playback._packageName,
                           VideoManager::Label(), {}, VideoManager::GetInstalledPackages(), _pageIndex);
     if (chosen) {
-        ClickHelper::LogEvent(m_playback._playVideoClickName, m_playback._title, m_playback._packageName, {}, {}, {},
-                              _pageIndex);
+        ClickHelper::LogEvent(m_playback._playVideoClickName, m_playback._title, m_playback._packageName, {},
+                              {}, {}, _pageIndex);
     }
     _leftIntervalTimes = VideoManager::PlayerIntervalTimes();
 }

@@ -17,7 +17,7 @@ namespace Orbivo {
 
 class VideoCardPlayerController : public engine::Behaviour {
 public:
-    engine::Handle<engine::GameObject> VideoContent;  // shows the picture (a raw image)
+    engine::Handle<engine::GameObject> VideoContent;           // shows the picture (a raw image)
     std::vector<engine::Handle<engine::GameObject>> UiFrames;  // each with a child text "Title"
     int playCountToChangeUi = 2;
 

@@ -36,7 +36,8 @@ void VideoManager::Init() {
     s.TovixCloudV5 = HostBridge::FindClass(AndroidObjectName);
     if (!s.TovixCloudV5) return;
     try {
-        HostBridge::CallStatic(s.TovixCloudV5, "init", {platform::HostValue(OrbivoAndroidUtil::CurrentActivity())});
+        HostBridge::CallStatic(s.TovixCloudV5, "init",
+                               {platform::HostValue(OrbivoAndroidUtil::CurrentActivity())});
         // The queue exists before the service can call back.
         Loom::Init();
         HostBridge::CallStatic(s.TovixCloudV5, "setTovixCloudInterListener",
@@ -83,10 +84,10 @@ void VideoManager::GetVideo() {
     State& s = state.Get();
     std::string answer;
     try {
-        answer = Text(HostBridge::CallStatic(
-            s.TovixCloudV5, "getTovixInfo",
-            {platform::HostValue(OrbivoAndroidUtil::CurrentActivity()), engine::Application::Identifier(),
-             engine::Application::Version()}));
+        answer =
+            Text(HostBridge::CallStatic(s.TovixCloudV5, "getTovixInfo",
+                                        {platform::HostValue(OrbivoAndroidUtil::CurrentActivity()),
+                                         engine::Application::Identifier(), engine::Application::Version()}));
     } catch (const std::exception& error) {
         engine::Log::Warning("VideoManager: the service's list cannot be read: {}", error.what());
         return;
@@ -98,8 +99,8 @@ void VideoManager::GetVideo() {
     try {
         entries = Util::Utils::FromJson<VideoData>(answer);
     } catch (const std::exception& error) {
-        engine::Log::Warning("VideoManager: the service's answer is not a list of videos ({}); the lists stay",
-                             error.what());
+        engine::Log::Warning(
+            "VideoManager: the service's answer is not a list of videos ({}); the lists stay", error.what());
         s.lastBadInfoString = answer;
         return;
     }
@@ -113,7 +114,8 @@ void VideoManager::GetVideo() {
         auto [url, md5Text] = Util::Utils::SplitAddressAndMd5(entry.video_url);
         const auto md5 = Util::Utils::NormalisedMd5(md5Text);
         if (!md5) {
-            engine::Log::Warning("VideoManager: '{}' names no MD5 of 32 hexadecimal digits; skipped", entry.video_url);
+            engine::Log::Warning("VideoManager: '{}' names no MD5 of 32 hexadecimal digits; skipped",
+                                 entry.video_url);
             continue;
         }
         if (!s.videoLinks.Add(*md5, url)) continue;

@@ -69,7 +69,8 @@ TEST_F(SplashRun, ACloudFileSwitchingTheSplashOnShowsItsPictureFromTheSecondLaun
     // Installed a month ago.
     const auto installed = std::chrono::system_clock::now() - std::chrono::hours(24 * 30);
     std::ofstream(m_prefs / "first_install_time")
-        << std::chrono::duration_cast<std::chrono::milliseconds>(installed.time_since_epoch()).count() << "\n";
+        << std::chrono::duration_cast<std::chrono::milliseconds>(installed.time_since_epoch()).count()
+        << "\n";
 
     engine::LogCapture capture;
     HeadlessSummary first;

@@ -70,7 +70,9 @@ public:
         return visible ? engine::Rect{0, 0, 1080, 600} : engine::Rect{};
     }
     [[nodiscard]] std::string_view GetText() const override { return text; }
-    [[nodiscard]] engine::KeyboardStatus GetStatus() const override { return engine::KeyboardStatus::Visible; }
+    [[nodiscard]] engine::KeyboardStatus GetStatus() const override {
+        return engine::KeyboardStatus::Visible;
+    }
     void SetInputLineHidden(bool) override {}
     bool visible = false;
     std::string text;
@@ -81,12 +83,13 @@ public:
     void SetUp() override {
         PromoTest::SetUp();
         engine::RenderPipeline::Install();
-        m_server.Routes().Post("/help_upload/v1", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard guard(m_lock);
-            m_bodies.push_back(req.body);
-            if (m_slow) std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-            res.set_content(m_reply, "application/json");
-        });
+        m_server.Routes().Post("/help_upload/v1",
+                               [this](const httplib::Request& req, httplib::Response& res) {
+                                   std::lock_guard guard(m_lock);
+                                   m_bodies.push_back(req.body);
+                                   if (m_slow) std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+                                   res.set_content(m_reply, "application/json");
+                               });
         m_server.Start();
         FeedbackSettings::Current().releaseHost = m_server.Url("");
         FeedbackSettings::Current().testHost = m_server.Url("");
@@ -101,12 +104,12 @@ public:
 
     RatePanelController* Panel() { return engine::Object::FindObjectOfType<RatePanelController>(); }
     void Open() {
-        RatePanelController::ShowPanel([this] { m_events.push_back("like"); }, [this] { m_events.push_back("dislike"); },
-                                       [this](const std::string& content) { m_events.push_back("send " + content); },
-                                       [this](RatePanelType type) {
-                                           m_events.push_back(type == RatePanelType::Suggestion ? "close suggestion"
-                                                                                                : "close rate");
-                                       });
+        RatePanelController::ShowPanel(
+            [this] { m_events.push_back("like"); }, [this] { m_events.push_back("dislike"); },
+            [this](const std::string& content) { m_events.push_back("send " + content); },
+            [this](RatePanelType type) {
+                m_events.push_back(type == RatePanelType::Suggestion ? "close suggestion" : "close rate");
+            });
         Frames(90);  // slid in
     }
     void Send(const std::string& suggestion, const std::string& email) {
@@ -162,7 +165,8 @@ TEST(FeedbackReply, RepliesAreReadAsRecordsOfTextsAndTheirWordsAreCutForTheLog) 
 
 TEST_F(FeedbackTest, TheParameterTextStartsWithTheClientIdAndNamesNoMachine) {
     const std::string params = FeedbackParamUtil::Instance().getCommonParams(7);
-    EXPECT_TRUE(params.starts_with("clientId=" + VostrandSDK::GetCID() + "&pid=7&versionCode=10005&versionName=1.0.2"))
+    EXPECT_TRUE(params.starts_with("clientId=" + VostrandSDK::GetCID() +
+                                   "&pid=7&versionCode=10005&versionName=1.0.2"))
         << params;
     EXPECT_NE(params.find("&packageName=com.vostrand.volleyknight"), std::string::npos);
     EXPECT_NE(params.find("&os=" + FeedbackParamUtil::GetOsDescription()), std::string::npos);
@@ -197,17 +201,19 @@ TEST_F(FeedbackTest, TheFormCarriesItsFieldsInOrderAndASuccessClosesThePanel) {
     const auto fields = Fields(Bodies()[0]);
     std::vector<std::string> names;
     for (const auto& [name, value] : fields) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"feedback_id", "email", "contact_way", "content", "common_code",
-                                               "request_time"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"feedback_id", "email", "contact_way", "content",
+                                               "common_code", "request_time"}));
     EXPECT_EQ(fields[0].second, "0");
     EXPECT_EQ(fields[1].second, "kim@example.com");
     EXPECT_EQ(fields[3].second, "More levels\n用户评价星级:2");
     EXPECT_EQ(EncryptUtil::DesDecrypt(Unescape(fields[4].second), kKey),
               FeedbackParamUtil::Instance().getCommonParams(1));
     // The local clock's seconds (one hour east of UTC here).
-    EXPECT_EQ(fields[5].second, std::to_string(duration_cast<seconds>((Noon() + hours(1)).time_since_epoch()).count()));
+    EXPECT_EQ(fields[5].second,
+              std::to_string(duration_cast<seconds>((Noon() + hours(1)).time_since_epoch()).count()));
     EXPECT_TRUE(Logged("反馈成功"));
-    EXPECT_EQ(m_events, (std::vector<std::string>{"dislike", "send More levels\n用户评价星级:2", "close suggestion"}));
+    EXPECT_EQ(m_events,
+              (std::vector<std::string>{"dislike", "send More levels\n用户评价星级:2", "close suggestion"}));
     EXPECT_FALSE(FeedbackUploader::PendingForm().has_value());
 }
 
@@ -222,7 +228,8 @@ TEST_F(FeedbackTest, AnEmptyEmailSendsAnEmptyContactAndNoEmailField) {
 }
 
 TEST_F(FeedbackTest, ErrorAndMalformedRepliesAreLoggedCutAndThePanelStillCloses) {
-    m_reply = R"({"log_id":"1","error_code":"7","error_msg":"quota\nexceeded)" + std::string(300, 'z') + R"("})";
+    m_reply =
+        R"({"log_id":"1","error_code":"7","error_msg":"quota\nexceeded)" + std::string(300, 'z') + R"("})";
     Open();
     Send("a", "");
     ASSERT_TRUE(RunUntil([this] { return PanelGone(); }));
@@ -254,7 +261,8 @@ TEST_F(FeedbackTest, AFailedUploadIsKeptAndSentOnceAtTheNextStart) {
     engine::SceneManager::LoadScene("Menu");
     FeedbackUploader::RetryPendingOnce();
     FeedbackUploader::RetryPendingOnce();
-    ASSERT_TRUE(RunUntil([this] { return !Bodies().empty() && !FeedbackUploader::Instance()->IsUploading(); }));
+    ASSERT_TRUE(
+        RunUntil([this] { return !Bodies().empty() && !FeedbackUploader::Instance()->IsUploading(); }));
     Frames(2);
     ASSERT_EQ(Bodies().size(), 1u);
     EXPECT_EQ(Fields(Bodies()[0])[2].second, "Keep me\n用户评价星级:0");
@@ -277,7 +285,8 @@ TEST_F(FeedbackTest, LikeOpensTheGamesStorePageAndCloses) {
     Panel()->OnLike();
     ASSERT_TRUE(RunUntil([this] { return PanelGone(); }));
     ASSERT_EQ(m_opener->opened.size(), 1u);
-    EXPECT_EQ(m_opener->opened[0], "|https://play.google.com/store/apps/details?id=com.vostrand.volleyknight");
+    EXPECT_EQ(m_opener->opened[0],
+              "|https://play.google.com/store/apps/details?id=com.vostrand.volleyknight");
     EXPECT_EQ(m_events, (std::vector<std::string>{"like", "close rate"}));
 }
 
@@ -312,7 +321,8 @@ TEST_F(FeedbackTest, TheKeyboardRaisesThePanelHalfASecondAfterFocusAndEditingEnd
     Frames(20);
     EXPECT_FLOAT_EQ(Panel()->BackgroundPanel->GetAnchoredPosition().y, rest) << "not before half a second";
     Frames(80);
-    EXPECT_NEAR(Panel()->BackgroundPanel->GetAnchoredPosition().y, Panel()->GetKeyboardHeight() + 670.0f, 0.5f);
+    EXPECT_NEAR(Panel()->BackgroundPanel->GetAnchoredPosition().y, Panel()->GetKeyboardHeight() + 670.0f,
+                0.5f);
     EXPECT_TRUE(engine::OnScreenKeyboard::IsInputLineHidden());
     Panel()->SuggestionText->DeactivateInputField();
     Frames(1);
@@ -331,7 +341,9 @@ TEST_F(FeedbackTest, TheRatingPanelScreenshotShowsItsStarsAndButtons) {
     // Stars sit 120 design units above the panel's middle: the panel rests 260 above the
     // bottom and is 900 tall, so its middle is 710 up, the stars 830 up (415 pixels).
     const engine::Color32 litStar = shot->GetPixel(270 - 75 / 2 * 0, 415);
-    EXPECT_TRUE(testsupport::Near(litStar, {0xF2, 0xC9, 0x4C, 255}, 24)) << int(litStar.r) << "," << int(litStar.g);
+    EXPECT_TRUE(testsupport::Near(litStar, {0xF2, 0xC9, 0x4C, 255}, 24))
+        << int(litStar.r) << "," << int(litStar.g);
     const engine::Color32 grayStar = shot->GetPixel(270 + 150, 415);
-    EXPECT_TRUE(testsupport::Near(grayStar, {0x9a, 0xa0, 0xab, 255}, 24)) << int(grayStar.r) << "," << int(grayStar.g);
+    EXPECT_TRUE(testsupport::Near(grayStar, {0x9a, 0xa0, 0xab, 255}, 24))
+        << int(grayStar.r) << "," << int(grayStar.g);
 }

@@ -24,8 +24,9 @@ public:
         Cloud(CloudHelper::PROMOTE_GAME_YSAD_ENABLE, "1");
         Cloud(CloudHelper::PROMOTE_GAME_YSAD_VIDEO_COORD, std::to_string(page));
         Cloud(CloudHelper::PROMOTE_GAME_YSAD_SHOW_INTERVAL, std::to_string(interval));
-        Cloud(CloudHelper::PROMOTE_GAME_YSAD_VIDEO_URL, m_server.Url("/video/card") + "&" + Md5Of(m_card) + ";" +
-                                                            m_server.Url("/video/other") + "&" + Md5Of(m_other));
+        Cloud(CloudHelper::PROMOTE_GAME_YSAD_VIDEO_URL, m_server.Url("/video/card") + "&" + Md5Of(m_card) +
+                                                            ";" + m_server.Url("/video/other") + "&" +
+                                                            Md5Of(m_other));
         Cloud(CloudHelper::PROMOTE_GAME_YSAD_PACKAGE, packages);
         Cloud(CloudHelper::PROMOTE_GAME_YSAD_TEXT_TITLE, "Card;Other");
         Cloud(CloudHelper::PROMOTE_GAME_YSAD_PKG_URL_FORMAT, kTemplate);
@@ -66,7 +67,8 @@ TEST_F(NativeVideoTest, ListedVideosAreFetchedVerifiedAndShownOnTheirPageWithThe
     controller->OnClick();
     ASSERT_EQ(m_opener->opened.size(), 1u);
     EXPECT_EQ(m_opener->opened[0],
-              "|https://play.google.com/store/apps/details?id=com.maker.card&referrer=utm_source%3Dvolley+knight%26x%3D1"
+              "|https://play.google.com/store/apps/"
+              "details?id=com.maker.card&referrer=utm_source%3Dvolley+knight%26x%3D1"
               "&utm_medium=native");
     const auto clicks = Clicks();
     for (const char* id : {"qj_40001", "qj_40002", "qj_40003"}) {
@@ -100,7 +102,8 @@ TEST_F(NativeVideoTest, TheStoreLinkPutsThePackageAndTheEscapedChannelAfterTheir
     message._linkWithoutPackage = "details?id=&referrer=utm_source%3D";
     message._chanel = "ch 1";
     EXPECT_EQ(message.JumpLink("com.maker.card"), "details?id=com.maker.card&referrer=utm_source%3Dch+1");
-    for (const char* bad : {"", "com", "com..maker", "1com.maker", "com.maker/evil", "com.maker&x=1", ".com.maker"}) {
+    for (const char* bad :
+         {"", "com", "com..maker", "1com.maker", "com.maker/evil", "com.maker&x=1", ".com.maker"}) {
         EXPECT_FALSE(VideoCloudAttributeMessage::IsDottedPackage(bad)) << bad;
         EXPECT_EQ(message.JumpLink(bad), "") << bad;
     }

@@ -93,8 +93,8 @@ public:
     }
     void SetInstalledAt(TimePoint when) {
         platform::Packages::Reset();
-        platform::Packages::AddForTest(
-            {std::string(ProductInfo::Identifier), duration_cast<milliseconds>(when.time_since_epoch()).count()});
+        platform::Packages::AddForTest({std::string(ProductInfo::Identifier),
+                                        duration_cast<milliseconds>(when.time_since_epoch()).count()});
     }
     void Cloud(std::string_view key, const std::string& value) {
         m_host.makerSdk->Cloud().Set(std::string(key), value);
@@ -105,7 +105,8 @@ public:
         std::vector<std::string> names;
         for (const platform::HostCall& call : platform::HostCallRecorder::Calls()) {
             if (call.method != "putString" || call.args.size() != 2) continue;
-            if (call.args[0].AsOptionalText() == "name_s") names.push_back(call.args[1].AsOptionalText().value_or(""));
+            if (call.args[0].AsOptionalText() == "name_s")
+                names.push_back(call.args[1].AsOptionalText().value_or(""));
         }
         return names;
     }

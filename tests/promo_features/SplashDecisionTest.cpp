@@ -41,7 +41,8 @@ TEST_F(SplashDecisionTest, EachTestOfTheDecisionCanHoldTheSplashBack) {
     const TimePoint localNoon = Noon() + hours(1);
     const std::vector<DecisionCase> cases = {
         {"all tests pass", [](SplashTest&) {}, true},
-        {"show switch off", [](SplashTest& t) { t.Cloud(Cloud_::PROMOTE_GAME_SPLASH_SHOW_ENABLE, "0"); }, false},
+        {"show switch off", [](SplashTest& t) { t.Cloud(Cloud_::PROMOTE_GAME_SPLASH_SHOW_ENABLE, "0"); },
+         false},
         {"stay time 0", [](SplashTest& t) { t.Cloud(Cloud_::PROMOTE_GAME_SPLASH_SHOWTIME, "0"); }, false},
         {"installed 23 hours ago (UTC both sides)",
          [](SplashTest& t) { t.SetInstalledAt(Noon() - hours(23)); }, false},
@@ -187,7 +188,8 @@ TEST_F(SplashDecisionTest, TheShowTimeTextKeepsItsInvariantFormAndReadsBack) {
     const TimePoint local = sys_days(year(2027) / January / 5) + hours(7) + minutes(3) + seconds(9);
     EXPECT_EQ(SplashDecision::FormatShowTime(local), "01/05/2027 07:03:09");
     EXPECT_EQ(SplashDecision::ParseShowTime("01/05/2027 07:03:09"), local);
-    for (const char* bad : {"", "1/5/2027 7:03:09", "13/05/2027 07:03:09", "01/05/2027 07:03:09x", "02/30/2027 01:00:00"}) {
+    for (const char* bad :
+         {"", "1/5/2027 7:03:09", "13/05/2027 07:03:09", "01/05/2027 07:03:09x", "02/30/2027 01:00:00"}) {
         EXPECT_FALSE(SplashDecision::ParseShowTime(bad).has_value()) << bad;
     }
 }

@@ -44,13 +44,15 @@ public:
 
     // The values of a splash that is on, with both pictures named.
     void SwitchOn() {
-        Cloud(Cloud_::PROMOTE_GAME_SPLASH_PIC_URL_1080_1920, m_server.Url("/splash.png") + "&" + Md5Of(m_picture));
+        Cloud(Cloud_::PROMOTE_GAME_SPLASH_PIC_URL_1080_1920,
+              m_server.Url("/splash.png") + "&" + Md5Of(m_picture));
         Cloud(Cloud_::PROMOTE_GAME_SPLASH_BTN_URL, m_server.Url("/button.png") + "&" + Md5Of(m_button));
         Cloud(Cloud_::PROMOTE_GAME_SPLASH_LOAD_ENABLE, "1");
         Cloud(Cloud_::PROMOTE_GAME_SPLASH_SHOW_ENABLE, "1");
         Cloud(Cloud_::PROMOTE_GAME_SPLASH_PACKAGE, "com.vostrand.othergame");
         Cloud(Cloud_::PROMOTE_GAME_SPLASH_LABEL_NUM, "L7");
-        Cloud(Cloud_::PROMOTE_GAME_SPLASH_PKG_URL, "https://play.google.com/store/apps/details?id=com.vostrand.othergame");
+        Cloud(Cloud_::PROMOTE_GAME_SPLASH_PKG_URL,
+              "https://play.google.com/store/apps/details?id=com.vostrand.othergame");
     }
     void CachePictures() const {
         Write(Orbivo::SplashDecision::SplashPath(), m_picture);

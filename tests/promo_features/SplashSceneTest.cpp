@@ -66,7 +66,8 @@ TEST_F(SplashSceneTest, WithTheShippedDefaultsTheLoginSceneFollowsAtTheFirstFram
     Frames(1);
     EXPECT_EQ(Active(), "Login");
     EXPECT_TRUE(Clicks().empty());
-    for (const auto& record : m_log.Records()) EXPECT_NE(record.level, engine::LogLevel::Error) << record.message;
+    for (const auto& record : m_log.Records())
+        EXPECT_NE(record.level, engine::LogLevel::Error) << record.message;
 }
 
 TEST_F(SplashSceneTest, TheCountDownReadsEightToOneAndTheLoginSceneTakesOverWhenZeroShows) {
@@ -181,7 +182,8 @@ TEST_F(SplashSceneTest, TheSplashShowsItsPictureButtonAndCountDown) {
     // The skip button's dark square at the top right holds a light digit.
     int light = 0;
     for (int y = 860; y < 920; ++y) {
-        for (int x = 455; x < 510; ++x) light += shot->GetPixel(x, y).r > 200 && shot->GetPixel(x, y).b > 200 ? 1 : 0;
+        for (int x = 455; x < 510; ++x)
+            light += shot->GetPixel(x, y).r > 200 && shot->GetPixel(x, y).b > 200 ? 1 : 0;
     }
     EXPECT_GT(light, 20);
 }

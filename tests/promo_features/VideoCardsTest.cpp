@@ -34,8 +34,8 @@ public:
 }  // namespace
 
 TEST_F(VideoCardsTest, TheListIsPlayableOnlyOnceItsDownloadsAreVerified) {
-    Answer(nlohmann::json::array({CardEntry(), Entry(m_server.Url("/video/other"), Md5Of("not these bytes"), "Bad",
-                                                      "com.maker.bad")}));
+    Answer(nlohmann::json::array({CardEntry(), Entry(m_server.Url("/video/other"), Md5Of("not these bytes"),
+                                                     "Bad", "com.maker.bad")}));
     ASSERT_TRUE(VideoManager::GetEnable());
     EXPECT_TRUE(State().VideoPath.Empty());
     ASSERT_TRUE(Refresh());
@@ -57,17 +57,19 @@ TEST_F(VideoCardsTest, TheServicesCallbackFromItsThreadRefreshesOnTheMainThread)
 }
 
 TEST_F(VideoCardsTest, TraversalAndMalformedMd5sAreRefusedWithNothingWrittenOutside) {
-    Answer(nlohmann::json::array({Entry(m_server.Url("/video/card"), "../../escape", "A", "com.a"),
-                                  Entry(m_server.Url("/video/card"), std::string(31, 'a'), "B", "com.b"),
-                                  Entry(m_server.Url("/video/card"), "G" + std::string(31, 'a'), "C", "com.c"),
-                                  Entry(m_server.Url("/video/card"), "", "D", "com.d")}));
+    Answer(
+        nlohmann::json::array({Entry(m_server.Url("/video/card"), "../../escape", "A", "com.a"),
+                               Entry(m_server.Url("/video/card"), std::string(31, 'a'), "B", "com.b"),
+                               Entry(m_server.Url("/video/card"), "G" + std::string(31, 'a'), "C", "com.c"),
+                               Entry(m_server.Url("/video/card"), "", "D", "com.d")}));
     ASSERT_TRUE(VideoManager::GetEnable());
     ASSERT_TRUE(Refresh());
     EXPECT_TRUE(State().videoLinks.Empty());
     EXPECT_EQ(m_fetches, 0);
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(m_folder.Path())) {
-        if (entry.is_regular_file() && entry.path().extension() == ".mp4") files.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".mp4")
+            files.push_back(entry.path().string());
     }
     EXPECT_TRUE(files.empty());
 }
@@ -186,8 +188,15 @@ TEST_F(VideoCardsTest, TheDecorationFrameChangesEverySecondPrepare) {
         frames.push_back(card->Playback().CurrentUi()->GetName());
         card->StopPlay();
     }
-    EXPECT_EQ(frames, (std::vector<std::string>{"FrameGold", "FrameGold", "FrameGreen", "FrameGreen", "FrameGold"}));
-    EXPECT_EQ(card->Playback().CurrentUi()->GetTransform()->Find("Title")->GetGameObject()->GetComponent<engine::Text>()->GetText(),
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"FrameGold", "FrameGold", "FrameGreen", "FrameGreen", "FrameGold"}));
+    EXPECT_EQ(card->Playback()
+                  .CurrentUi()
+                  ->GetTransform()
+                  ->Find("Title")
+                  ->GetGameObject()
+                  ->GetComponent<engine::Text>()
+                  ->GetText(),
               "Card");
 }
 

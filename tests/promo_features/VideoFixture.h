@@ -61,14 +61,19 @@ public:
                 {"text_title", title},
                 {"package_name", package}};
     }
-    nlohmann::json CardEntry() const { return Entry(m_server.Url("/video/card"), Md5Of(m_card), "Card", "com.maker.card"); }
+    nlohmann::json CardEntry() const {
+        return Entry(m_server.Url("/video/card"), Md5Of(m_card), "Card", "com.maker.card");
+    }
     nlohmann::json OtherEntry() const {
         return Entry(m_server.Url("/video/other"), Md5Of(m_other), "Other", "com.maker.other");
     }
     // Writes the service's answer; `info` a JSON array, or a text handed over as it stands.
     void Answer(const nlohmann::json& info, int interval = 0, int enable = 1) const {
-        nlohmann::json answer = {{"enable", enable}, {"interval", interval}, {"label", "TL"},
-                                 {"installed", "com.a;com.b"}, {"info", info}};
+        nlohmann::json answer = {{"enable", enable},
+                                 {"interval", interval},
+                                 {"label", "TL"},
+                                 {"installed", "com.a;com.b"},
+                                 {"info", info}};
         Write(m_folder / std::string(platform::DesktopRecommendService::kAnswerFile), answer.dump());
     }
     platform::DesktopRecommendService* Service() const {
