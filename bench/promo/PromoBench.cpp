@@ -85,11 +85,11 @@ struct CardWorld {
         engine::Object::Instantiate(prototype, canvas->GetTransform());
         engine::Engine::Get().Tick();
         auto* controller = Orbivo::VideoCanvasController::Instance.Get();
-        if (controller == nullptr || controller->VideoPlayers[2].empty()) return false;
+        if (controller == nullptr || controller->VideoPlayers[0].empty()) return false;
         Orbivo::VideoManager::GetVideo();
         if (Orbivo::VideoManager::state->VideoPath.Empty()) return false;
-        controller->PlayVideo(2);
-        card = controller->VideoPlayers[2].front().Get();
+        controller->PlayVideo(0);
+        card = controller->VideoPlayers[0].front().Get();
         return card != nullptr;
     }
     ~CardWorld() {
@@ -151,7 +151,7 @@ void BM_PrepareCachedVideo(benchmark::State& state) {
 
         world.card->StopPlay();
         const auto playStart = std::chrono::steady_clock::now();
-        world.card->Play(2);
+        world.card->Play(0);
         playMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - playStart).count());
     }

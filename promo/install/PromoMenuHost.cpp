@@ -4,7 +4,9 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "framework/UIManager.h"
-#include "platform/maker/DesktopHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/HostClassNames.h"
+#include "platform/recommend/DesktopRecommendService.h"
 #include "promo/native/NativeVideoController.h"
 #include "promo/native/NativeVideoManager.h"
 #include "promo/rate/FeedbackUploader.h"
@@ -26,7 +28,9 @@ engine::GameObject* AddPiece(std::string_view path, engine::Transform* parent) {
 }  // namespace
 
 bool PromoMenuHost::ServicesUp() {
-    return platform::CurrentDesktopHost().makerSdk != nullptr;
+    return platform::HostBridge::HasClass(platform::kMakerSdkClass) &&
+           platform::HostBridge::HasClass(platform::kLogUtilClass) &&
+           platform::HostBridge::HasClass(platform::kRecommendServiceClass);
 }
 
 void PromoMenuHost::Start() {
@@ -41,7 +45,11 @@ void PromoMenuHost::Update() {
         if (m_page >= 0) LeavePage();
         return;
     }
-    if (m_view.Get() != view) Attach(*view);
+    if (m_view.Get() != view) {
+        // The pieces added now start at the next frame; the page shows from then.
+        Attach(*view);
+        return;
+    }
     if (view->currentPage != m_page) {
         if (m_page >= 0) LeavePage();
         ShowPage(view->currentPage);
@@ -54,9 +62,10 @@ void PromoMenuHost::Attach(MainView& view) {
     engine::Transform* root = view.GetTransform();
     if (!m_videoCanvas) m_videoCanvas = engine::Handle<engine::GameObject>(AddPiece(kVideoCanvas, root));
     if (!m_nativeVideo) m_nativeVideo = engine::Handle<engine::GameObject>(AddPiece(kNativeVideo, root));
-    if (!m_rateButton && Orbivo::CloudHelper::GetBool(kRateButtonKey, false) && view.m_StartView) {
-        m_rateButton =
-            engine::Handle<engine::GameObject>(AddPiece(kRateButton, view.m_StartView->GetTransform()));
+    if (!m_rateButton && Orbivo::CloudHelper::GetBool(kRateButtonKey, false)) {
+        // Over the pages rather than inside one (the start page shows the theme carousel
+        // in place of the page view); it shows while the start page does.
+        m_rateButton = engine::Handle<engine::GameObject>(AddPiece(kRateButton, root));
         if (engine::GameObject* button = m_rateButton.Get()) {
             if (auto* tap = button->GetComponent<engine::Button>()) {
                 tap->onClick.AddListener([] { RatePanelController::ShowPanel(); });
@@ -71,6 +80,7 @@ void PromoMenuHost::Attach(MainView& view) {
 
 void PromoMenuHost::ShowPage(int page) {
     m_page = page;
+    if (engine::GameObject* rate = m_rateButton.Get()) rate->SetActive(page == MainView::kStartPage);
     if (Orbivo::VideoManager::GetEnable()) {
         if (auto* canvas = Orbivo::VideoCanvasController::Instance.Get()) canvas->PlayVideo(page);
     }
@@ -83,6 +93,7 @@ void PromoMenuHost::ShowPage(int page) {
 }
 
 void PromoMenuHost::LeavePage() {
+    if (engine::GameObject* rate = m_rateButton.Get()) rate->SetActive(false);
     if (auto* canvas = Orbivo::VideoCanvasController::Instance.Get()) canvas->StopPlay();
     if (engine::GameObject* native = m_nativeVideo.Get()) {
         if (auto* controller = native->GetComponent<Orbivo::NativeVideoController>()) {

@@ -1,10 +1,11 @@
 // Where a player finds the promotion features: a component of the game scene that follows
 // the main menu. Each feature appears only while its cloud switch is on:
 // - the in-game splash overlay, offered once when the menu first shows;
-// - the video cards of the menu page showing (the shop page holds the frame), played
-//   while that page shows and stopped when it leaves;
+// - the video cards of the menu page showing (the equipment page holds the frame; the
+//   shop page cannot be opened yet), played while that page shows, stopped when it leaves;
 // - the native video on the page the cloud names, asked each time that page shows;
-// - a "Rate" button on the start page that opens the rating panel.
+// - a "Rate" button over the start page (shown while that page shows) that opens the
+//   rating panel.
 // It also sends, once per launch, a feedback form an earlier session failed to upload.
 // Nothing is asked of the maker's services when they are not installed (a test session).
 #pragma once

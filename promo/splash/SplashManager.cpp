@@ -10,7 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/maker/DesktopHost.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/HostClassNames.h"
 #include "promo/splash/SplashDecision.h"
 #include "promo/splash/SplashHelper.h"
 #include "promo/util/ClickHelper.h"
@@ -35,7 +36,7 @@ void SplashManager::Awake() {
     _splashName = (folder / _splashName).string();
     _buttonName = (folder / _buttonName).string();
     SplashDecision::Outcome outcome;
-    if (platform::CurrentDesktopHost().makerSdk == nullptr) {
+    if (!platform::HostBridge::HasClass(platform::kMakerSdkClass)) {
         // A program that did not install the maker's services (a test session).
         engine::Log::Warning("Splash: not shown, the maker's services are not installed");
         GoToLogin();

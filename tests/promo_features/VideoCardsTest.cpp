@@ -23,8 +23,8 @@ class VideoCardsTest : public VideoTest {
 public:
     VideoCardPlayerController* Card() {
         Orbivo::VideoCanvasController* canvas = BuildCanvas();
-        if (canvas == nullptr || canvas->VideoPlayers[2].empty()) return nullptr;
-        return canvas->VideoPlayers[2].front().Get();
+        if (canvas == nullptr || canvas->VideoPlayers[0].empty()) return nullptr;
+        return canvas->VideoPlayers[0].front().Get();
     }
     static int Count(const std::vector<std::string>& clicks, const std::string& id) {
         return static_cast<int>(std::count(clicks.begin(), clicks.end(), id));
@@ -130,7 +130,7 @@ TEST_F(VideoCardsTest, ALostOrDamagedVideoLeavesThePlayableListAndItsFileIsDelet
     ASSERT_TRUE(Refresh());
     const fs::path file = Videos() / (Md5Of(m_card) + ".mp4");
     Write(file, "damaged on disk");
-    card->Play(2);
+    card->Play(0);
     EXPECT_FALSE(State().VideoPath.Contains(Md5Of(m_card)));
     EXPECT_FALSE(State().videoLinks.Contains(Md5Of(m_card)));
     EXPECT_FALSE(fs::exists(file));
@@ -154,7 +154,7 @@ TEST_F(VideoCardsTest, ACardPlaysAtItsFirstRequestAndThenEveryThird) {
     std::vector<int> played;
     for (int request = 1; request <= 8; ++request) {
         platform::HostCallRecorder::Clear();
-        card->Play(2);
+        card->Play(0);
         if (Count(Clicks(), "qj_20001") == 1) played.push_back(request);
         card->StopPlay();
     }
@@ -184,7 +184,7 @@ TEST_F(VideoCardsTest, TheDecorationFrameChangesEverySecondPrepare) {
     ASSERT_TRUE(Refresh());
     std::vector<std::string> frames;
     for (int prepare = 1; prepare <= 5; ++prepare) {
-        card->Play(2);
+        card->Play(0);
         frames.push_back(card->Playback().CurrentUi()->GetName());
         card->StopPlay();
     }
@@ -216,10 +216,10 @@ TEST_F(VideoCardsTest, CloudFramesJoinTheirPagesAndABrokenListKeepsTheFramesBuil
     Answer(nlohmann::json::array({CardEntry()}));
     Orbivo::VideoCanvasController* canvas = BuildCanvas();
     ASSERT_NE(canvas, nullptr);
-    canvas->AddCloudFrames(R"([{"page":0,"size":{"width":225,"height":450},"position":{"x":10,"y":20}},
-                               {"page":0,"size":"broken"}])");
-    ASSERT_EQ(canvas->VideoPlayers[0].size(), 1u);
-    const engine::Transform* frame = canvas->VideoPlayers[0][0]->GetTransform();
+    canvas->AddCloudFrames(R"([{"page":1,"size":{"width":225,"height":450},"position":{"x":10,"y":20}},
+                               {"page":1,"size":"broken"}])");
+    ASSERT_EQ(canvas->VideoPlayers[1].size(), 1u);
+    const engine::Transform* frame = canvas->VideoPlayers[1][0]->GetTransform();
     EXPECT_FLOAT_EQ(frame->GetLocalScale().x, 0.5f);
     EXPECT_FLOAT_EQ(frame->GetLocalScale().y, 1.0f);
 }
@@ -229,13 +229,13 @@ TEST_F(VideoCardsTest, ATapLogsOpensTheLinkAndRecordsTheClickTime) {
     VideoCardPlayerController* card = Card();
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(Refresh());
-    card->Play(2);
+    card->Play(0);
     platform::HostCallRecorder::Clear();
     card->OnClick();
     EXPECT_EQ(Clicks(), (std::vector<std::string>{"qj_20005", "qj_20004"}));
     const auto record = ClickRecord("qj_20004");
     EXPECT_EQ(record.at("if_gpstore_s"), "0");
-    EXPECT_EQ(record.at("page_name_s"), "2");
+    EXPECT_EQ(record.at("page_name_s"), "0");
     EXPECT_EQ(record.at("type_s"), "Tovix");
     ASSERT_EQ(m_opener->opened.size(), 1u);
     EXPECT_EQ(m_opener->opened[0], "|https://play.google.com/store/apps/details?id=com.maker.card");
@@ -249,8 +249,8 @@ TEST_F(VideoCardsTest, AVideoCardPlaysItsClipInItsFrame) {
     ASSERT_NE(canvas, nullptr);
     ASSERT_TRUE(VideoManager::GetEnable());
     ASSERT_TRUE(Refresh());
-    canvas->PlayVideo(2);
-    VideoCardPlayerController* card = canvas->VideoPlayers[2].front().Get();
+    canvas->PlayVideo(0);
+    VideoCardPlayerController* card = canvas->VideoPlayers[0].front().Get();
     ASSERT_TRUE(RunUntil([card] { return card->Playback().IsPrepared(); }));
     Frames(2);
     const fs::path file = "screenshots/promo_video_card.png";

@@ -88,7 +88,7 @@ public:
         return RunUntil(DownloadsIdle);
     }
 
-    // A screen canvas with the video cards' template under it (the shop frame on page 2).
+    // A screen canvas with the video cards' template under it (the equipment page's frame on page 0).
     Orbivo::VideoCanvasController* BuildCanvas() {
         engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
