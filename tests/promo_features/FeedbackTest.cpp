@@ -85,10 +85,14 @@ public:
         engine::RenderPipeline::Install();
         m_server.Routes().Post("/help_upload/v1",
                                [this](const httplib::Request& req, httplib::Response& res) {
-                                   std::lock_guard guard(m_lock);
-                                   m_bodies.push_back(req.body);
-                                   if (m_slow) std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-                                   res.set_content(m_reply, "application/json");
+                                   bool slow = false;
+                                   {
+                                       std::lock_guard guard(m_lock);
+                                       m_bodies.push_back(req.body);
+                                       slow = m_slow;
+                                       res.set_content(m_reply, "application/json");
+                                   }
+                                   if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(2500));
                                });
         m_server.Start();
         FeedbackSettings::Current().releaseHost = m_server.Url("");
@@ -118,6 +122,11 @@ public:
         Panel()->SuggestionText->SetText(suggestion);
         Panel()->EmailText->SetText(email);
         Panel()->OnSend();
+    }
+    void Reply(std::string reply, bool slow = false) {
+        std::lock_guard guard(m_lock);
+        m_reply = std::move(reply);
+        m_slow = slow;
     }
     std::vector<std::string> Bodies() {
         std::lock_guard guard(m_lock);
@@ -228,8 +237,7 @@ TEST_F(FeedbackTest, AnEmptyEmailSendsAnEmptyContactAndNoEmailField) {
 }
 
 TEST_F(FeedbackTest, ErrorAndMalformedRepliesAreLoggedCutAndThePanelStillCloses) {
-    m_reply =
-        R"({"log_id":"1","error_code":"7","error_msg":"quota\nexceeded)" + std::string(300, 'z') + R"("})";
+    Reply(R"({"log_id":"1","error_code":"7","error_msg":"quota\nexceeded)" + std::string(300, 'z') + R"("})");
     Open();
     Send("a", "");
     ASSERT_TRUE(RunUntil([this] { return PanelGone(); }));
@@ -237,7 +245,7 @@ TEST_F(FeedbackTest, ErrorAndMalformedRepliesAreLoggedCutAndThePanelStillCloses)
     EXPECT_FALSE(Logged(std::string(188, 'z')));
     EXPECT_FALSE(FeedbackUploader::PendingForm().has_value()) << "the service answered";
 
-    m_reply = "<html>busy</html>";
+    Reply("<html>busy</html>");
     Open();
     Send("b", "");
     ASSERT_TRUE(RunUntil([this] { return PanelGone(); }));
@@ -270,7 +278,7 @@ TEST_F(FeedbackTest, AFailedUploadIsKeptAndSentOnceAtTheNextStart) {
 }
 
 TEST_F(FeedbackTest, ASlowServerTimesOutAndTheFormIsKept) {
-    m_slow = true;
+    Reply(R"({"log_id":"9","error_code":"0","error_msg":""})", true);
     FeedbackSettings::Current().totalTimeoutSeconds = 1;
     Open();
     const auto start = steady_clock::now();

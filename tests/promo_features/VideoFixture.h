@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -106,7 +107,7 @@ public:
     std::string m_other;
     std::mutex m_lock;
     std::map<std::string, std::string> m_files;
-    int m_fetches = 0;
+    std::atomic<int> m_fetches{0};
 };
 
 }  // namespace promo_testing
