@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     int documents = 0;
     std::set<std::string> templates = DocumentsBelow("Prefabs");
     templates.merge(DocumentsBelow("AttackRang"));  // the monsters' wind-up markers
+    // The promotion overlays load from the top of the resources, by their own names.
+    templates.insert({"SplashCanvas", "RateCanvas"});
     for (const std::string& path : templates) {
         const int found = Resources::CheckTemplate(path);
         ++documents;
