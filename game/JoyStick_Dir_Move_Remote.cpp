@@ -149,23 +149,7 @@ JoyStick_DirType JoyStick_Dir_Move_Remote::GetDir(Vector3 position) {
     }
     // From the x axis, so the sector is the drag's direction wherever the stick stands.
     const float a = AngleUtils::VectorAngle(Vector3(1.0f, 0.0f, 0.0f), d.Normalized());
-    JoyStick_DirType sector = JoyStick_DirType::topLeft;
-    if (a > -22.5f && a <= 22.5f) {
-        sector = JoyStick_DirType::right;
-    } else if (a > 22.5f && a <= 67.5f) {
-        sector = JoyStick_DirType::bottomRight;
-    } else if (a > 67.5f && a <= 112.5f) {
-        sector = JoyStick_DirType::bottom;
-    } else if (a > 112.5f && a <= 157.5f) {
-        sector = JoyStick_DirType::bottomLeft;
-    } else if ((a > 157.5f && a <= 180.0f) || (a > -180.0f && a <= -157.5f)) {
-        sector = JoyStick_DirType::left;
-    } else if (a > -67.5f && a <= -22.5f) {
-        sector = JoyStick_DirType::topRight;
-    } else if (a > -112.5f && a <= -67.5f) {
-        sector = JoyStick_DirType::top;
-    }
-    dirType = sector;
+    dirType = JoyStickSector(a);
     return dirType;
 }
 

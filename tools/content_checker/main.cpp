@@ -1,4 +1,4 @@
-// Content checker: builds every template under content/Prefabs/ and every scene of
+// Content checker: builds every template under content/Prefabs/ and content/Game/ and every scene of
 // content/Scenes/ the way the game loads them, and fails on the first broken type, field,
 // reference or resource path; then refuses weapon rows the volleys cannot fire and level
 // rows the floor cannot stream (cells that are not whole numbers, chunk lists without an
@@ -54,11 +54,14 @@ int main(int argc, char** argv) {
 
     int problems = 0;
     int documents = 0;
-    for (const std::string& path : DocumentsBelow("Prefabs")) {
-        const int found = Resources::CheckTemplate(path);
-        ++documents;
-        if (verbose || found > 0) std::printf("%-60s %s\n", path.c_str(), found == 0 ? "ok" : "BROKEN");
-        problems += found;
+    // Templates live under Prefabs/, and the entity layer's soldier and model under Game/.
+    for (const char* folder : {"Prefabs", "Game"}) {
+        for (const std::string& path : DocumentsBelow(folder)) {
+            const int found = Resources::CheckTemplate(path);
+            ++documents;
+            if (verbose || found > 0) std::printf("%-60s %s\n", path.c_str(), found == 0 ? "ok" : "BROKEN");
+            problems += found;
+        }
     }
 
     // Every scene document, listed in the build order or not; every listed scene must have one.
