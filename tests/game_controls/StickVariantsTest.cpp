@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -50,7 +51,8 @@ private:
 
 class StickVariants : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { FreshWorld(); }
+    void FreshWorld() {
         Engine::Get().Reset();
         Screen::SetResolution(1080, 1920);
         InstallGameLayer();
@@ -67,8 +69,11 @@ protected:
         object->GetTransform()->SetParent(canvas->GetTransform(), false);
         GameObject* knob = GameObject::Create<RectTransform>("touch");
         knob->GetTransform()->SetParent(object->GetTransform(), false);
-        GameObject::Create<RectTransform>("touch_On")->GetTransform()->SetParent(knob->GetTransform(), false);
-        GameObject::Create<RectTransform>("Light")->GetTransform()->SetParent(object->GetTransform(), false);
+        for (auto [name, parent] : {std::pair{"touch_On", knob}, std::pair{"Light", object}}) {
+            GameObject* part = GameObject::Create<RectTransform>(name);
+            part->GetTransform()->SetParent(parent->GetTransform(), false);
+            part->SetActive(false);
+        }
         const TypeInfo* type = TypeRegistry::Find(kind);
         EXPECT_NE(type, nullptr) << kind;
         auto* stick = dynamic_cast<JoyStickBase*>(object->AddComponent(*type));
@@ -208,6 +213,7 @@ TEST_F(StickVariants, EachKindDragsReportsAndParksByItsSettings) {
     for (const VariantCase& c : kVariantCases) {
         SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.offset.x) + "," +
                      std::to_string(c.offset.y));
+        FreshWorld();  // a case's listener and stick go with its world
         JoyStickBase* stick = Make(c.kind);
         Recorder recorder;
         if (std::string_view(c.kind) == "JoyStick") recorder.Subscribe<JoyStick>();
@@ -243,7 +249,6 @@ TEST_F(StickVariants, EachKindDragsReportsAndParksByItsSettings) {
         EXPECT_FALSE(stick->light->IsActiveSelf());
         EXPECT_FALSE(stick->touch_On->IsActiveSelf());
         for (const auto& hold : stick->holdObjects) EXPECT_FALSE(hold->IsActiveSelf());
-        stick->GetGameObject()->SetActive(false);
     }
 }
 
