@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "framework/ResManager.h"
 
@@ -71,7 +72,8 @@ void EntityBase::InitCharacter() {
 
 void EntityBase::CreateModel() {
     const std::string path = GetBodyString(m_Data.ModelID);
-    GameObject* prototype = ResManager::Load<GameObject>(path);
+    // Asked first, so a missing model is told once, here, and not by the loader too.
+    GameObject* prototype = Resources::Exists(path) ? ResManager::Load<GameObject>(path) : nullptr;
     if (prototype == nullptr) {
         Log::Error("EntityBase {}: no model template {}; the entity has no body", GetGameObject()->GetName(),
                    path);
