@@ -9,67 +9,55 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/AngleUtils.h"
+#include "game/StickLook.h"
 
 using namespace engine;
-using Settings_ = JoyStickSettings;
+
+using sticklook::SetActiveIfChanged;
+using sticklook::Yaw;
 
 namespace {
 
-void SetActiveIfChanged(GameObject* object, bool active) {
-    if (object != nullptr && object->IsActiveSelf() != active) object->SetActive(active);
-}
-
-float Yaw(Vector3 direction) {
-    if (direction.x == 0.0f && direction.z == 0.0f) return 0.0f;
-    float yaw = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
-    if (yaw < 0.0f) yaw += 360.0f;
-    return yaw;
-}
+constexpr JoyStickSettings kPlain{.follow = false,
+                                  .knob = JoyStickSettings::Knob::AtFinger,
+                                  .sector = JoyStickSettings::Sector::None,
+                                  .direction = JoyStickSettings::Direction::Finger,
+                                  .length = true,
+                                  .light = JoyStickSettings::Light::Latched,
+                                  .parkingY = -700.0f};
+constexpr JoyStickSettings kCross{.follow = false,
+                                  .knob = JoyStickSettings::Knob::AtFinger,
+                                  .sector = JoyStickSettings::Sector::Held,
+                                  .direction = JoyStickSettings::Direction::Markers,
+                                  .length = false,
+                                  .light = JoyStickSettings::Light::Latched,
+                                  .parkingY = -700.0f};
+constexpr JoyStickSettings kDir8 = [] {
+    JoyStickSettings settings = kCross;
+    settings.parkingY = -550.0f;  // where the move stick parks
+    return settings;
+}();
+constexpr JoyStickSettings kDir8Move{.follow = true,
+                                     .knob = JoyStickSettings::Knob::PointDistance,
+                                     .sector = JoyStickSettings::Sector::PerDrag,
+                                     .direction = JoyStickSettings::Direction::BaseToKnob,
+                                     .length = false,
+                                     .light = JoyStickSettings::Light::ByZone,
+                                     .parkingY = -550.0f};
 
 }  // namespace
 
 const JoyStickSettings& JoyStick::Settings() const {
-    static constexpr Settings_ kSettings{.follow = false,
-                                         .knob = Settings_::Knob::AtFinger,
-                                         .sector = Settings_::Sector::None,
-                                         .direction = Settings_::Direction::Finger,
-                                         .length = true,
-                                         .light = Settings_::Light::Latched,
-                                         .parkingY = -700.0f};
-    return kSettings;
+    return kPlain;
 }
-
 const JoyStickSettings& JoyStick_Cross::Settings() const {
-    static constexpr Settings_ kSettings{.follow = false,
-                                         .knob = Settings_::Knob::AtFinger,
-                                         .sector = Settings_::Sector::Held,
-                                         .direction = Settings_::Direction::Markers,
-                                         .length = false,
-                                         .light = Settings_::Light::Latched,
-                                         .parkingY = -700.0f};
-    return kSettings;
+    return kCross;
 }
-
 const JoyStickSettings& JoyStick_Dir8::Settings() const {
-    static constexpr Settings_ kSettings{.follow = false,
-                                         .knob = Settings_::Knob::AtFinger,
-                                         .sector = Settings_::Sector::Held,
-                                         .direction = Settings_::Direction::Markers,
-                                         .length = false,
-                                         .light = Settings_::Light::Latched,
-                                         .parkingY = -550.0f};
-    return kSettings;
+    return kDir8;
 }
-
 const JoyStickSettings& JoyStick_Dir8_Move::Settings() const {
-    static constexpr Settings_ kSettings{.follow = true,
-                                         .knob = Settings_::Knob::PointDistance,
-                                         .sector = Settings_::Sector::PerDrag,
-                                         .direction = Settings_::Direction::BaseToKnob,
-                                         .length = false,
-                                         .light = Settings_::Light::ByZone,
-                                         .parkingY = -550.0f};
-    return kSettings;
+    return kDir8Move;
 }
 
 void JoyStickBase::Awake() {

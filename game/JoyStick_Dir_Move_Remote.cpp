@@ -9,24 +9,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "framework/AngleUtils.h"
+#include "game/StickLook.h"
 
 using namespace engine;
 
-namespace {
-
-void SetActiveIfChanged(GameObject* object, bool active) {
-    if (object != nullptr && object->IsActiveSelf() != active) object->SetActive(active);
-}
-
-// Degrees in [0, 360) of a heading along (x, 0, z); 0 for the zero vector.
-float Yaw(Vector3 direction) {
-    if (direction.x == 0.0f && direction.z == 0.0f) return 0.0f;
-    float yaw = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
-    if (yaw < 0.0f) yaw += 360.0f;
-    return yaw;
-}
-
-}  // namespace
+using sticklook::SetActiveIfChanged;
+using sticklook::Yaw;
 
 void JoyStick_Dir_Move_Remote::Awake() {
     instance = Handle<JoyStick_Dir_Move_Remote>(this);

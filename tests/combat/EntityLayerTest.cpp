@@ -109,7 +109,8 @@ TEST_F(EntityLayer, TheGoodsCreatorBuildsAPreparedSoldier) {
     ASSERT_EQ(entity->ctrlsList.size(), 2u);
     using A = EBattleAction;
     EXPECT_EQ(entity->ctrlsList[0]->mActionsList,
-              (std::vector<A>{A::EBattle_Action_Hitted_Once, A::EBattle_Action_Dead_Before, A::EBattle_Action_Dead}));
+              (std::vector<A>{A::EBattle_Action_Hitted_Once, A::EBattle_Action_Dead_Before,
+                              A::EBattle_Action_Dead}));
     EXPECT_FALSE(entity->ctrlsList[0]->UseUpdate());
     EXPECT_EQ(entity->ctrlsList[1]->mActionsList,
               (std::vector<A>{A::EBattle_Action_Add_Buff, A::EBattle_Action_Remove_Buff}));

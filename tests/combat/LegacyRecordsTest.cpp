@@ -41,7 +41,7 @@ protected:
 
 TEST_F(LegacyRecords, TheWeaponKeepsItsClockAndNeverShoots) {
     auto* weapon = GameObject::Create("gun")->AddComponent<Weapon>();
-    Engine::Get().Tick(1);  // start, then one step of 0.05 s
+    Engine::Get().Tick(1);                         // start, then one step of 0.05 s
     EXPECT_NEAR(weapon->timeShoot, 0.05f, 1e-5f);  // 0.07 + 0.05 wrapped by 0.07
     EXPECT_NEAR(weapon->timePass, 0.12f, 1e-5f);
     Engine::Get().Tick(18);  // timePass passes 1 and starts again

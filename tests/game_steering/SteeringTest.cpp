@@ -131,7 +131,8 @@ TEST_F(SteeringKit, TheThreeWaysOfMoving) {
         object->SetActive(true);
         Frames(1);
         EXPECT_EQ(locomotion->controller.Get() != nullptr, kind == Body::Controller);
-        EXPECT_EQ(locomotion->theRigidbody.Get() != nullptr, kind == Body::Kinematic || kind == Body::Dynamic);
+        EXPECT_EQ(locomotion->theRigidbody.Get() != nullptr,
+                  kind == Body::Kinematic || kind == Body::Dynamic);
         EXPECT_NEAR(locomotion->moveDistance.x, 0.04f, 1e-5f);
         Frames(1);
         const Vector3 at = object->GetTransform()->GetPosition();
@@ -189,7 +190,7 @@ TEST_F(SteeringKit, WanderIsTheSamePathUnderTheSameSeed) {
     const std::vector<Vector3> other = WanderPath(7);
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
-    EXPECT_GT(first.back().Magnitude(), 0.5f);  // it went somewhere
+    EXPECT_GT(first.back().Magnitude(), 0.5f);                     // it went somewhere
     for (const Vector3& p : first) EXPECT_NEAR(p.y, 0.0f, 1e-5f);  // planar
 }
 

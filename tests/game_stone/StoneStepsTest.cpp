@@ -65,7 +65,8 @@ protected:
 };
 
 int Sum(const std::map<int, int>& counts) {
-    return std::accumulate(counts.begin(), counts.end(), 0, [](int total, const auto& e) { return total + e.second; });
+    return std::accumulate(counts.begin(), counts.end(), 0,
+                           [](int total, const auto& e) { return total + e.second; });
 }
 
 TEST_F(StoneGame, TheBudgetIsSplitOverThePresentKinds) {
@@ -85,7 +86,8 @@ TEST_F(StoneGame, TheBudgetIsSplitOverThePresentKinds) {
         {0, 0, 0, 0, 1.0f, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.p1) + std::to_string(c.p2) + std::to_string(c.p3) + std::to_string(c.p4));
+        SCOPED_TRACE(std::to_string(c.p1) + std::to_string(c.p2) + std::to_string(c.p3) +
+                     std::to_string(c.p4));
         auto random = std::make_shared<ScriptedRandomSource>();
         for (int i = 0; i < 3; ++i) random->QueueFloat(c.ratio);
         ScopedRandomSource scoped(random);
@@ -101,9 +103,10 @@ TEST_F(StoneGame, SpreadingKeepsEveryGoldAcrossTheParameterEdges) {
     Random::InitState(2024);
     for (const int stones : {1, 2, 3, 10, 40}) {
         for (const float budget : {0.0f, 1.0f, 50.0f, 800.0f}) {
-            for (const auto& kinds : std::vector<std::vector<int>>{{1, 1, 1, 1}, {1, 0, 0, 0}, {0, 0, 0, 1}}) {
-                SCOPED_TRACE(std::to_string(stones) + " stones, budget " + std::to_string(budget) + ", kinds " +
-                             std::to_string(kinds[0]) + std::to_string(kinds[3]));
+            for (const auto& kinds :
+                 std::vector<std::vector<int>>{{1, 1, 1, 1}, {1, 0, 0, 0}, {0, 0, 0, 1}}) {
+                SCOPED_TRACE(std::to_string(stones) + " stones, budget " + std::to_string(budget) +
+                             ", kinds " + std::to_string(kinds[0]) + std::to_string(kinds[3]));
                 MapData plan;
                 plan.xNums = budget;
                 plan.CheckGold(kinds[0], kinds[1], kinds[2], kinds[3]);
@@ -122,7 +125,8 @@ TEST_F(StoneGame, SpreadingKeepsEveryGoldAcrossTheParameterEdges) {
                 }
                 for (const auto& [kind, count] : planned) EXPECT_EQ(placed[kind], count) << "kind " << kind;
                 for (const int golds : plan.getGoldNums) EXPECT_GE(golds, 0);
-                EXPECT_EQ(std::accumulate(plan.getGoldNums.begin(), plan.getGoldNums.end(), 0), plan.allGoldNum);
+                EXPECT_EQ(std::accumulate(plan.getGoldNums.begin(), plan.getGoldNums.end(), 0),
+                          plan.allGoldNum);
                 for (const auto& [kind, count] : plan.typeNums) EXPECT_EQ(count, 0);
             }
         }
@@ -189,7 +193,9 @@ TEST_F(StoneGame, TheLegacyUpgradeStoreKeepsALevelUnderTheKindsName) {
 struct Heard {
     std::vector<float> progress;
     std::vector<GameState> states;
-    void OnProgress(const std::any& data) { progress.push_back(*EventNames::OnChangeLevelProcess.From(data)); }
+    void OnProgress(const std::any& data) {
+        progress.push_back(*EventNames::OnChangeLevelProcess.From(data));
+    }
     void OnState(const std::any& data) { states.push_back(*EventNames::OnRefreshGameState.From(data)); }
 };
 

@@ -42,7 +42,8 @@ using nlohmann::json;
 namespace {
 
 // A screen template: the view on the root and one widget per child path.
-json ScreenTemplate(const std::string& name, const std::vector<std::pair<std::string, std::string>>& widgets) {
+json ScreenTemplate(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& widgets) {
     json root = {{"name", name},
                  {"active", false},
                  {"transform", {{"type", "RectTransform"}}},
@@ -59,8 +60,9 @@ json ScreenTemplate(const std::string& name, const std::vector<std::pair<std::st
             for (json& child : children)
                 if (child["name"] == part) found = &child;
             if (found == nullptr) {
-                children.push_back(
-                    {{"name", part}, {"transform", {{"type", "RectTransform"}}}, {"children", json::array()}});
+                children.push_back({{"name", part},
+                                    {"transform", {{"type", "RectTransform"}}},
+                                    {"children", json::array()}});
                 found = &children.back();
             }
             node = found;
@@ -107,24 +109,25 @@ protected:
 
     void WriteTemplates() const {
         Write("EndView", ScreenTemplate("EndView", {{"Panel_Center/ContinueBtn", "Button"},
-                                                     {"Panel_Center/Score/CurScoreText", "Text"},
-                                                     {"Panel_Center/Score/ScoreText", "Text"},
-                                                     {"Panel_Center/Process/process", "Text"},
-                                                     {"Panel_Center/Process/Image/Image", "ImageProcess"},
-                                                     {"Panel_Center/Process/Image/Left/Text", "Text"},
-                                                     {"Panel_Center/Process/Image/Right/Text", "Text"},
-                                                     {"Panel_Center/Text/Text", "Text"},
-                                                     {"Panel_Center/Btn_Video", "Button"},
-                                                     {"Panel_Center/Btn_Video/Text (1)", "Text"}}));
+                                                    {"Panel_Center/Score/CurScoreText", "Text"},
+                                                    {"Panel_Center/Score/ScoreText", "Text"},
+                                                    {"Panel_Center/Process/process", "Text"},
+                                                    {"Panel_Center/Process/Image/Image", "ImageProcess"},
+                                                    {"Panel_Center/Process/Image/Left/Text", "Text"},
+                                                    {"Panel_Center/Process/Image/Right/Text", "Text"},
+                                                    {"Panel_Center/Text/Text", "Text"},
+                                                    {"Panel_Center/Btn_Video", "Button"},
+                                                    {"Panel_Center/Btn_Video/Text (1)", "Text"}}));
         Write("PlayView", ScreenTemplate("PlayView", {{"Panel_RightTop/Gold/Text", "Text"},
-                                                       {"Panel_CenterTop/LT/Image/Process", "ImageProcess"},
-                                                       {"Panel_CenterTop/LT/Left/Text", "Text"},
-                                                       {"Panel_CenterTop/LT/Right/Text", "Text"},
-                                                       {"Panel_CenterTop/LT/ScoreText", "Text"},
-                                                       {"Panel_LeftTop/Gold/PauseBtn", "Button"}}));
-        Write("ResurrectionView", ScreenTemplate("ResurrectionView", {{"Panel_Gameover/MoreLifeBtn", "Button"},
-                                                                       {"Panel_Gameover/AgainBtn", "Button"},
-                                                                       {"Panel_Gameover/ContinueBtn", "Button"}}));
+                                                      {"Panel_CenterTop/LT/Image/Process", "ImageProcess"},
+                                                      {"Panel_CenterTop/LT/Left/Text", "Text"},
+                                                      {"Panel_CenterTop/LT/Right/Text", "Text"},
+                                                      {"Panel_CenterTop/LT/ScoreText", "Text"},
+                                                      {"Panel_LeftTop/Gold/PauseBtn", "Button"}}));
+        Write("ResurrectionView",
+              ScreenTemplate("ResurrectionView", {{"Panel_Gameover/MoreLifeBtn", "Button"},
+                                                  {"Panel_Gameover/AgainBtn", "Button"},
+                                                  {"Panel_Gameover/ContinueBtn", "Button"}}));
         // Stand-ins for the pause screen and the HUD, which the stone screens only open and close.
         for (const char* other : {"PauseView", "GameView"}) {
             json view = {{"name", other},
@@ -143,7 +146,9 @@ protected:
         EXPECT_NE(view, nullptr);
         return view;
     }
-    static std::string TextOf(const Handle<Text>& text) { return text ? std::string(text->GetText()) : "<none>"; }
+    static std::string TextOf(const Handle<Text>& text) {
+        return text ? std::string(text->GetText()) : "<none>";
+    }
     static float WidthOf(const Handle<ImageProcess>& bar) {
         return dynamic_cast<RectTransform*>(bar->GetTransform())->GetSizeDelta().x;
     }
@@ -174,8 +179,10 @@ TEST_F(StoneScreens, TheEndScreenShowsTheRunAndItsRewardMultiplier) {
 
 TEST_F(StoneScreens, TheMultiplierWalksItsTableAcrossDisplaysAndWraps) {
     std::vector<int> seen;
-    for (size_t i = 0; i < EndView::EndRewardPowers.size() + 2; ++i) seen.push_back(EndView::GetEndRewardPower());
-    for (size_t i = 0; i < EndView::EndRewardPowers.size(); ++i) EXPECT_EQ(seen[i], EndView::EndRewardPowers[i]);
+    for (size_t i = 0; i < EndView::EndRewardPowers.size() + 2; ++i)
+        seen.push_back(EndView::GetEndRewardPower());
+    for (size_t i = 0; i < EndView::EndRewardPowers.size(); ++i)
+        EXPECT_EQ(seen[i], EndView::EndRewardPowers[i]);
     EXPECT_EQ(seen[29], 3);
     EXPECT_EQ(seen[30], 2);
 
