@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <typeindex>
 
-#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
@@ -60,20 +61,19 @@ const JoyStickSettings& JoyStick_Dir8_Move::Settings() const {
     return kDir8Move;
 }
 
+std::string JoyStickBase::KindName() const {
+    const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(*this)));
+    return type != nullptr ? type->name : std::string("JoyStickBase");
+}
+
 void JoyStickBase::Awake() {
     BecomeInstance();
     _maxR = MaxSize;
     _mixR = MinSize;
-    const Transform* self = GetTransform();
-    point = self->Find("touch");
-    Transform* lightTransform = self->Find("Light");
-    light = lightTransform != nullptr ? lightTransform->GetGameObject() : nullptr;
-    Transform* pressed = self->Find("touch/touch_On");
-    touch_On = pressed != nullptr ? pressed->GetGameObject() : nullptr;
-    if (!point || !light || !touch_On) {
-        Log::Error("The stick on {}: the children \"touch\", \"Light\" and \"touch/touch_On\" are needed",
-                   GetGameObject()->GetName());
-    }
+    sticklook::StickParts parts = sticklook::FindStickParts(*GetTransform(), KindName());
+    point = parts.point;
+    light = parts.light;
+    touch_On = parts.touch_On;
     m_Data.name = kStickName;
 }
 

@@ -9,6 +9,7 @@
 // canvas, as for the move stick.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -85,6 +86,8 @@ protected:
     virtual void BecomeInstance() = 0;
 
 private:
+    // The registered name of the stick's kind, for its log lines.
+    [[nodiscard]] std::string KindName() const;
     [[nodiscard]] engine::Vector3 WorldPoint(engine::Vector2 screen) const;
     [[nodiscard]] engine::Vector3 ReportedDirection() const;
     void UpdateSector(engine::Vector3 knob);

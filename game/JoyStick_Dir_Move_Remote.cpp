@@ -20,18 +20,10 @@ void JoyStick_Dir_Move_Remote::Awake() {
     instance = Handle<JoyStick_Dir_Move_Remote>(this);
     _maxR = MaxSize;
     _mixR = MinSize;
-    const Transform* self = GetTransform();
-    point = self->Find("touch");
-    Transform* lightTransform = self->Find("Light");
-    light = lightTransform != nullptr ? lightTransform->GetGameObject() : nullptr;
-    Transform* pressed = self->Find("touch/touch_On");
-    touch_On = pressed != nullptr ? pressed->GetGameObject() : nullptr;
-    if (!point || !light || !touch_On) {
-        Log::Error(
-            "JoyStick_Dir_Move_Remote on {}: the children \"touch\", \"Light\" and \"touch/touch_On\" "
-            "are needed; the stick will not move its knob",
-            GetGameObject()->GetName());
-    }
+    sticklook::StickParts parts = sticklook::FindStickParts(*GetTransform(), "JoyStick_Dir_Move_Remote");
+    point = parts.point;
+    light = parts.light;
+    touch_On = parts.touch_On;
     m_Data.name = kStickName;
 }
 
