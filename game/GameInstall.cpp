@@ -16,16 +16,27 @@
 #include "game/GameManager.h"
 #include "game/GameHooks.h"
 #include "game/ItemDataModule.h"
+#include "game/AILocomotion.h"
+#include "game/BoomEffect.h"
+#include "game/EffectCollider.h"
+#include "game/EntityMonsterBase.h"
 #include "game/JiubaoShopUI.h"
+#include "game/JoyStickVariant.h"
 #include "game/JoyStick_Dir_Move_Remote.h"
 #include "game/MapCreator.h"
 #include "game/MapCtrl.h"
 #include "game/MapDataModule.h"
 #include "game/MapLevelDataModule.h"
 #include "game/MapManager.h"
+#include "game/PlayerMove.h"
+#include "game/ScrollCircle.h"
 #include "game/SkillChoice.h"
+#include "game/SteeringForWander.h"
+#include "game/StoneBodies.h"
 #include "game/StoneManager.h"
+#include "game/TheWall.h"
 #include "game/UISCamera.h"
+#include "game/Vehicle.h"
 #include "model/DropManager.h"
 #include "model/ModelHooks.h"
 #include "model/ModelInstall.h"
@@ -37,6 +48,11 @@ void RegisterGameTypes() {
     engine::RegisterTypes<CameraAdjust, CameraCtrl, CameraFollow, EoleTurn, Game, GameCtrl, JiubaoShopUI,
                           JoyStick_Dir_Move_Remote, MapCreator, MapCtrl, MapManager, StoneManager,
                           UISCamera>();
+    // Sticks, movers, the steering kit and the stone game's bodies: placed by scenes only.
+    engine::RegisterTypes<ScrollCircle, JoyStick, JoyStick_Cross, JoyStick_Dir8, JoyStick_Dir8_Move,
+                          PlayerMove, Steering, Vehicle, AILocomotion, SteeringForWander, EntityMonsterBase,
+                          EnemyBase, StoneGold, Enemy, EnemyAI, TheWall, TheWall_left, TheWall_right,
+                          BoomEffect, EffectCollider>();
 }
 
 void InstallApplicationHooks() {

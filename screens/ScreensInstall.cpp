@@ -26,6 +26,7 @@
 #include "screens/ShopView.h"
 #include "screens/StageList.h"
 #include "screens/StartView.h"
+#include "screens/StoneViews.h"
 #include "screens/ThemeFace.h"
 #include "screens/UIItemBlood.h"
 #include "screens/UIItemDamage.h"
@@ -89,6 +90,7 @@ void InstallScreens() {
     engine::RegisterTypes<GameView, DropGoodsEffectUI, PauseView, TipsUI, ChooseSkillUIView,
                           ChooseSkillItem>();
     InstallCombatDoors();
+    engine::RegisterTypes<EndView, PlayView, ResurrectionView>();
     // The keeper's touch opens the roll over the paused game.
     GameHooks::Current().OpenSkillChoice = [] { UIManager::Instance().OpenUI(UITYPE::ChooseSkillUIView); };
 }
