@@ -17,6 +17,7 @@
 #include "framework/PoolManager.h"
 #include "game/CameraAdjust.h"
 #include "model/DropManager.h"
+#include "model/ModelHooks.h"
 #include "tests/combat/HeroFixture.h"
 
 namespace herotest {
@@ -117,11 +118,15 @@ TEST_F(HeroRun, WalkingWithNoTargetFiresTenUnitsAheadOfTheModel) {
 
 TEST_F(HeroRun, TheStickMovesTheHeroAtTwiceTheRunsSpeedAndReleasingStopsHim) {
     StartRun();
+    // The speed read at the run's start holds for the whole run.
+    const float startSpeed = hero->RoleInfo->RoleAttributes->MoveSpeed;
+    hero->RoleInfo->RoleAttributes->AddMoveSpeed(10.0f);
+    EXPECT_FLOAT_EQ(hero->_moveSpeed, startSpeed);
     StickDown({1, 0, 0});
     const Vector3 before = HeroAt();
     Frames(6);  // short of the side wall
     const float moved = HeroAt().x - before.x;
-    EXPECT_NEAR(moved, 2.0f * hero->_moveSpeed * 6.0f / 60.0f, 0.05f);
+    EXPECT_NEAR(moved, 2.0f * startSpeed * 6.0f / 60.0f, 0.05f);
     StickUp();
     const float x = HeroAt().x;
     Frames(10);
@@ -167,6 +172,7 @@ TEST_F(HeroRun, ABulletTakesItsHarmLessDefenseAndFlashesTheClothesRedForAQuarter
     const int32_t defense = hero->RoleInfo->RoleAttributes->Defense;
     hit(50);
     EXPECT_EQ(Hp(), before - (50 - defense));
+    EXPECT_EQ(PoolManager::Instance()->HandedOutCount("Prefabs/Effect/skill"), 1);  // where the hit landed
     hit(defense - 3);  // a bullet weaker than the defense takes nothing
     EXPECT_EQ(Hp(), before - (50 - defense));
 
@@ -238,6 +244,7 @@ TEST_F(HeroRun, WithNoReviveScreenAFirstDeathEndsTheRunThreeSecondsLaterAsADecli
     EXPECT_EQ(count.deaths, 1);
     // Dead, the hero is healed by nothing: a pickup reached now is credited without it.
     hero->AddPlayerHp(50);
+    ModelHooks::AddPlayerHp()(50);  // a healing pickup's credit
     EXPECT_EQ(Hp(), 0);
     Seconds(2.9f);
     EXPECT_EQ(State(), GameState::Game);
