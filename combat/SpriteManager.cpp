@@ -90,14 +90,15 @@ BaseAbillityContainer* SpriteManager::FindNearestEnemy() const {
     const Player* hero = Player::Instance();
     if (hero == nullptr) return nullptr;
     const Vector3 from = hero->GetTransform()->GetPosition();
-    CameraCtrl* view = CameraCtrl::Instance();
+    // One projection for the whole list: the camera does not move during the search.
+    const CameraCtrl::ScreenTest onScreen = CameraCtrl::Instance()->PrepareScreenTest();
     float best = 1e9f;
     BaseAbillityContainer* nearest = nullptr;
     for (const Handle<BaseAbillityContainer>& held : enemyList) {
         BaseAbillityContainer* enemy = held.Get();
         if (enemy == nullptr || enemy->GetState() == StateConfig::STATE_DEATH) continue;
         const Vector3 at = enemy->GetTransform()->GetPosition();
-        if (!view->InCamera(at)) continue;
+        if (!onScreen.Contains(at)) continue;
         const float distance = Vector3::Distance(at, from);
         if (distance < best) {
             best = distance;

@@ -8,17 +8,33 @@
 
 using namespace engine;
 
-bool CameraCtrl::InCamera(Vector3 mWorldPos) {
+CameraCtrl::ScreenTest CameraCtrl::PrepareScreenTest() const {
+    ScreenTest test;
     const Camera* camera = Camera::Main();
-    if (camera == nullptr) {
+    if (camera == nullptr) return test;
+    test.hasCamera = true;
+    test.projection = camera->GetProjection();
+    test.left = screenLeft;
+    test.right = static_cast<float>(camera->GetPixelWidth()) + screenRight;
+    test.below = screenBelow;
+    test.up = static_cast<float>(camera->GetPixelHeight()) + screenUp;
+    return test;
+}
+
+bool CameraCtrl::ScreenTest::Contains(Vector3 world, Vector3* screen) const {
+    if (!hasCamera) return false;
+    const Vector3 s = projection.WorldToScreenPoint(world);
+    if (screen != nullptr) *screen = s;
+    return left < s.x && s.x < right && below < s.y && s.y < up;
+}
+
+bool CameraCtrl::InCamera(Vector3 mWorldPos) {
+    const ScreenTest test = PrepareScreenTest();
+    if (!test.hasCamera) {
         Log::Warning("CameraCtrl.InCamera: no main camera");
         return false;
     }
-    pos = camera->WorldToScreenPoint(mWorldPos);
-    const auto width = static_cast<float>(camera->GetPixelWidth());
-    const auto height = static_cast<float>(camera->GetPixelHeight());
-    return screenLeft < pos.x && pos.x < width + screenRight && screenBelow < pos.y &&
-           pos.y < height + screenUp;
+    return test.Contains(mWorldPos, &pos);
 }
 
 void CameraCtrl::AotoPlay() {

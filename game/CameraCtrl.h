@@ -5,6 +5,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/tween/Easing.h"
 #include "framework/SingletonMono.h"
 
@@ -17,6 +18,16 @@ public:
     float screenUp = 0.0f;                        // pixels beyond the top edge still inside
     float screenBelow = 0.0f;                     // pixels: s.y must be above this
     engine::Vector3 pos;                          // screen point of the last test
+
+    // The on-screen rule for many points of one frame (the nearest-target search): the main
+    // camera's projection and pixel size taken once. False for every point without a camera.
+    struct ScreenTest {
+        bool hasCamera = false;
+        engine::CameraProjection projection;
+        float left = 0.0f, right = 0.0f, below = 0.0f, up = 0.0f;  // the open bounds in pixels
+        [[nodiscard]] bool Contains(engine::Vector3 world, engine::Vector3* screen = nullptr) const;
+    };
+    [[nodiscard]] ScreenTest PrepareScreenTest() const;
 
     // True when the point's screen position lies strictly inside the margins; false when
     // there is no main camera.
