@@ -20,7 +20,7 @@ using engine::Engine;
 // the game's event listeners, so the scene is not booted twice). Null when it fails.
 MainView* Menu() {
     static MainView* menu = []() -> MainView* {
-        if (!bench::BootGameSceneToMenu("vk-bench-menu-frame")) return nullptr;
+        if (!bench::BootGameSceneToMenu("vk-bench-screens")) return nullptr;
         return UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView);
     }();
     return menu;

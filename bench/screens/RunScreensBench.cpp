@@ -31,7 +31,8 @@ using engine::Engine;
 // either fails.
 GameView* Hud() {
     static GameView* hud = []() -> GameView* {
-        if (!bench::BootGameSceneToMenu("vk-bench-run-screens")) return nullptr;
+        if (!bench::BootGameSceneToMenu("vk-bench-screens")) return nullptr;
+        for (int frame = 0; frame < 120; ++frame) Engine::Get().Tick();  // the menu settles
         MenuActions::StartCurrentTheme();
         for (int frame = 0; frame < 90; ++frame) Engine::Get().Tick();  // past the fade from black
         return UIManager::Instance().GetOpenUI<GameView>(UITYPE::GameView);

@@ -22,29 +22,33 @@
 
 namespace bench {
 
-// True once the main menu is open; `name` names the preference folder.
+// True once the main menu is open; `name` names the preference folder. Only the first call
+// boots; later calls answer whether that boot reached the menu.
 inline bool BootGameSceneToMenu(const std::string& name) {
-    static std::filesystem::path prefs;
-    prefs = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(prefs);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(prefs, ignored);
-    });
-    engine::Log::SetStderrEnabled(false);
-    engine::Application::SetPersistentDataPath(prefs.string());
-    engine::Prefs::Open(prefs);
-    engine::Screen::SetResolution(1080, 1920);
-    engine::Engine::Get().Reset();
-    InstallGame();
-    engine::RenderPipeline::Install();
-    if (!engine::SceneDocuments::Install()) return false;
-    engine::SceneManager::LoadScene("Game");
-    for (int frame = 0; frame < 300; ++frame) {
-        engine::Engine::Get().Tick();
-        if (UIManager::Instance().GetOpenUI(UITYPE::MainView) != nullptr) return true;
-    }
-    return false;
+    static const bool booted = [&name] {
+        static std::filesystem::path prefs;
+        prefs = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(prefs);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(prefs, ignored);
+        });
+        engine::Log::SetStderrEnabled(false);
+        engine::Application::SetPersistentDataPath(prefs.string());
+        engine::Prefs::Open(prefs);
+        engine::Screen::SetResolution(1080, 1920);
+        engine::Engine::Get().Reset();
+        InstallGame();
+        engine::RenderPipeline::Install();
+        if (!engine::SceneDocuments::Install()) return false;
+        engine::SceneManager::LoadScene("Game");
+        for (int frame = 0; frame < 300; ++frame) {
+            engine::Engine::Get().Tick();
+            if (UIManager::Instance().GetOpenUI(UITYPE::MainView) != nullptr) return true;
+        }
+        return false;
+    }();
+    return booted;
 }
 
 }  // namespace bench
