@@ -34,6 +34,8 @@ public:
     [[nodiscard]] std::shared_ptr<IRoleSkill> Clone(DeepCloneContext& context) const override;
 
     [[nodiscard]] const std::string& Id() const { return m_id; }
+    // What the skill roll counts a chosen skill by.
+    [[nodiscard]] std::string_view SkillId() const override { return m_id; }
     [[nodiscard]] Core::Skill::SkillType SkillType() const { return m_skillType; }
     [[nodiscard]] const std::string& ChangeAttributeName() const { return m_changeAttributeName; }
     [[nodiscard]] const std::string& ChangeAttributeValue() const { return m_changeAttributeValue; }
