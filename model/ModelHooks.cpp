@@ -12,6 +12,16 @@ ModelHooks::AddKillEnemyNumHook& ModelHooks::AddKillEnemyNum() {
     return hook;
 }
 
+ModelHooks::HeroHpHook& ModelHooks::AddPlayerHp() {
+    static HeroHpHook hook{"ModelHooks.AddPlayerHp"};
+    return hook;
+}
+
+ModelHooks::HeroEffectHook& ModelHooks::PlayAddBloodEffect() {
+    static HeroEffectHook hook{"ModelHooks.PlayAddBloodEffect"};
+    return hook;
+}
+
 ModelHooks::HeroObjectHook& ModelHooks::HeroObject() {
     static HeroObjectHook hook{"ModelHooks.HeroObject"};
     return hook;
@@ -30,6 +40,8 @@ ModelHooks::EnemySkillFactory& ModelHooks::CreateEnemySkill() {
 void ModelHooks::Clear() {
     MonsterBloodRation() = nullptr;
     AddKillEnemyNum() = nullptr;
+    AddPlayerHp() = nullptr;
+    PlayAddBloodEffect() = nullptr;
     HeroObject() = nullptr;
     CreatePlayerSkill() = nullptr;
     CreateEnemySkill() = nullptr;
