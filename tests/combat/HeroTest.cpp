@@ -231,6 +231,7 @@ TEST_F(HeroRun, PickupsWithinFiveFlyInThoseTwentyFiveAwayAreDisposedAndThoseBetw
 }
 
 TEST_F(HeroRun, WithNoReviveScreenAFirstDeathEndsTheRunThreeSecondsLaterAsADeclinedOffer) {
+    CombatHooks::Current().OfferRevive = [] { return false; };  // no offer can be made
     StartRun();
     struct DeathCount {
         int deaths = 0;
