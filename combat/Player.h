@@ -140,7 +140,8 @@ public:
     [[nodiscard]] bool IsFighting() const;
     [[nodiscard]] bool IsWalking() const;
     [[nodiscard]] bool IsKillRate() const;
-    void SetFreeType() {
+    // Releases the wall lock; the touch mover calls it while a finger drags the hero.
+    virtual void SetFreeType() {
         if (movingType == PlayerMovingType::Locked) movingType = PlayerMovingType::Free;
     }
     void ShowBloodBar(bool isShow);
