@@ -4,6 +4,8 @@
 // left, the result screen and home, with the run's gold credited once.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -114,11 +116,14 @@ TEST_F(RunLoop, DeathReviveByVideoDeathAgainResultAndHome) {
     EXPECT_FALSE(IsOpen(UITYPE::ReviveView));  // one offer per run
     auto* result = UIManager::Instance().GetOpenUI<ResultView>(UITYPE::ResultView);
     EXPECT_TRUE(result->shibai->IsActiveSelf());
-    EXPECT_EQ(result->TxtGold->GetText(), "30");
+    // The 30 above and whatever the hero's volleys earned from the level's monsters.
+    const int runGold = RoleManager::PlayerRoleInfo->Gold - goldBefore;
+    EXPECT_GE(runGold, 30);
+    EXPECT_EQ(result->TxtGold->GetText(), std::to_string(runGold));
 
     ASSERT_TRUE(ui.Tap(UITYPE::ResultView, "HomeButton"));
     ASSERT_TRUE(FramesUntil([] { return IsOpen(UITYPE::MainView); }, 60));
-    EXPECT_EQ(RoleManager::PlayerRoleInfo->Gold, goldBefore + 30);
+    EXPECT_EQ(RoleManager::PlayerRoleInfo->Gold, goldBefore + runGold);  // credited once
     EXPECT_EQ(Controller()->gState, GameState::PrepareGame);
 }
 

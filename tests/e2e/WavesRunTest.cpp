@@ -141,17 +141,11 @@ TEST_F(WavesRun, LevelOneIsClearedByAStillHeroWhoPullsInTheLevelsGoldAndStopsBef
 }
 
 TEST_F(WavesRun, TheBossLevelStopsForTheBossAndItsDeathEndsTheChapterWithItsReward) {
-    // Until the monsters' skills are installed, a boss's initial skills make nothing.
-    const auto savedSkills = ModelHooks::CreateEnemySkill();
-    ModelHooks::CreateEnemySkill() = [](const std::string&, const std::shared_ptr<RoleInfo>&,
-                                        BaseAbillityContainer*,
-                                        BaseAbillityContainer*) { return std::shared_ptr<IRoleSkill>(); };
     bool stoppedForBoss = false;
     const bool ended = Play(5, 60 * 240, [&] {
         if (Count("EVENT_GAME_BossAppear") == 1 && !stoppedForBoss) stoppedForBoss = Rig()->IsStop();
         return Controller()->gState == GameState::End;
     });
-    ModelHooks::CreateEnemySkill() = savedSkills;
     ASSERT_TRUE(ended) << "kills " << MapManager::Instance()->GetKillEnemyNum() << ", still to send "
                        << MapManager::Instance()->_needEnemyNum << ", alive " << LiveMonsters() << ", hero "
                        << Player::Instance()->GetTransform()->GetPosition().z << " hp "

@@ -10,6 +10,7 @@
 #include "engine/input/InputFeed.h"
 #include "framework/UIManager.h"
 #include "framework/save/PlayerData.h"
+#include "screens/NoticeView.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/UiDriver.h"
 
@@ -30,6 +31,10 @@ TEST(WholeRun, StartPauseWithoutSoundContinueAndSteer) {
     ASSERT_TRUE(ui.WaitForView(UITYPE::MainView, 600));
     ui.Frames(120);
     ASSERT_TRUE(ui.Tap(UITYPE::MainView, "StartButton"));
+    auto* notice = UIManager::Instance().GetOpenUI<NoticeView>(UITYPE::NoticeView);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_FALSE(notice->noticeList.empty());
+    ASSERT_TRUE(ui.Tap(notice->noticeList.front()->HomeButton->GetGameObject()));
     ASSERT_TRUE(ui.WaitForView(UITYPE::GameView, 10));
     ui.Frames(70);  // past the fade from black
 

@@ -81,7 +81,7 @@ TEST_F(PauseTest, HomeLeavesTheRunLiftsThePauseAndShowsTheMainMenu) {
     EXPECT_NE(Menu(), nullptr);
     // The menu works again: its start button begins a new run.
     ui.Frames(kSettleFrames);
-    ASSERT_TRUE(ui.Tap(UITYPE::MainView, "StartButton"));
+    ASSERT_TRUE(StartFromMenu());
     EXPECT_NE(Hud(), nullptr);
     EXPECT_EQ(Controller()->gState, GameState::Game);
 }

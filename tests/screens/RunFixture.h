@@ -8,6 +8,7 @@
 #include "game/GameCtrl.h"
 #include "game/MapManager.h"
 #include "screens/GameView.h"
+#include "screens/NoticeView.h"
 #include "tests/screens/MenuFixture.h"
 
 namespace screentest {
@@ -21,7 +22,15 @@ protected:
     bool StartRun() {
         if (!BootToMenu()) return false;
         ui.Frames(kSettleFrames);
+        return StartFromMenu();
+    }
+    // Taps the menu's start button, then the notice's first chapter, as a player does.
+    bool StartFromMenu() {
         if (!ui.Tap(UITYPE::MainView, "StartButton")) return false;
+        // The start button opens the boss notice; its first chapter starts the run.
+        auto* notice = UIManager::Instance().GetOpenUI<NoticeView>(UITYPE::NoticeView);
+        if (notice == nullptr || notice->noticeList.empty()) return false;
+        if (!ui.Tap(notice->noticeList.front()->HomeButton->GetGameObject())) return false;
         return ui.WaitForView(UITYPE::GameView, 10);
     }
     static GameView* Hud() { return UIManager::Instance().GetOpenUI<GameView>(UITYPE::GameView); }
