@@ -65,7 +65,7 @@ TEST_F(Roles, PlayerRowFillsTheRoleWithItsOwnWeapon) {
 TEST_F(Roles, BossRowKeepsItsSkillsInCellOrder) {
     const auto boss = MonsterRoleInfo::Create("1003");
     EXPECT_EQ(boss->RoleType, static_cast<int>(ROLEINFO_TYPE::BOSS));
-    EXPECT_EQ(boss->InitSkillIds, (std::vector<std::string>{"603", "601"}));
+    EXPECT_EQ(boss->InitSkillIds, (std::vector<std::string>{"601", "603"}));
     EXPECT_EQ(boss->WeaponInfo->WeaponId, "1003");
     EXPECT_EQ(boss->WeaponInfo->RoleId, "1003");
 }
