@@ -67,6 +67,12 @@ protected:
         }
         return false;
     }
+    // The monsters fight back; a still hero is kept standing, since these runs are about
+    // the waves, the drops and the boss, not about surviving them.
+    static void KeepHeroStanding() {
+        if (Player* hero = Player::Instance(); hero != nullptr && hero->RoleInfo != nullptr)
+            hero->RoleInfo->RoleAttributes->Hp = hero->RoleInfo->RoleAttributes->MaxHp;
+    }
     [[nodiscard]] static GameCtrl* Controller() { return engine::Object::FindObjectOfType<GameCtrl>(); }
     [[nodiscard]] static CameraFollow* Rig() {
         const engine::Camera* main = engine::Camera::Main();
@@ -111,6 +117,7 @@ private:
 
 TEST_F(WavesRun, LevelOneIsClearedByAStillHeroWhoPullsInTheLevelsGoldAndStopsBeforeTheBartender) {
     const bool ended = Play(1, 60 * 120, [] {
+        KeepHeroStanding();
         const JiubaoShopUI* building = MapManager::Instance()->_jiubaoShopUi.Get();
         return building != nullptr && building->IsShown() && Rig()->IsStop();
     });
@@ -143,6 +150,7 @@ TEST_F(WavesRun, LevelOneIsClearedByAStillHeroWhoPullsInTheLevelsGoldAndStopsBef
 TEST_F(WavesRun, TheBossLevelStopsForTheBossAndItsDeathEndsTheChapterWithItsReward) {
     bool stoppedForBoss = false;
     const bool ended = Play(5, 60 * 240, [&] {
+        KeepHeroStanding();
         if (Count("EVENT_GAME_BossAppear") == 1 && !stoppedForBoss) stoppedForBoss = Rig()->IsStop();
         return Controller()->gState == GameState::End;
     });
