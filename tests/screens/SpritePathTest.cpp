@@ -59,7 +59,7 @@ TEST(SpritePaths, EveryHeroSkillShowsAnIconOfItsOwnOnTheRoll) {
         EXPECT_NE(icon, nullptr) << skill->ID;
         EXPECT_NE(icon, fallback) << skill->ID;
     }
-    EXPECT_EQ(heroSkills, 13);  // 1 to 9 and 12 to 15
+    EXPECT_EQ(heroSkills, 14);  // 1 to 9 and 12 to 16
     EXPECT_EQ(ScreenSprites::SkillIcon("Skill_12"), "Textures/ui/Skill_12");
 }
 
