@@ -1,5 +1,7 @@
 #include "combat/MonsterMoveTasks.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -11,6 +13,8 @@ namespace world = MonsterTaskWorld;
 namespace {
 
 constexpr float kMinStep = 0.1f;
+constexpr float kPassBeside = 1.0f;  // a monster coming back into view goes past the hero on its own side
+constexpr float kBackInView = 5.0f;  // and comes at least this far ahead of it, well inside the view
 
 Vector3 FlatUnit(Vector3 v) {
     v.y = 0.0f;
@@ -109,17 +113,23 @@ void AIMoveToTarget::Approach() {
     }
     const Vector3 ground{at.x, 0.0f, at.z};
     const float attackDistance = world::AttackDistance(self);
-    const Vector3 goal = _moveType == AIMoveType::outScreen
-                             ? world::OnCircle(playerPos, radius, angle)
-                             : playerPos + FlatUnit(ground - playerPos) * attackDistance;
+    // Off screen beside or below the hero, backing off or holding its distance there would
+    // keep the monster out of sight (and out of the hero's aim) for good: it heads for its
+    // distance ahead of the hero instead, without a stop test, until it is back in view.
+    const bool belowView =
+        _moveType != AIMoveType::outScreen && at.z < playerPos.z + attackDistance && !world::OnScreen(at);
+    const Vector3 goal = _moveType == AIMoveType::outScreen ? world::OnCircle(playerPos, radius, angle)
+                         : belowView ? playerPos + Vector3{at.x < playerPos.x ? -kPassBeside : kPassBeside,
+                                                           0.0f, std::max(attackDistance, kBackInView)}
+                                     : playerPos + FlatUnit(ground - playerPos) * attackDistance;
     const Vector3 direction = FlatUnit(goal - ground);
     const float distance = (playerPos - ground).Magnitude();
     const float step = DeltaTime() * world::MoveSpeed(self);
-    if (_moveType == AIMoveType::far && distance > attackDistance - step - kMinStep) {
+    if (!belowView && _moveType == AIMoveType::far && distance > attackDistance - step - kMinStep) {
         _lockStateTime.Set(0.0f);
         return;
     }
-    if (_moveType == AIMoveType::near && distance < attackDistance) {
+    if (!belowView && _moveType == AIMoveType::near && distance < attackDistance) {
         _lockStateTime.Set(0.0f);
         return;
     }

@@ -70,6 +70,19 @@ TEST_F(Tasks, TooFarTheMonsterWalksInUntilItIsWithinItsAttackDistance) {
     EXPECT_GT(HeroDistance(*monster), 4.9f);
 }
 
+TEST_F(Tasks, OffScreenBelowTheHeroTheMonsterComesBackAheadInsteadOfBackingOff) {
+    onScreen = false;
+    OrdinaryMonster* monster = nullptr;
+    Alone<AIMoveToTarget>({{"type", "AIMoveToTarget"}, {"fields", {{"attackInterval", 6.0}}}},
+                          kHeroAt + Vector3{0.5f, 0, -3}, &monster);
+    SetReach(monster, 5.0f, 3.0f);
+    Seconds(1.0f);
+    EXPECT_GT(monster->GetTransform()->GetPosition().z, kHeroAt.z - 3.0f + 2.5f);  // up, not away
+    onScreen = true;  // in view again: the ordinary rule
+    Seconds(3.0f);
+    EXPECT_NEAR(HeroDistance(*monster), 5.0f, 0.3f);
+}
+
 TEST_F(Tasks, AMonsterLeftFarBelowTheViewIsBroughtUpJustBelowIt) {
     edges = ViewEdges{-50.0f, 50.0f, 30.0f, -10.0f};
     OrdinaryMonster* monster = nullptr;
