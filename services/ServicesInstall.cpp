@@ -12,6 +12,7 @@
 #include "platform/maker/DesktopHost.h"
 #include "platform/os/LinkOpener.h"
 #include "platform/os/Packages.h"
+#include "platform/recommend/DesktopRecommendService.h"
 #include "promo/util/ClickHelper.h"
 #include "promo/util/DownLoad.h"
 #include "promo/util/DownLoadManager.h"
@@ -69,6 +70,7 @@ public:
 
 void InstallServices(const std::string& persistentFolder, LinkOpening links) {
     platform::InstallDesktopHost(persistentFolder);
+    platform::InstallRecommendService(persistentFolder);
     platform::Packages::Install(std::string(engine::Application::Identifier()), persistentFolder);
     if (links == LinkOpening::Desktop) {
         platform::LinkOpener::Install(std::make_shared<platform::DesktopLinkOpener>());

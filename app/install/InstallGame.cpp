@@ -5,6 +5,7 @@
 #include "framework/FrameworkInstall.h"
 #include "game/GameInstall.h"
 #include "model/ModelInstall.h"
+#include "promo/install/PromoInstall.h"
 #include "screens/ScreensInstall.h"
 
 void InstallGame() {
@@ -14,4 +15,5 @@ void InstallGame() {
     InstallModel();
     InstallCombat();
     InstallScreens();
+    InstallPromo();
 }

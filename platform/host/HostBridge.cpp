@@ -83,6 +83,15 @@ void HostBridge::Reset() {
     state.recording = false;
 }
 
+bool HostBridge::HasClass(std::string_view javaName) {
+    BridgeState& state = State();
+    std::lock_guard guard(state.lock);
+    for (const std::string& name : state.hidden) {
+        if (name == javaName) return false;
+    }
+    return state.classes.find(std::string(javaName)) != state.classes.end();
+}
+
 HostClassRef HostBridge::FindClass(std::string_view javaName) {
     BridgeState& state = State();
     {

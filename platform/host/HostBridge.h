@@ -25,6 +25,9 @@ public:
 
     // The class handle, or null when the class is missing (also when a test hides it).
     [[nodiscard]] static HostClassRef FindClass(std::string_view javaName);
+    // Whether the class is installed and not hidden, without a log line (a feature that
+    // stays quiet in programs without the host).
+    [[nodiscard]] static bool HasClass(std::string_view javaName);
     // Calling through a null handle throws java.lang.NullPointerException, as the host would.
     static HostValue CallStatic(const HostClassRef& hostClass, std::string_view method,
                                 std::initializer_list<HostValue> args = {});

@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
 
     int problems = 0;
     int documents = 0;
-    for (const std::string& path : DocumentsBelow("Prefabs")) {
+    // The promotion overlays load from the top of the resources, by their own names.
+    std::set<std::string> templates = DocumentsBelow("Prefabs");
+    templates.insert({"SplashCanvas", "RateCanvas"});
+    for (const std::string& path : templates) {
         const int found = Resources::CheckTemplate(path);
         ++documents;
         if (verbose || found > 0) std::printf("%-60s %s\n", path.c_str(), found == 0 ? "ok" : "BROKEN");

@@ -1,0 +1,78 @@
+#include "promo/video/VideoCanvasController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "promo/util/CloudHelper.h"
+#include "promo/video/VideoManager.h"
+
+namespace Orbivo {
+
+void VideoCanvasController::Awake() {
+    Singleton<VideoCanvasController>::Awake();
+    if (Panel) Panel->SetAnchoredPosition({0.0f, kParkedY});
+    VideoPlayers.clear();
+}
+
+void VideoCanvasController::Start() {
+    for (VideoFrameConfig* frame : GetGameObject()->GetComponentsInChildren<VideoFrameConfig>(true)) {
+        if (auto* card = frame->GetComponent<VideoCardPlayerController>()) {
+            VideoPlayers[frame->GetConfig().page].emplace_back(card);
+        }
+    }
+    try {
+        AddCloudFrames(CloudHelper::GetString(CloudHelper::PROMOTE_GAME_TOVIX_VIDEO_COORD).value_or(""));
+    } catch (const std::exception&) {
+        // No cloud frames when the maker SDK cannot be asked.
+    }
+}
+
+void VideoCanvasController::AddCloudFrames(const std::string& json) {
+    if (json.empty() || !VideoFrame || !Panel) return;
+    const nlohmann::json configs = nlohmann::json::parse(json, nullptr, false);
+    if (!configs.is_array()) return;
+    try {
+        for (const auto& config : configs) {
+            const int page = config.at("page").get<int>();
+            const float width = config.at("size").at("width").get<float>();
+            const float height = config.at("size").at("height").get<float>();
+            const float x = config.at("position").at("x").get<float>();
+            const float y = config.at("position").at("y").get<float>();
+            engine::GameObject* frame = engine::Object::Instantiate(VideoFrame.Get(), Panel.Get());
+            if (frame == nullptr) return;
+            frame->SetActive(true);
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(frame->GetTransform())) {
+                rect->SetAnchoredPosition({x, y});
+                rect->SetLocalScale({width / kFrameDesignSize, height / kFrameDesignSize, 1.0f});
+            }
+            if (auto* card = frame->GetComponent<VideoCardPlayerController>())
+                VideoPlayers[page].emplace_back(card);
+        }
+    } catch (const std::exception&) {
+        // A broken configuration ends the list; the frames built so far stay.
+    }
+}
+
+void VideoCanvasController::PlayVideo(int page) {
+    const auto cards = VideoPlayers.find(page);
+    if (cards == VideoPlayers.end() || cards->second.empty()) return;
+    VideoManager::GetVideo();
+    if (Panel) Panel->SetAnchoredPosition({0.0f, 0.0f});
+    _currentPage = page;
+    for (const auto& card : cards->second) {
+        if (VideoCardPlayerController* player = card.Get()) player->Play(page);
+    }
+}
+
+void VideoCanvasController::StopPlay() {
+    if (_currentPage < 0) return;
+    if (Panel) Panel->SetAnchoredPosition({0.0f, kStoppedY});
+    if (const auto cards = VideoPlayers.find(_currentPage); cards != VideoPlayers.end()) {
+        for (const auto& card : cards->second) {
+            if (VideoCardPlayerController* player = card.Get()) player->StopPlay();
+        }
+    }
+    _currentPage = -1;
+}
+
+}  // namespace Orbivo
