@@ -4,12 +4,17 @@
 #include "combat/BulletFacory.h"
 #include "combat/BulletLine.h"
 #include "combat/BulletParabola.h"
+#include "combat/Bullet.h"
 #include "combat/CombatHooks.h"
+#include "combat/EntityBase.h"
 #include "combat/MainCameraView.h"
 #include "combat/ObstacleBase.h"
 #include "combat/Player.h"
 #include "combat/PlayerCtrl.h"
+#include "combat/RoleMove.h"
+#include "combat/Weapon.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistration.h"
 #include "game/GameHooks.h"
 #include "game/GameInstall.h"
@@ -20,6 +25,20 @@ namespace {
 template <class Step>
 void WithHero(Step&& step) {
     if (Player* hero = Player::Instance()) step(*hero);
+}
+
+// The floor's goods creator hands over a fresh copy of its soldier template.
+void InitEntityBase(engine::GameObject* entity, bool elite, bool call, bool divide, int entityId) {
+    EntityBase* base = entity != nullptr ? entity->GetComponent<EntityBase>() : nullptr;
+    if (base == nullptr) {
+        engine::Log::Error("InitEntityBase: {} carries no EntityBase; entity {} is not prepared",
+                           entity != nullptr ? entity->GetName() : std::string("no object"), entityId);
+        return;
+    }
+    base->SetElite(elite);
+    base->bCall = call;
+    base->bDivide = divide;
+    base->Init(entityId);
 }
 
 void InstallRunControllerDoors() {
@@ -36,6 +55,7 @@ void InstallRunControllerDoors() {
     hooks.PlayerCtrlEndGame = [](bool isClear) { PlayerCtrl::Instance()->EndGame(isClear); };
     hooks.PlayerCtrlClearAll = [] { PlayerCtrl::Instance()->ClearAll(); };
     hooks.ClearAllBullet = [] { BulletFacory::Instance().ClearAllBullet(); };
+    hooks.InitEntityBase = &InitEntityBase;
 }
 
 }  // namespace
@@ -48,6 +68,10 @@ void InstallCombat() {
     InstallGameLayer();
     engine::RegisterTypes<Player, PlayerCtrl, BaseAbillityContainer, BaseBullet, BulletLine, BulletParabola,
                           ObstacleBase>();
+    // The touch mover, the entity template layer and the legacy records: placed by scenes
+    // and templates only.
+    engine::RegisterTypes<RoleMove, EntityBase, HitEdit, PauseObject, BodyMask, AnimatorBase, Weapon,
+                          Bullet>();
     CombatHooks& combat = CombatHooks::Current();
     combat.IsOnScreen = &MainCameraView::IsOnScreen;
     combat.GetViewEdges = &MainCameraView::GetViewEdges;

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] static Player* Instance() { return s_instance.Get(); }
 
     std::shared_ptr<::RoleInfo> RoleInfo;  // the run's battle copy of the player role
+    bool isNewJoy = false;                 // scene setting: the touch mover moves the hero, not the stick
 
     // The per-frame step of a run, first in the controller's order.
     virtual void PlayerUpdate() {}
@@ -27,6 +28,8 @@ public:
     virtual void Reset();
     // Brings the hero back after a paid-out revive.
     virtual void RevivePlayer() {}
+    // Releases the wall lock; the touch mover calls it while a finger drags the hero.
+    virtual void SetFreeType() {}
     // Hit points of the battle copy; 0 without one.
     [[nodiscard]] int32_t BattleHp() const;
 
@@ -37,4 +40,4 @@ private:
     static inline engine::Handle<Player> s_instance;
 };
 
-ENGINE_COMPONENT(Player, engine::Behaviour);
+ENGINE_COMPONENT(Player, engine::Behaviour, isNewJoy);

@@ -14,7 +14,7 @@ struct EventNames {
     static constexpr EventName<void> OnChangeCurrentTheme{"OnChangeCurrentTheme"};
     static constexpr EventName<VideoCallBack> OnVideoCallBack{"OnVideoCallBack"};
     static constexpr EventName<float> OnChangeLevelProcess{"OnChangeLevelProcess"};
-    static constexpr EventName<void> OnChangeScore{"OnChangeScore"};
+    static constexpr EventName<double> OnChangeScore{"OnChangeScore"};
     static constexpr EventName<void> OnRefreshCameraType{"OnRefreshCameraType"};
     static constexpr EventName<void> OnChangeGoldNum{"OnChangeGoldNum"};
     static constexpr EventName<void> OnLoadThingsChange{"OnLoadThingsChange"};

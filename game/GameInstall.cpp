@@ -15,15 +15,26 @@
 #include "game/GameCtrl.h"
 #include "game/GameManager.h"
 #include "game/ItemDataModule.h"
+#include "game/AILocomotion.h"
+#include "game/BoomEffect.h"
+#include "game/EffectCollider.h"
+#include "game/EntityMonsterBase.h"
+#include "game/JoyStickVariant.h"
 #include "game/JoyStick_Dir_Move_Remote.h"
 #include "game/MapCreator.h"
 #include "game/MapCtrl.h"
 #include "game/MapDataModule.h"
 #include "game/MapLevelDataModule.h"
 #include "game/MapManager.h"
+#include "game/PlayerMove.h"
+#include "game/ScrollCircle.h"
+#include "game/SteeringForWander.h"
+#include "game/StoneBodies.h"
 #include "game/SpriteManager.h"
 #include "game/StoneManager.h"
+#include "game/TheWall.h"
 #include "game/UISCamera.h"
+#include "game/Vehicle.h"
 #include "model/DropManager.h"
 #include "model/ModelInstall.h"
 #include "model/RoleManager.h"
@@ -34,6 +45,11 @@ void RegisterGameTypes() {
     engine::RegisterTypes<CameraAdjust, CameraCtrl, CameraFollow, EoleTurn, Game, GameCtrl,
                           JoyStick_Dir_Move_Remote, MapCreator, MapCtrl, MapManager, SpriteManager,
                           StoneManager, UISCamera>();
+    // Sticks, movers, the steering kit and the stone game's bodies: placed by scenes only.
+    engine::RegisterTypes<ScrollCircle, JoyStick, JoyStick_Cross, JoyStick_Dir8, JoyStick_Dir8_Move,
+                          PlayerMove, Steering, Vehicle, AILocomotion, SteeringForWander, EntityMonsterBase,
+                          EnemyBase, StoneGold, Enemy, EnemyAI, TheWall, TheWall_left, TheWall_right,
+                          BoomEffect, EffectCollider>();
 }
 
 void InstallApplicationHooks() {

@@ -9,41 +9,21 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "framework/AngleUtils.h"
+#include "game/StickLook.h"
 
 using namespace engine;
 
-namespace {
-
-void SetActiveIfChanged(GameObject* object, bool active) {
-    if (object != nullptr && object->IsActiveSelf() != active) object->SetActive(active);
-}
-
-// Degrees in [0, 360) of a heading along (x, 0, z); 0 for the zero vector.
-float Yaw(Vector3 direction) {
-    if (direction.x == 0.0f && direction.z == 0.0f) return 0.0f;
-    float yaw = std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
-    if (yaw < 0.0f) yaw += 360.0f;
-    return yaw;
-}
-
-}  // namespace
+using sticklook::SetActiveIfChanged;
+using sticklook::Yaw;
 
 void JoyStick_Dir_Move_Remote::Awake() {
     instance = Handle<JoyStick_Dir_Move_Remote>(this);
     _maxR = MaxSize;
     _mixR = MinSize;
-    const Transform* self = GetTransform();
-    point = self->Find("touch");
-    Transform* lightTransform = self->Find("Light");
-    light = lightTransform != nullptr ? lightTransform->GetGameObject() : nullptr;
-    Transform* pressed = self->Find("touch/touch_On");
-    touch_On = pressed != nullptr ? pressed->GetGameObject() : nullptr;
-    if (!point || !light || !touch_On) {
-        Log::Error(
-            "JoyStick_Dir_Move_Remote on {}: the children \"touch\", \"Light\" and \"touch/touch_On\" "
-            "are needed; the stick will not move its knob",
-            GetGameObject()->GetName());
-    }
+    sticklook::StickParts parts = sticklook::FindStickParts(*GetTransform(), "JoyStick_Dir_Move_Remote");
+    point = parts.point;
+    light = parts.light;
+    touch_On = parts.touch_On;
     m_Data.name = kStickName;
 }
 
@@ -149,23 +129,7 @@ JoyStick_DirType JoyStick_Dir_Move_Remote::GetDir(Vector3 position) {
     }
     // From the x axis, so the sector is the drag's direction wherever the stick stands.
     const float a = AngleUtils::VectorAngle(Vector3(1.0f, 0.0f, 0.0f), d.Normalized());
-    JoyStick_DirType sector = JoyStick_DirType::topLeft;
-    if (a > -22.5f && a <= 22.5f) {
-        sector = JoyStick_DirType::right;
-    } else if (a > 22.5f && a <= 67.5f) {
-        sector = JoyStick_DirType::bottomRight;
-    } else if (a > 67.5f && a <= 112.5f) {
-        sector = JoyStick_DirType::bottom;
-    } else if (a > 112.5f && a <= 157.5f) {
-        sector = JoyStick_DirType::bottomLeft;
-    } else if ((a > 157.5f && a <= 180.0f) || (a > -180.0f && a <= -157.5f)) {
-        sector = JoyStick_DirType::left;
-    } else if (a > -67.5f && a <= -22.5f) {
-        sector = JoyStick_DirType::topRight;
-    } else if (a > -112.5f && a <= -67.5f) {
-        sector = JoyStick_DirType::top;
-    }
-    dirType = sector;
+    dirType = JoyStickSector(a);
     return dirType;
 }
 

@@ -1,113 +1,103 @@
-// The three handler types of a stick's touch events, and the handler list they live in.
-// A handler binds a target to one of its operations taking a JoyData (or is a plain
-// function); two bound alike are equal, so a handler built anew for a removal matches the
-// one added. Each type is its own, so a touch-start handler cannot be added as a
-// touch-end one.
+// The round stick: a panel that appears where a gesture starts, a knob that follows the
+// finger within the panel's radius and a direction marker turned with it, reported as a
+// JoyData in design units (1920 high). The pointer that started a gesture owns it until
+// it lifts; other fingers are ignored meanwhile. With a double-tap handler set, taps only
+// feed the double-tap detector and no gesture starts.
 //
-// The list is replaced whole by compare-and-exchange on every add and remove, retried
-// until no other change came in between, so subscribing is safe from any thread; a raise
-// (main thread) reads the list once and calls a snapshot.
+// Its three handler types are also those of every other stick's events.
 #pragma once
 
-#include <algorithm>
-#include <atomic>
-#include <memory>
-#include <vector>
+#include <functional>
+#include <string_view>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameContext.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventHandlers.h"
 #include "game/JoyData.h"
+#include "game/JoyEvent.h"
 
-template <class Tag>
-class JoyHandler {
-public:
-    using Function = void (*)(JoyData);
+enum class JoyNameType { MoveJoy = 0, AttackJoy = 1 };
 
-    explicit JoyHandler(Function function)
-        : m_target(nullptr), m_function(function), m_thunk(&CallFunction) {}
-
-    // `JoyHandler<Tag>::Bind<&Hero::OnTouchStart>(hero)`.
-    template <auto Method, class T>
-    [[nodiscard]] static JoyHandler Bind(T* target) {
-        JoyHandler handler(nullptr);
-        handler.m_target = target;
-        handler.m_thunk = [](void* self, Function, const JoyData& data) {
-            (static_cast<T*>(self)->*Method)(data);
-        };
-        return handler;
-    }
-
-    void operator()(const JoyData& data) const { m_thunk(m_target, m_function, data); }
-    friend bool operator==(const JoyHandler& a, const JoyHandler& b) {
-        return a.m_target == b.m_target && a.m_function == b.m_function && a.m_thunk == b.m_thunk;
-    }
-
-private:
-    using Thunk = void (*)(void*, Function, const JoyData&);
-    static void CallFunction(void*, Function function, const JoyData& data) {
-        if (function != nullptr) function(data);
-    }
-
-    void* m_target;
-    Function m_function;
-    Thunk m_thunk;
+template <>
+struct engine::EnumNames<JoyNameType> {
+    static constexpr std::pair<std::string_view, JoyNameType> values[] = {
+        {"MoveJoy", JoyNameType::MoveJoy}, {"AttackJoy", JoyNameType::AttackJoy}};
 };
 
-struct ScrollCircle {
+class ScrollCircle : public engine::Behaviour,
+                     public engine::IPointerDownHandler,
+                     public engine::IDragHandler,
+                     public engine::IPointerUpHandler {
+public:
     using JoyTouchStart = JoyHandler<struct JoyTouchStartTag>;
     using JoyTouching = JoyHandler<struct JoyTouchingTag>;
     using JoyTouchEnd = JoyHandler<struct JoyTouchEndTag>;
-};
 
-// The shared_ptr's atomic free functions: C++20 deprecates them for std::atomic<shared_ptr>,
-// whose libstdc++ form locks with a bit in the pointer that ThreadSanitizer cannot see;
-// these lock through a mutex pool it does see.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-template <class Handler>
-class JoyEvent {
-public:
-    using List = std::vector<Handler>;
+    static constexpr float kDesignHeight = 1920.0f;
+    static constexpr engine::Vector2 kDefaultBGPos{0.0f, 700.0f};
+    static constexpr float kAxisGainY = 1.23f;  // the ground's depth per screen unit
 
-    JoyEvent() = default;
-    // A copy takes the other's list as it is now (the game context copies the initial one).
-    JoyEvent(const JoyEvent& other) : m_list(std::atomic_load(&other.m_list)) {}
-    JoyEvent& operator=(const JoyEvent& other) {
-        std::atomic_store(&m_list, std::atomic_load(&other.m_list));
-        return *this;
-    }
+    static inline engine::ContextField<JoyEvent<JoyTouchStart>> On_JoyTouchStart{};
+    static inline engine::ContextField<JoyEvent<JoyTouching>> On_JoyTouching{};
+    static inline engine::ContextField<JoyEvent<JoyTouchEnd>> On_JoyTouchEnd{};
+    // Any handler turns every stick of this kind into a double-tap detector.
+    static inline engine::ContextField<std::function<void()>> OnDoubleClick{};
+    static inline engine::ContextField<bool> TouchIn{true};
 
-    void Add(const Handler& handler) {
-        Change([&](List& list) { list.push_back(handler); });
+    engine::Handle<engine::Camera> uiCamera;
+    engine::Vector2 Origin;                          // centre of the current gesture
+    float mRadius = 0.0f;                            // half the panel's width
+    float mRadiusSmall = 0.0f;                       // the knob's travel
+    engine::Handle<engine::Transform> child;         // "panel/bg"
+    engine::Handle<engine::Transform> bgParent;      // "bgParent" under it
+    engine::Handle<engine::Transform> bgParengbgbg;  // "bg/bg" under that
+    engine::Handle<engine::Transform> touch;         // the knob, "touch" under the panel
+    engine::Handle<engine::Transform> direction;     // the marker, "direction" under bgParent
+    engine::Vector3 StartPos;                        // the panel's local position at wake-up
+    bool bShowDirection = true;
+    JoyData m_Data;
+    bool disable = false;
+    bool touchdown = false;
+    engine::Vector3 touchdownpos;  // the last point that counted
+    int mTouchID = -1;             // the pointer that owns the gesture; -1 none
+    float fClickTime = -1.0f;      // unscaled time of the last single tap; -1 none
+    float ClickDelayTime = 0.2f;   // the double-tap window (0.3 from wake-up)
+    bool bDrag = false;
+    engine::Vector3 pos_v;
+    engine::Vector3 pos_w;
+    engine::Vector3 pos_2{0.5f, 0.5f, 0.0f};
+    engine::Vector2 DealDrag_touchpos;   // the clamped finger offset
+    engine::Vector2 DealDrag_touchpos1;  // the knob offset
+    float StableRadius = 0.0f;           // drag threshold
+    float StableAngle = 0.0f;            // snapping half-width, degrees
+    engine::Vector2 defaultBGPos = kDefaultBGPos;
+    JoyNameType JoyType = JoyNameType::MoveJoy;
+
+    [[nodiscard]] static std::string_view JoyName(JoyNameType type) {
+        return type == JoyNameType::AttackJoy ? "AttackJoy" : "MoveJoy";
     }
-    // Removes the last equal handler, as a delegate's removal does.
-    void Remove(const Handler& handler) {
-        Change([&](List& list) {
-            const auto found = std::find(list.rbegin(), list.rend(), handler);
-            if (found != list.rend()) list.erase(std::next(found).base());
-        });
-    }
-    [[nodiscard]] bool HasHandlers() const {
-        const std::shared_ptr<const List> list = std::atomic_load(&m_list);
-        return list != nullptr && !list->empty();
-    }
-    // Handlers in subscription order; nothing when there are none.
-    void Raise(const JoyData& data) const {
-        const std::shared_ptr<const List> list = std::atomic_load(&m_list);
-        if (list == nullptr) return;
-        for (const Handler& handler : *list) handler(data);
-    }
+    // A screen point in design units around the view's centre.
+    [[nodiscard]] engine::Vector3 ToDesign(engine::Vector2 screen) const;
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    template <class Edit>
-    void Change(Edit edit) {
-        std::shared_ptr<const List> seen = std::atomic_load(&m_list);
-        while (true) {
-            auto next = seen != nullptr ? std::make_shared<List>(*seen) : std::make_shared<List>();
-            edit(*next);
-            std::shared_ptr<const List> replacement = std::move(next);
-            if (std::atomic_compare_exchange_weak(&m_list, &seen, replacement)) return;
-        }
-    }
-
-    std::shared_ptr<const List> m_list;
+    void Evaluate(engine::Vector3 point);
+    void ShowPanelAt(engine::Vector2 local);
 };
-#pragma GCC diagnostic pop
+
+ENGINE_COMPONENT(ScrollCircle, engine::Behaviour, uiCamera, bShowDirection, StableRadius, StableAngle,
+                 defaultBGPos, JoyType);

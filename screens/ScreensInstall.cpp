@@ -11,6 +11,7 @@
 #include "screens/ScrollRectBase.h"
 #include "screens/ShopView.h"
 #include "screens/StartView.h"
+#include "screens/StoneViews.h"
 #include "screens/ThemeFace.h"
 #include "screens/UIItemBlood.h"
 #include "screens/UIItemDamage.h"
@@ -61,6 +62,7 @@ void InstallScreens() {
                                                                   [](TypeBuilder<EquipView>&) {});
     engine::RegisterTypes<UIItemBlood, UIItemDamage>();
     InstallCombatDoors();
+    engine::RegisterTypes<EndView, PlayView, ResurrectionView>();
 }
 
 bool AreScreensInstalled() {

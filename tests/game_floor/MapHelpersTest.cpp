@@ -4,11 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/EoleTurn.h"
 #include "game/GameInstall.h"
 #include "game/MapCreator.h"
+#include "tests/support/TempContentFolder.h"
 
 using namespace engine;
 
@@ -42,8 +44,14 @@ TEST(MapHelpers, CellsTurnIntoWorldPointsAndOnlySoldiersAndBossesMakeEntities) {
     for (const MapGoods& good : goods) EXPECT_EQ(good.type, MapGoodType::Soldier);
 
     EXPECT_EQ(creator->CreateOneGoods(MapGoods(1), 0, 0), nullptr);
-    // No soldier template ships with the game: a soldier is refused with an error line.
-    EXPECT_EQ(creator->CreateOneGoods(MapGoods(3001), 0, 0), nullptr);
+    // Without the soldier template a soldier is refused with an error line (the game's
+    // own template is built through the entity layer in the combat tests).
+    {
+        testsupport::TempContentFolder empty("map-helpers");
+        LogCapture log;
+        EXPECT_EQ(creator->CreateOneGoods(MapGoods(3001), 0, 0), nullptr);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "SoliderNode3001"));
+    }
     Engine::Get().Reset();
 }
 

@@ -1,4 +1,4 @@
-// Content checker: builds every template under content/Prefabs/ and every scene of
+// Content checker: builds every template under content/Prefabs/ and content/Game/ and every scene of
 // content/Scenes/ the way the game loads them, and fails on the first broken type, field,
 // reference or resource path; then refuses weapon rows the volleys cannot fire and level
 // rows the floor cannot stream (cells that are not whole numbers, chunk lists without an
@@ -54,8 +54,10 @@ int main(int argc, char** argv) {
 
     int problems = 0;
     int documents = 0;
-    // The promotion overlays load from the top of the resources, by their own names.
+    // Templates live under Prefabs/, the entity layer's soldier and model under Game/.
     std::set<std::string> templates = DocumentsBelow("Prefabs");
+    templates.merge(DocumentsBelow("Game"));
+    // The promotion overlays load from the top of the resources, by their own names.
     templates.insert({"SplashCanvas", "RateCanvas"});
     for (const std::string& path : templates) {
         const int found = Resources::CheckTemplate(path);
