@@ -12,6 +12,7 @@
 
 #include "app/headless/HeadlessRunner.h"
 #include "combat/Player.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -98,6 +99,21 @@ TEST_F(StartLevelRun, TheOptionStartsLevelOneAsTheMenusStartDoesAndTheStickSteer
         barSeen = bar.g > 150 && bar.r < 130 && bar.b < 150;
     }
     EXPECT_TRUE(barSeen);
+}
+
+// A hero the floor holds back (a wall or a barrel ahead of him while the rig scrolls on)
+// is kept at the view's bottom edge: there he must still be seen, feet and all.
+TEST_F(StartLevelRun, AHeroLeftBehindIsHeldAtTheBottomOfTheViewWhereHeIsSeen) {
+    const HeadlessSummary summary = RunHeadless(Options(150));
+    ASSERT_TRUE(summary.started);
+    Player* hero = Player::Instance();
+    ASSERT_NE(hero, nullptr);
+    Transform* body = hero->GetTransform();
+    body->SetPosition(body->GetPosition() - Vector3{0.0f, 0.0f, 6.0f});
+    engine::Engine::Get().Tick();
+    const Vector3 screen = Camera::Main()->WorldToScreenPoint(body->GetPosition());
+    EXPECT_GT(screen.y, 10.0f);  // pixels from the bottom
+    EXPECT_LT(screen.y, 960.0f / 3.0f);
 }
 
 }  // namespace
