@@ -24,6 +24,7 @@
 #include "screens/ReviveView.h"
 #include "screens/ScrollRectBase.h"
 #include "screens/ShopView.h"
+#include "screens/SkillItem.h"
 #include "screens/StageList.h"
 #include "screens/StartView.h"
 #include "screens/StoneViews.h"
@@ -87,8 +88,8 @@ void InstallScreens() {
                           ReviveView, ResultView>();
     engine::RegisterTypes<UITweener, TweenPosition, TweenRotation, TweenScale, TweenOpen, TweenLoop,
                           TweenDelay>();
-    engine::RegisterTypes<GameView, DropGoodsEffectUI, PauseView, TipsUI, ChooseSkillUIView,
-                          ChooseSkillItem>();
+    engine::RegisterTypes<GameView, DropGoodsEffectUI, PauseView, TipsUI, ChooseSkillUIView, ChooseSkillItem,
+                          SkillItem>();
     InstallCombatDoors();
     engine::RegisterTypes<EndView, PlayView, ResurrectionView>();
     // The keeper's touch opens the roll over the paused game.
