@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/headless/HeadlessRunner.h"
+#include "tests/e2e/HeadlessRunFixture.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Md5.h"
 #include "engine/render/Image.h"
@@ -19,26 +20,7 @@
 
 namespace {
 
-class SplashRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_prefs = std::filesystem::temp_directory_path() / ("vk-e2e-splash-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_prefs);
-        std::filesystem::create_directories(m_prefs);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_prefs); }
-
-    HeadlessOptions Options(int frames) const {
-        HeadlessOptions options;
-        options.frames = frames;
-        options.prefsFolder = m_prefs.string();
-        options.forceLog = true;
-        options.quiet = true;
-        return options;
-    }
-
-    std::filesystem::path m_prefs;
-};
+class SplashRun : public HeadlessRunTest {};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/headless/HeadlessRunner.h"
+#include "tests/e2e/HeadlessRunFixture.h"
 #include "combat/Player.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,27 +26,15 @@ using namespace engine;
 
 namespace {
 
-class StartLevelRun : public ::testing::Test {
+class StartLevelRun : public HeadlessRunTest {
 protected:
-    void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / ("vk-start-level-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    HeadlessOptions Options(int frames) const {
-        HeadlessOptions options;
-        options.frames = frames;
-        options.prefsFolder = (m_folder / "prefs").string();
-        options.forceLog = true;
-        options.quiet = true;
+    [[nodiscard]] HeadlessOptions Options(int frames) const {
+        HeadlessOptions options = HeadlessRunTest::Options(frames);
         options.screenWidth = 540;
         options.screenHeight = 960;
         options.startLevel = 1;
         return options;
     }
-    std::filesystem::path m_folder;
 };
 
 TEST_F(StartLevelRun, TheOptionStartsLevelOneAsTheMenusStartDoesAndTheStickSteersTheHeroInView) {

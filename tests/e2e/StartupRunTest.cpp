@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/headless/HeadlessRunner.h"
+#include "tests/e2e/HeadlessRunFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngCodec.h"
 #include "framework/UIManager.h"
@@ -19,25 +20,7 @@ using namespace engine;
 
 namespace {
 
-class StartupRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_prefs = std::filesystem::temp_directory_path() / ("vk-e2e-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_prefs);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_prefs); }
-
-    HeadlessOptions Options(int frames) const {
-        HeadlessOptions options;
-        options.frames = frames;
-        options.prefsFolder = m_prefs.string();
-        options.forceLog = true;
-        options.quiet = true;
-        return options;
-    }
-
-    std::filesystem::path m_prefs;
-};
+class StartupRun : public HeadlessRunTest {};
 
 }  // namespace
 
