@@ -11,7 +11,7 @@ namespace engine {
 
 detail::WorldShape SphereCollider::ComputeWorldShape() const {
     const Matrix4x4& matrix = GetTransform()->GetLocalToWorldMatrix();
-    return detail::WorldShape::Sphere(matrix.MultiplyPoint3x4(center),
+    return detail::WorldShape::Sphere(detail::Placement::PointOf(matrix, center),
                                       std::fabs(radius) * detail::Placement::LargestScaleOf(matrix));
 }
 

@@ -69,7 +69,12 @@ public:
     // Touching contacts end: the other side hears End in the next step, this one never.
     // While dispatching, the proxy dies at once and is removed at EndDispatch.
     void DestroyProxy(int proxy);
-    void SetShape(int proxy, const WorldShape& shape);
+    // Inline: every moving proxy comes through here each step.
+    void SetShape(int proxy, const WorldShape& shape) {
+        if (!IsLive(proxy)) return;
+        m_shapes[proxy] = shape;
+        m_grid.Update(proxy, shape.ComputeAabb());
+    }
     // A change of layer or trigger flag ends the proxy's contacts; they may begin again.
     void SetFilter(int proxy, int layer, bool isTrigger);
     void SetLayerCollision(int a, int b, bool collide);
