@@ -138,7 +138,9 @@ private:
     // Cells within box, clamped to the occupied area; false when nothing lies there.
     bool CellRange(const Aabb& box, Cell& low, Cell& high);
     template <typename Visit>
-    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit, bool solidsOnly);
+    // onlyWalk: the query walks no other cells (nothing it visits was stamped before).
+    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit, bool solidsOnly,
+                    bool onlyWalk);
     // A character controller asks about the same few cells several times in one move
     // (its push-outs, then each slide), while nothing else moves: the solids found there
     // are kept, with their boxes side by side, until the grid changes.
@@ -343,14 +345,17 @@ void UniformGrid::WalkSourceList(int first, Cell cell, int proxy, const ProxyCel
 
 template <typename Visit>
 bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit,
-                             bool solidsOnly) {
+                             bool solidsOnly, bool onlyWalk) {
     if (m_solidBuckets.empty()) return true;  // every proxy is large
     if (solidsOnly) {
         // The solids of these cells in the order the lists give them, each at its first
         // node: what the walk below meets, ahead of its box and stamp tests.
+        // Each solid is listed once and large ones sit in no cell, so a walk that is the
+        // query's only one needs no stamps.
         for (const SolidInWalk& solid : SolidsIn(low, high)) {
-            if (m_stamps[solid.proxy] == m_stamp || !solid.box.Overlaps(box)) continue;
-            Stamp(solid.proxy);
+            if (!onlyWalk && m_stamps[solid.proxy] == m_stamp) continue;
+            if (!solid.box.Overlaps(box)) continue;
+            if (!onlyWalk) Stamp(solid.proxy);
             if (!visit(solid.proxy)) return false;
         }
         return true;
@@ -398,7 +403,7 @@ void UniformGrid::Query(const Aabb& box, Visit&& visit, bool solidsOnly) {
         }
         return;
     }
-    VisitCells(low, high, box, visit, solidsOnly);
+    VisitCells(low, high, box, visit, solidsOnly, true);
 }
 
 template <typename Visit>
@@ -441,7 +446,7 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
         const double end = from + (to - from) * (s + 1) / slices;
         const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
                                        Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
-        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer, solidsOnly);
+        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer, solidsOnly, slices == 1);
     }
 }
 
