@@ -382,10 +382,32 @@ struct SoftwareRenderDevice::SpanScratch {
         chains.Sort(tracks);
     }
 
+    // A shape's fill and the outline band drawn over it start from the same outline over the
+    // same rows: the band takes the edges the fill tracked, as they were before its rows
+    // moved them on, instead of dividing them out again.
+    std::vector<FixedPoint> trackedOutline;
+    PixelBox trackedBox{0, -1, 0, -1};
+    EdgeChains trackedEdges;
+    bool hasTracked = false;
+
+    void TrackOuter(const PixelBox& box) {
+        const auto same = [](const FixedPoint& a, const FixedPoint& b) { return a.x == b.x && a.y == b.y; };
+        if (hasTracked && trackedBox.x0 == box.x0 && trackedBox.y0 == box.y0 && trackedBox.y1 == box.y1 &&
+            std::equal(outer.begin(), outer.end(), trackedOutline.begin(), trackedOutline.end(), same)) {
+            outerEdges = trackedEdges;
+            return;
+        }
+        Track(outer, box, box, outerEdges);
+        trackedOutline = outer;
+        trackedBox = box;
+        trackedEdges = outerEdges;
+        hasTracked = true;
+    }
+
     // Fills the rows of box inside the outer outline and, on the rows of hole (none when
     // it is empty), outside the inner one.
     void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color) {
-        Track(outer, box, box, outerEdges);
+        TrackOuter(box);
         if (hole.y0 <= hole.y1) Track(inner, box, hole, innerEdges);
         std::span<uint8_t> bytes = image.GetMutableBytes();
         for (int y = box.y0; y <= box.y1; ++y) {
