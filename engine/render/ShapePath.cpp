@@ -65,14 +65,42 @@ std::vector<Vector2> ShapePath::Ellipse(Vector2 center, Vector2 radii, int segme
     return points;
 }
 
+namespace {
+
+// As many corners as CircleSegments ever gives; larger circles are worked out each time.
+constexpr int kCachedSegments = 256;
+
+// cos and sin of the angles of a circle of `segments` corners, worked out once per count:
+// every shape of every frame asks for the same few circles.
+const std::vector<Vector2>& UnitCircle(int segments) {
+    static thread_local std::vector<std::vector<Vector2>> circles;
+    if (circles.size() <= static_cast<size_t>(segments)) circles.resize(static_cast<size_t>(segments) + 1);
+    std::vector<Vector2>& circle = circles[static_cast<size_t>(segments)];
+    if (circle.empty()) {
+        circle.reserve(static_cast<size_t>(segments));
+        for (int i = 0; i < segments; ++i) {
+            const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+            circle.emplace_back(std::cos(angle), std::sin(angle));
+        }
+    }
+    return circle;
+}
+
+}  // namespace
+
 void ShapePath::Ellipse(Vector2 center, Vector2 radii, int segments, std::vector<Vector2>& points) {
     segments = Mathf::Max(segments, 3);
     points.clear();
     points.reserve(static_cast<size_t>(segments));
-    for (int i = 0; i < segments; ++i) {
-        const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-        points.emplace_back(center.x + radii.x * std::cos(angle), center.y + radii.y * std::sin(angle));
+    if (segments > kCachedSegments) {
+        for (int i = 0; i < segments; ++i) {
+            const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+            points.emplace_back(center.x + radii.x * std::cos(angle), center.y + radii.y * std::sin(angle));
+        }
+        return;
     }
+    for (const Vector2 unit : UnitCircle(segments))
+        points.emplace_back(center.x + radii.x * unit.x, center.y + radii.y * unit.y);
 }
 
 std::vector<Vector2> ShapePath::Capsule(Vector2 a, Vector2 b, float radius, int segments) {
