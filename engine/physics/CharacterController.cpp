@@ -45,7 +45,8 @@ bool Blocks(const PhysicsSystem& system, int proxy, int ownProxy, std::uint64_t 
 }  // namespace
 
 detail::WorldShape CharacterController::ComputeWorldShape() const {
-    const detail::Placement placement = detail::Placement::Of(*GetTransform());
+    // Scale and centre only: the capsule stays upright, so the turned axes are never read.
+    const detail::Placement placement = detail::Placement::ScaleOf(*GetTransform());
     const float worldRadius = std::fabs(radius) * std::max(placement.scale.x, placement.scale.z);
     const float half = std::max(0.0f, std::fabs(height) * placement.scale.y * 0.5f - worldRadius);
     // Always upright, whatever the object's rotation.

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ Bounds Collider::GetBounds() const {
     if (m_proxy == -1 || system == nullptr || system->m_serial != m_systemSerial) return {};
     const detail::Aabb& box = system->GetSpace().GetAabb(m_proxy);
     return Bounds(box.Center(), box.max - box.min);
+}
+
+void Collider::PlaceIn(detail::PhysicsWorld& world, int proxy) const {
+    const detail::WorldShape shape = ComputeWorldShape();
+    if (!shape.IsSameAs(world.GetShape(proxy))) world.SetShape(proxy, shape);
 }
 
 }  // namespace engine

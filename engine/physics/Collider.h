@@ -16,7 +16,8 @@ namespace engine {
 
 namespace detail {
 struct WorldShape;
-}
+class PhysicsWorld;
+}  // namespace detail
 class PhysicsSystem;
 
 class Collider : public Behaviour {
@@ -41,6 +42,9 @@ protected:
     Collider() = default;
     void OnEnable() override;
     void OnDisable() override;
+    // Gives proxy in world the shape the transform places now, leaving it alone when that is
+    // what it has. Shapes that move every step (bullets) may do it without building one.
+    virtual void PlaceIn(detail::PhysicsWorld& world, int proxy) const;
 
 private:
     friend class PhysicsSystem;

@@ -113,7 +113,7 @@ void PhysicsSystem::SyncTransforms() {
         const std::uint64_t stamp = collider->GetTransform()->GetChangeStamp();
         const Collider::ShapeFields fields = collider->GetShapeFields();
         if (stamp != collider->m_placedStamp || fields != collider->m_placedFields) {
-            Place(m_space, proxy, collider->ComputeWorldShape());
+            collider->PlaceIn(m_space, proxy);
             collider->m_placedStamp = stamp;
             collider->m_placedFields = fields;
         }

@@ -19,6 +19,7 @@ protected:
     [[nodiscard]] ShapeFields GetShapeFields() const override {
         return {center.x, center.y, center.z, radius};
     }
+    void PlaceIn(detail::PhysicsWorld& world, int proxy) const override;
 };
 
 ENGINE_COMPONENT(SphereCollider, Collider, center, radius);

@@ -140,8 +140,8 @@ void RenderDevice::FillConvexSolid(std::span<const Vector2> points, Color32 c) {
 }
 
 void RenderDevice::FillRect(Rect rect, Color color) {
-    const auto points = ShapePath::Rectangle(rect);
-    FillPoints(points, color);
+    ShapePath::Rectangle(rect, m_outline);
+    FillPoints(m_outline, color);
 }
 
 void RenderDevice::DrawRect(Rect rect, Color color, float thickness) {
@@ -150,8 +150,8 @@ void RenderDevice::DrawRect(Rect rect, Color color, float thickness) {
         FillRect(rect, color);
         return;
     }
-    const auto points = ShapePath::Rectangle(rect);
-    DrawRing(points, color, thickness);
+    ShapePath::Rectangle(rect, m_outline);
+    DrawRing(m_outline, color, thickness);
 }
 
 void RenderDevice::FillTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
@@ -266,8 +266,8 @@ void RenderDevice::DrawLine(Vector2 from, Vector2 to, Color color, float thickne
 
 void RenderDevice::FillCircle(Vector2 center, float radius, Color color) {
     if (!(radius > 0.0f)) return;
-    const auto points = ShapePath::Circle(center, radius, ShapePath::CircleSegments(radius));
-    FillPoints(points, color);
+    ShapePath::Ellipse(center, Vector2(radius, radius), ShapePath::CircleSegments(radius), m_outline);
+    FillPoints(m_outline, color);
 }
 
 void RenderDevice::DrawCircle(Vector2 center, float radius, Color color, float thickness) {
@@ -276,14 +276,14 @@ void RenderDevice::DrawCircle(Vector2 center, float radius, Color color, float t
         FillCircle(center, radius, color);
         return;
     }
-    const auto points = ShapePath::Circle(center, radius, ShapePath::CircleSegments(radius));
-    DrawRing(points, color, thickness);
+    ShapePath::Ellipse(center, Vector2(radius, radius), ShapePath::CircleSegments(radius), m_outline);
+    DrawRing(m_outline, color, thickness);
 }
 
 void RenderDevice::FillCapsule(Vector2 a, Vector2 b, float radius, Color color) {
     if (!(radius > 0.0f)) return;
-    const auto points = ShapePath::Capsule(a, b, radius, ShapePath::CircleSegments(radius));
-    FillPoints(points, color);
+    ShapePath::Capsule(a, b, radius, ShapePath::CircleSegments(radius), m_outline);
+    FillPoints(m_outline, color);
 }
 
 void RenderDevice::DrawCapsule(Vector2 a, Vector2 b, float radius, Color color, float thickness) {
@@ -292,8 +292,8 @@ void RenderDevice::DrawCapsule(Vector2 a, Vector2 b, float radius, Color color, 
         FillCapsule(a, b, radius, color);
         return;
     }
-    const auto points = ShapePath::Capsule(a, b, radius, ShapePath::CircleSegments(radius));
-    DrawRing(points, color, thickness);
+    ShapePath::Capsule(a, b, radius, ShapePath::CircleSegments(radius), m_outline);
+    DrawRing(m_outline, color, thickness);
 }
 
 // ---- Textures and sprites --------------------------------------------------------------------

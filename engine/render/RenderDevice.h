@@ -139,6 +139,7 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<uint32_t> m_indices;
     std::vector<Vector2> m_inset;
+    std::vector<Vector2> m_outline;  // the rectangle, circle or capsule being filled or stroked
 };
 
 }  // namespace engine

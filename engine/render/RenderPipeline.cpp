@@ -61,7 +61,47 @@ struct FrameLists {
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<SortItem> items;
+    std::vector<SortItem> sortScratch;  // the merge sort's other half
 };
+
+// Draw order: sorting order, then farthest first. Renderers come in creation order and
+// equal keys keep it.
+bool DrawsBefore(const SortItem& a, const SortItem& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.depth > b.depth;
+}
+
+// A stable merge sort, bottom up, into a buffer kept between frames: std::stable_sort
+// asks the heap for its buffer on every call, which is an allocation per camera per frame.
+// Any stable sort gives the same order.
+void StableSortItems(std::vector<SortItem>& items, std::vector<SortItem>& scratch) {
+    const std::size_t count = items.size();
+    // Short runs by insertion, then runs merged pairwise until one is left.
+    constexpr std::size_t kRun = 16;
+    for (std::size_t start = 0; start < count; start += kRun) {
+        const std::size_t end = std::min(count, start + kRun);
+        for (std::size_t i = start + 1; i < end; ++i) {
+            const SortItem item = items[i];
+            std::size_t j = i;
+            for (; j > start && DrawsBefore(item, items[j - 1]); --j) items[j] = items[j - 1];
+            items[j] = item;
+        }
+    }
+    scratch.resize(count);
+    for (std::size_t width = kRun; width < count; width *= 2) {
+        for (std::size_t low = 0; low < count; low += 2 * width) {
+            const std::size_t middle = std::min(count, low + width);
+            const std::size_t high = std::min(count, low + 2 * width);
+            std::merge(items.begin() + static_cast<std::ptrdiff_t>(low),
+                       items.begin() + static_cast<std::ptrdiff_t>(middle),
+                       items.begin() + static_cast<std::ptrdiff_t>(middle),
+                       items.begin() + static_cast<std::ptrdiff_t>(high),
+                       scratch.begin() + static_cast<std::ptrdiff_t>(low), DrawsBefore);
+        }
+        items.swap(scratch);
+    }
+}
 
 Overlays& GetOverlays() {
     static Overlays overlays;
@@ -98,7 +138,7 @@ bool FirstScreenCameraClearsAll(const RenderDevice& device, const std::vector<Ca
 }
 
 void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Renderer*>& renderers,
-                std::vector<SortItem>& items) {
+                std::vector<SortItem>& items, std::vector<SortItem>& sortScratch) {
     device.SetRenderTarget(camera.targetTexture.get());
     const CameraProjection projection = camera.GetProjectionFor(device.GetWidth(), device.GetHeight());
     if (projection.pixelRect.width <= 0.0f || projection.pixelRect.height <= 0.0f) return;
@@ -115,12 +155,7 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
         items.push_back(SortItem{renderer, renderer->GetSortDepth(projection)});
     }
-    // Renderers come in creation order, and the sort is stable: equal keys keep it.
-    std::stable_sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
-            return a.renderer->sortingOrder < b.renderer->sortingOrder;
-        return a.depth > b.depth;
-    });
+    StableSortItems(items, sortScratch);
     const RenderContext context{device, camera, projection};
     for (const SortItem& item : items) {
         try {
@@ -177,7 +212,8 @@ void RenderPipeline::RenderFrame(RenderDevice& device) {
     Camera::CollectCameras(lists.cameras);
     // Whatever no camera covers is black rather than last frame's leftovers.
     if (!FirstScreenCameraClearsAll(device, lists.cameras)) device.Clear(Color::Black());
-    for (const Camera* camera : lists.cameras) DrawCamera(device, *camera, lists.renderers, lists.items);
+    for (const Camera* camera : lists.cameras)
+        DrawCamera(device, *camera, lists.renderers, lists.items, lists.sortScratch);
     device.SetRenderTarget(nullptr);
     for (const ScreenOverlayEntry& overlay : GetOverlays().screenSnapshot) {
         try {

@@ -17,6 +17,11 @@ public:
     [[nodiscard]] static int CircleSegments(float radiusPixels);
 
     [[nodiscard]] static std::vector<Vector2> Rectangle(Rect rect);
+    // The same outlines written into points (its old contents replaced), so that a caller
+    // drawing every frame can keep one buffer.
+    static void Rectangle(Rect rect, std::vector<Vector2>& points);
+    static void Ellipse(Vector2 center, Vector2 radii, int segments, std::vector<Vector2>& points);
+    static void Capsule(Vector2 a, Vector2 b, float radius, int segments, std::vector<Vector2>& points);
     // Corners rounded with `radius` (clamped to half the shorter side), `cornerSegments` each.
     [[nodiscard]] static std::vector<Vector2> RoundedRectangle(Rect rect, float radius, int cornerSegments);
     [[nodiscard]] static std::vector<Vector2> Circle(Vector2 center, float radius, int segments);

@@ -20,18 +20,20 @@ void ShapeRenderer::Draw(const RenderContext& context) {
     const float h = std::abs(size.y);
     if (w <= 0.0f || h <= 0.0f) return;
     const int segments = ShapePath::CircleSegments(Mathf::Max(w, h) * 0.5f * mapper.GetPixelsPerUnit());
-    std::vector<Vector2> outline;
+    // One buffer for every shape of every frame: drawing asks the heap for nothing.
+    static thread_local std::vector<Vector2> outline;
+    outline.clear();
     switch (shape) {
         case ShapeKind::Circle:
-            outline = ShapePath::Ellipse(Vector2::Zero(), Vector2(w * 0.5f, h * 0.5f), segments);
+            ShapePath::Ellipse(Vector2::Zero(), Vector2(w * 0.5f, h * 0.5f), segments, outline);
             break;
         case ShapeKind::Box:
-            outline = ShapePath::Rectangle(Rect(-w * 0.5f, -h * 0.5f, w, h));
+            ShapePath::Rectangle(Rect(-w * 0.5f, -h * 0.5f, w, h), outline);
             break;
         case ShapeKind::Capsule: {
             const float radius = Mathf::Min(w, h) * 0.5f;
             const Vector2 axis = w > h ? Vector2(w * 0.5f - radius, 0.0f) : Vector2(0.0f, h * 0.5f - radius);
-            outline = ShapePath::Capsule(-axis, axis, radius, segments);
+            ShapePath::Capsule(-axis, axis, radius, segments, outline);
             break;
         }
     }

@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture.h"
@@ -331,12 +336,25 @@ void Blend(uint8_t* dst, Rgba src, BlendMode blend) {
 
 namespace {
 
+// count pixels of one opaque colour from dst on, four to a store where the target has SSE2
+// (a store per pixel was a good part of a crowded frame's fill).
+void FillOpaque(uint8_t* dst, int64_t count, Color32 c) {
+    const uint8_t packed[4] = {c.r, c.g, c.b, c.a};
+    int64_t x = 0;
+#if defined(__SSE2__)
+    std::int32_t pixel = 0;
+    std::memcpy(&pixel, packed, 4);
+    const __m128i four = _mm_set1_epi32(pixel);
+    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4), four);
+#endif
+    for (; x < count; ++x) std::memcpy(dst + x * 4, packed, 4);
+}
+
 // Writes columns lo..hi of a row in one colour, as a flat triangle does.
 void FillSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
     if (lo > hi) return;
     if (c.a == 255) {
-        const uint8_t packed[4] = {c.r, c.g, c.b, c.a};
-        for (int64_t x = lo; x <= hi; ++x) std::memcpy(row + x * 4, packed, 4);
+        FillOpaque(row + lo * 4, hi - lo + 1, c);
         return;
     }
     if (c.a == 0) return;
@@ -364,10 +382,32 @@ struct SoftwareRenderDevice::SpanScratch {
         chains.Sort(tracks);
     }
 
+    // A shape's fill and the outline band drawn over it start from the same outline over the
+    // same rows: the band takes the edges the fill tracked, as they were before its rows
+    // moved them on, instead of dividing them out again.
+    std::vector<FixedPoint> trackedOutline;
+    PixelBox trackedBox{0, -1, 0, -1};
+    EdgeChains trackedEdges;
+    bool hasTracked = false;
+
+    void TrackOuter(const PixelBox& box) {
+        const auto same = [](const FixedPoint& a, const FixedPoint& b) { return a.x == b.x && a.y == b.y; };
+        if (hasTracked && trackedBox.x0 == box.x0 && trackedBox.y0 == box.y0 && trackedBox.y1 == box.y1 &&
+            std::equal(outer.begin(), outer.end(), trackedOutline.begin(), trackedOutline.end(), same)) {
+            outerEdges = trackedEdges;
+            return;
+        }
+        Track(outer, box, box, outerEdges);
+        trackedOutline = outer;
+        trackedBox = box;
+        trackedEdges = outerEdges;
+        hasTracked = true;
+    }
+
     // Fills the rows of box inside the outer outline and, on the rows of hole (none when
     // it is empty), outside the inner one.
     void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color) {
-        Track(outer, box, box, outerEdges);
+        TrackOuter(box);
         if (hole.y0 <= hole.y1) Track(inner, box, hole, innerEdges);
         std::span<uint8_t> bytes = image.GetMutableBytes();
         for (int y = box.y0; y <= box.y1; ++y) {
@@ -557,7 +597,6 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
     std::span<uint8_t> bytes = image.GetMutableBytes();
 
     const bool opaqueFlat = flat && c0.a == 255 && blend == BlendMode::Alpha;
-    uint8_t packed[4] = {c0.r, c0.g, c0.b, c0.a};
     for (int y = y0; y <= y1; ++y) {
         if (y > y0) {
             for (int i = 0; i < 3; ++i) {
@@ -582,7 +621,7 @@ void SoftwareRenderDevice::RasterTriangle(const Vertex& va, const Vertex& vb, co
         if (lo > hi) continue;
         uint8_t* row = &bytes[image.OffsetOf(0, y)];
         if (opaqueFlat) {
-            for (int64_t x = lo; x <= hi; ++x) std::memcpy(row + x * 4, packed, 4);
+            FillOpaque(row + lo * 4, hi - lo + 1, c0);
             continue;
         }
         int64_t wx[3];

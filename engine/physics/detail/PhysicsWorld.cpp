@@ -52,12 +52,6 @@ void PhysicsWorld::RemoveProxy(int proxy) {
     m_freeProxy = proxy;
 }
 
-void PhysicsWorld::SetShape(int proxy, const WorldShape& shape) {
-    if (!IsLive(proxy)) return;
-    m_shapes[proxy] = shape;
-    m_grid.Update(proxy, shape.ComputeAabb());
-}
-
 void PhysicsWorld::SetFilter(int proxy, int layer, bool isTrigger) {
     if (!IsLive(proxy)) return;
     Proxy& p = m_proxies[proxy];

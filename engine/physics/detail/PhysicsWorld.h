@@ -69,7 +69,31 @@ public:
     // Touching contacts end: the other side hears End in the next step, this one never.
     // While dispatching, the proxy dies at once and is removed at EndDispatch.
     void DestroyProxy(int proxy);
-    void SetShape(int proxy, const WorldShape& shape);
+    // What SetShape(WorldShape::Sphere(center, radius)) does when the sphere is not the one
+    // the proxy has, without building or comparing a whole shape: every bullet, every step.
+    void PlaceSphere(int proxy, Vector3 center, float radius) {
+        WorldShape& shape = m_shapes[proxy];
+        if (shape.kind != ShapeKind::Sphere) {
+            const WorldShape sphere = WorldShape::Sphere(center, radius);
+            if (!sphere.IsSameAs(shape)) SetShape(proxy, sphere);
+            return;
+        }
+        // The fields a sphere leaves at their defaults hold them already.
+        if ((shape.center.x == center.x && shape.center.y == center.y && shape.center.z == center.z &&
+             shape.radius == radius) ||
+            !IsLive(proxy))
+            return;
+        shape.center = center;
+        shape.segmentA = shape.segmentB = center;
+        shape.radius = radius;
+        m_grid.Update(proxy, Aabb::FromCenter(center, {radius, radius, radius}));
+    }
+    // Inline: every moving proxy comes through here each step.
+    void SetShape(int proxy, const WorldShape& shape) {
+        if (!IsLive(proxy)) return;
+        m_shapes[proxy] = shape;
+        m_grid.Update(proxy, shape.ComputeAabb());
+    }
     // A change of layer or trigger flag ends the proxy's contacts; they may begin again.
     void SetFilter(int proxy, int layer, bool isTrigger);
     void SetLayerCollision(int a, int b, bool collide);

@@ -29,15 +29,6 @@ Placement Placement::ScaleOf(const Transform& transform) {
     return placement;
 }
 
-float Placement::LargestScaleOf(const Matrix4x4& matrix) {
-    const float* m = matrix.m;
-    float largest = 0.0f;
-    for (std::size_t column = 0; column < 3; ++column)
-        largest =
-            std::max(largest, Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]}.SqrMagnitude());
-    return std::sqrt(largest);
-}
-
 float Placement::LargestScale() const {
     return std::max({scale.x, scale.y, scale.z});
 }

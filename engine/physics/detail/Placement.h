@@ -3,6 +3,10 @@
 // spares the quaternion work of asking the transform for rotation and lossy scale.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
@@ -20,12 +24,26 @@ struct Placement {
     static Placement Of(const Transform& transform);
     // Matrix and scale only, the axes left at their defaults: for shapes that do not turn.
     static Placement ScaleOf(const Transform& transform);
-    [[nodiscard]] Vector3 Point(Vector3 local) const { return matrix->MultiplyPoint3x4(local); }
+    [[nodiscard]] Vector3 Point(Vector3 local) const { return PointOf(*matrix, local); }
+    // What Matrix4x4::MultiplyPoint3x4 gives, to the bit, without the call: every bullet
+    // and controller is placed through it each step.
+    [[nodiscard]] static Vector3 PointOf(const Matrix4x4& matrix, Vector3 p) {
+        return {matrix.Get(0, 0) * p.x + matrix.Get(0, 1) * p.y + matrix.Get(0, 2) * p.z + matrix.Get(0, 3),
+                matrix.Get(1, 0) * p.x + matrix.Get(1, 1) * p.y + matrix.Get(1, 2) * p.z + matrix.Get(1, 3),
+                matrix.Get(2, 0) * p.x + matrix.Get(2, 1) * p.y + matrix.Get(2, 2) * p.z + matrix.Get(2, 3)};
+    }
     [[nodiscard]] float LargestScale() const;
     // LargestScale of the transform's placement with one square root instead of three (the
     // root of the largest square is the largest root, bit for bit): spheres and bullets
     // need no more.
-    [[nodiscard]] static float LargestScaleOf(const Matrix4x4& matrix);
+    [[nodiscard]] static float LargestScaleOf(const Matrix4x4& matrix) {
+        const float* m = matrix.m;
+        float largest = 0.0f;
+        for (std::size_t column = 0; column < 3; ++column)
+            largest = std::max(largest,
+                               Vector3{m[column * 4], m[column * 4 + 1], m[column * 4 + 2]}.SqrMagnitude());
+        return std::sqrt(largest);
+    }
 };
 
 }  // namespace engine::detail

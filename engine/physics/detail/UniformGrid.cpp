@@ -13,6 +13,7 @@ void UniformGrid::Add(int proxy, const Aabb& box, bool source, bool solid, int l
         m_stamps.resize(index + 1, 0);
         m_roles.resize(index + 1, 0);
     }
+    ++m_version;
     ProxyCells& cells = m_proxies[proxy];
     assert(cells.presentIndex == -1);
     cells = ProxyCells{};
@@ -29,13 +30,8 @@ void UniformGrid::Add(int proxy, const Aabb& box, bool source, bool solid, int l
     LinkCells(proxy);
 }
 
-void UniformGrid::Update(int proxy, const Aabb& box) {
+void UniformGrid::Recell(int proxy, Cell low, Cell high) {
     ProxyCells& cells = m_proxies[proxy];
-    cells.box = box;
-    Occupy(box);
-    const Cell low = CellOf(box.min);
-    const Cell high = CellOf(box.max);
-    if (low == cells.low && high == cells.high) return;
     if (cells.largeIndex == -1 && high.u - low.u == cells.high.u - cells.low.u &&
         high.v - low.v == cells.high.v - cells.low.v) {
         ShiftCells(proxy, {low.u - cells.low.u, low.v - cells.low.v});
@@ -148,6 +144,7 @@ void UniformGrid::Detach(std::vector<int>& heads, int n, std::uint32_t bucket) {
 }
 
 void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
+    ++m_version;
     ProxyCells& cells = m_proxies[proxy];
     const bool wasSolid = IsSolid(proxy);
     if (cells.sourceIndex != -1 && wasSolid) --m_solidSources;
@@ -172,6 +169,7 @@ void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
 void UniformGrid::Remove(int proxy) {
     ProxyCells& cells = m_proxies[proxy];
     if (cells.presentIndex == -1) return;
+    ++m_version;
     UnlinkCells(proxy);
     if (cells.sourceIndex != -1) {
         m_solidSources -= IsSolid(proxy) ? 1 : 0;
@@ -308,6 +306,35 @@ void UniformGrid::CollectSourceFacts() {
     }
 }
 
+const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cell high) {
+    for (const SolidWalk& walk : m_walks) {
+        if (walk.version == m_version && walk.low == low && walk.high == high) return walk.solids;
+    }
+    SolidWalk& walk = m_walks[m_olderWalk];
+    m_olderWalk = 1 - m_olderWalk;
+    walk.low = low;
+    walk.high = high;
+    walk.version = m_version;
+    walk.solids.clear();
+    if (m_walkMarks.size() < m_proxies.size()) m_walkMarks.resize(m_proxies.size(), 0);
+    if (++m_walkMark == 0) {
+        std::fill(m_walkMarks.begin(), m_walkMarks.end(), 0u);
+        m_walkMark = 1;
+    }
+    for (std::int32_t u = low.u; u <= high.u; ++u) {
+        for (std::int32_t v = low.v; v <= high.v; ++v) {
+            const Cell cell{u, v};
+            for (int n = m_solidBuckets[BucketOf(cell)]; n != -1; n = m_nodes[n].next) {
+                const Node& node = m_nodes[n];
+                if (!(node.cell == cell) || m_walkMarks[node.proxy] == m_walkMark) continue;
+                m_walkMarks[node.proxy] = m_walkMark;
+                walk.solids.push_back({m_proxies[node.proxy].box, node.proxy});
+            }
+        }
+    }
+    return walk.solids;
+}
+
 void UniformGrid::BeginStamp() {
     if (++m_stamp == 0) {
         std::fill(m_stamps.begin(), m_stamps.end(), 0u);
@@ -319,11 +346,6 @@ bool UniformGrid::Stamp(int proxy) {
     if (m_stamps[proxy] == m_stamp) return false;
     m_stamps[proxy] = m_stamp;
     return true;
-}
-
-void UniformGrid::Occupy(const Aabb& box) {
-    if (m_occupiedLoose) return;  // recomputed at the next query anyway
-    m_occupied = m_present.size() == 1 ? box : Aabb::Union(m_occupied, box);
 }
 
 bool UniformGrid::CellRange(const Aabb& box, Cell& low, Cell& high) {

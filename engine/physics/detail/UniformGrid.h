@@ -27,7 +27,16 @@ public:
     // Proxy ids are small non-negative integers chosen by the caller. A layer outside
     // [0, 32) pairs with every layer.
     void Add(int proxy, const Aabb& box, bool source, bool solid = false, int layer = -1);
-    void Update(int proxy, const Aabb& box);
+    void Update(int proxy, const Aabb& box) {
+        ++m_version;
+        ProxyCells& cells = m_proxies[proxy];
+        cells.box = box;
+        Occupy(box);
+        const Cell low = CellOf(box.min);
+        const Cell high = CellOf(box.max);
+        // Most moves stay within their cells: that much is worth no call.
+        if (!(low == cells.low) || !(high == cells.high)) Recell(proxy, low, high);
+    }
     void SetRole(int proxy, bool source, bool solid, int layer);
     void Remove(int proxy);
     [[nodiscard]] const Aabb& GetBox(int proxy) const { return m_proxies[proxy].box; }
@@ -98,6 +107,8 @@ private:
     [[nodiscard]] Cell CellOf(Vector3 p) const { return {CellIndex(p.x), CellIndex(m_planar ? p.y : p.z)}; }
     [[nodiscard]] std::int32_t CellIndex(float value) const;
     [[nodiscard]] std::uint32_t BucketOf(const Cell& c) const;
+    // Moves a proxy's cell nodes to the cells low..high of its new box.
+    void Recell(int proxy, Cell low, Cell high);
     void LinkCells(int proxy);
     void UnlinkCells(int proxy);
     void ResizeCells(int proxy, Cell low, Cell high);
@@ -116,7 +127,10 @@ private:
     // The occupied area grows with every box. Once per step (after the pair pass) it is
     // marked loose, and the first query after that shrinks it back to the union of the
     // boxes; a world that is never queried never pays for it.
-    void Occupy(const Aabb& box);
+    void Occupy(const Aabb& box) {
+        if (m_occupiedLoose) return;  // recomputed at the next query anyway
+        m_occupied = m_present.size() == 1 ? box : Aabb::Union(m_occupied, box);
+    }
     // The table slot of a cell, or -1 when no source can be there.
     [[nodiscard]] int SourceSlotOf(std::int32_t u, std::int32_t v) const;
     void BeginStamp();
@@ -124,7 +138,25 @@ private:
     // Cells within box, clamped to the occupied area; false when nothing lies there.
     bool CellRange(const Aabb& box, Cell& low, Cell& high);
     template <typename Visit>
-    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit, bool solidsOnly);
+    // onlyWalk: the query walks no other cells (nothing it visits was stamped before).
+    bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit, bool solidsOnly,
+                    bool onlyWalk);
+    // A character controller asks about the same few cells several times in one move
+    // (its push-outs, then each slide), while nothing else moves: the solids found there
+    // are kept, with their boxes side by side, until the grid changes.
+    struct SolidInWalk {
+        Aabb box;
+        int proxy = -1;
+    };
+    struct SolidWalk {
+        Cell low;
+        Cell high;
+        std::uint64_t version = 0;  // of the grid when taken; 0 never matches
+        std::vector<SolidInWalk> solids;
+    };
+    // The distinct solids with a node in low..high, in the order of a walk over the cells
+    // (u, then v, then each bucket's list), each where first met.
+    const std::vector<SolidInWalk>& SolidsIn(Cell low, Cell high);
     // Visits the sources in the table that pair with proxy (its layer mask given).
     template <bool kCheckLayers, typename Visit>
     void ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
@@ -169,6 +201,11 @@ private:
         m_roles[proxy] = static_cast<std::uint8_t>(LayerMatrix::ShiftOf(layer) | (solid ? kSolidRole : 0));
     }
     std::uint32_t m_stamp = 0;
+    std::uint64_t m_version = 1;  // bumped by every change of a box, a role or a cell list
+    SolidWalk m_walks[2];         // the two last asked for; a move's push-outs and its sweeps
+    int m_olderWalk = 0;
+    std::vector<std::uint32_t> m_walkMarks;  // by proxy id: last walk that listed it
+    std::uint32_t m_walkMark = 0;
     Aabb m_occupied{};  // holds every present box unless m_occupiedLoose
     bool m_occupiedLoose = false;
 };
@@ -308,14 +345,26 @@ void UniformGrid::WalkSourceList(int first, Cell cell, int proxy, const ProxyCel
 
 template <typename Visit>
 bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit,
-                             bool solidsOnly) {
+                             bool solidsOnly, bool onlyWalk) {
     if (m_solidBuckets.empty()) return true;  // every proxy is large
+    if (solidsOnly) {
+        // The solids of these cells in the order the lists give them, each at its first
+        // node: what the walk below meets, ahead of its box and stamp tests.
+        // Each solid is listed once and large ones sit in no cell, so a walk that is the
+        // query's only one needs no stamps.
+        for (const SolidInWalk& solid : SolidsIn(low, high)) {
+            if (!onlyWalk && m_stamps[solid.proxy] == m_stamp) continue;
+            if (!solid.box.Overlaps(box)) continue;
+            if (!onlyWalk) Stamp(solid.proxy);
+            if (!visit(solid.proxy)) return false;
+        }
+        return true;
+    }
     for (std::int32_t u = low.u; u <= high.u; ++u) {
         for (std::int32_t v = low.v; v <= high.v; ++v) {
             const Cell cell{u, v};
             const std::uint32_t bucket = BucketOf(cell);
-            const int firsts[2] = {m_solidBuckets[bucket], solidsOnly ? -1 : m_triggerBuckets[bucket]};
-            for (const int first : firsts) {
+            for (const int first : {m_solidBuckets[bucket], m_triggerBuckets[bucket]}) {
                 for (int n = first; n != -1; n = m_nodes[n].next) {
                     const Node& node = m_nodes[n];
                     // A proxy over several cells is met in each: its stamp, dense and in cache,
@@ -354,7 +403,7 @@ void UniformGrid::Query(const Aabb& box, Visit&& visit, bool solidsOnly) {
         }
         return;
     }
-    VisitCells(low, high, box, visit, solidsOnly);
+    VisitCells(low, high, box, visit, solidsOnly, true);
 }
 
 template <typename Visit>
@@ -397,7 +446,7 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
         const double end = from + (to - from) * (s + 1) / slices;
         const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
                                        Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
-        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer, solidsOnly);
+        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer, solidsOnly, slices == 1);
     }
 }
 

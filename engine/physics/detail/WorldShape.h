@@ -34,6 +34,9 @@ struct WorldShape {
     // Box space (axes as x, y, z, origin at the centre) from world space and back.
     [[nodiscard]] Vector3 ToLocal(Vector3 world) const;
     [[nodiscard]] Vector3 ToWorld(Vector3 local) const;
+
+private:
+    [[nodiscard]] Aabb ComputeBoxAabb() const;
 };
 
 // The part of a shape that the casts can move: a point or a segment, thickened by a radius.
@@ -44,7 +47,68 @@ struct RoundedCore {
     float radius = 0.0f;
 
     [[nodiscard]] RoundedCore Moved(Vector3 offset) const { return {a + offset, b + offset, radius}; }
-    [[nodiscard]] Aabb ComputeAabb() const;
+    [[nodiscard]] Aabb ComputeAabb() const {
+        return Aabb{Vector3::Min(a, b), Vector3::Max(a, b)}.Expanded(radius);
+    }
 };
+
+// The shapes that move every step (bullets, controllers) are built, compared and boxed
+// here, inline: out of line, the calls cost as much as the work.
+
+inline WorldShape WorldShape::Sphere(Vector3 center, float radius) {
+    WorldShape s;
+    s.kind = ShapeKind::Sphere;
+    s.center = center;
+    s.segmentA = s.segmentB = center;
+    s.radius = radius;
+    return s;
+}
+
+inline WorldShape WorldShape::Capsule(Vector3 a, Vector3 b, float radius) {
+    WorldShape s;
+    s.kind = ShapeKind::Capsule;
+    s.center = (a + b) * 0.5f;
+    s.segmentA = a;
+    s.segmentB = b;
+    s.radius = radius;
+    return s;
+}
+
+namespace shape_detail {
+inline bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+}  // namespace shape_detail
+
+inline bool WorldShape::IsSameAs(const WorldShape& other) const {
+    using shape_detail::Same;
+    if (kind != other.kind || !Same(center, other.center)) return false;
+    switch (kind) {
+        case ShapeKind::Sphere:
+        case ShapeKind::Circle:
+            return radius == other.radius;
+        case ShapeKind::Capsule:
+            return radius == other.radius && Same(segmentA, other.segmentA) && Same(segmentB, other.segmentB);
+        case ShapeKind::Box:
+        case ShapeKind::PlanarBox:
+            return Same(halfExtents, other.halfExtents) && Same(axes[0], other.axes[0]) &&
+                   Same(axes[1], other.axes[1]) && Same(axes[2], other.axes[2]);
+    }
+    return false;
+}
+
+inline Aabb WorldShape::ComputeAabb() const {
+    switch (kind) {
+        case ShapeKind::Sphere:
+        case ShapeKind::Circle:
+            return Aabb::FromCenter(center, {radius, radius, radius});
+        case ShapeKind::Capsule:
+            return Aabb{Vector3::Min(segmentA, segmentB), Vector3::Max(segmentA, segmentB)}.Expanded(radius);
+        case ShapeKind::Box:
+        case ShapeKind::PlanarBox:
+            return ComputeBoxAabb();
+    }
+    return Aabb::FromCenter(center, {});
+}
 
 }  // namespace engine::detail
