@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "combat/BaseBullet.h"
@@ -147,6 +148,35 @@ TEST_F(Kinds, EveryTierOfEveryKindStandsUpAndDiesToVolleys) {
             << id << " alive at " << monster->GetTransform()->GetPosition().x << ","
             << monster->GetTransform()->GetPosition().z;
     }
+}
+
+// The whole roster at once, spread over the view as a wave spreads it: the crowd pushes
+// the monsters about and the keepers of distance back off from the hero, and still every
+// one of them ends within reach of the volleys.
+TEST_F(Kinds, EveryKindOfEveryTierSpawnedTogetherDiesToVolleys) {
+    hero->volleyInterval = 0.1f;
+    const char* ids[] = {"101", "102", "103", "104", "105", "106", "201", "202", "203",
+                         "204", "205", "206", "301", "302", "303", "304", "305", "306"};
+    int slot = 0;
+    for (const char* id : ids) {
+        const Vector3 at{static_cast<float>(slot % 6) * 1.6f - 4.0f, 0.0f,
+                         -6.0f + static_cast<float>(slot / 6) * 3.0f};
+        ASSERT_NE(Spawn(id, at), nullptr) << id;
+        ++slot;
+    }
+    hero->firing = true;
+    const size_t everyone = std::size(ids);
+    EXPECT_TRUE(Within(120.0f, [&] { return drops.size() == everyone; })) << [&] {
+        std::string alive;
+        for (const auto& held : monsters)
+            if (const OrdinaryMonster* monster = held.Get();
+                monster != nullptr && monster->GetState() != StateConfig::STATE_DEATH) {
+                const Vector3 at = monster->GetTransform()->GetPosition();
+                alive +=
+                    monster->RoleInfo->Id + " at " + std::to_string(at.x) + "," + std::to_string(at.z) + "; ";
+            }
+        return alive;
+    }();
 }
 
 class BossKinds : public Kinds, public ::testing::WithParamInterface<const char*> {};
