@@ -100,6 +100,7 @@ Field MakeField() {
         auto* monster = object->GetComponent<OrdinaryMonster>();
         monster->SetRoleId(id);
         monster->Reset();
+        monster->RoleInfo->SetBattleRoleObject(object);  // the muzzles, as the waves bind them
         monster->RoleInfo->InitEnemySkillOnBattle(heroWeapons, monster, field.hero.Get());
         field.monsters.push_back(monster);
     }
