@@ -10,7 +10,11 @@
 
 using namespace engine;
 
-BaseAbillityContainer::~BaseAbillityContainer() = default;
+BaseAbillityContainer::~BaseAbillityContainer() {
+    // The role's skill behaviours unhook themselves from this actor's step lists when they
+    // go: let the role go first, while those lists still exist.
+    RoleInfo.reset();
+}
 
 void BaseAbillityContainer::Awake() {
     _transform = Component::GetTransform();

@@ -1,6 +1,5 @@
 #include "combat/BaseSkill.h"
 
-#include <chrono>
 #include <random>
 
 #include "combat/AbillityBattlle.h"
@@ -10,6 +9,7 @@
 #include "combat/SkillFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "framework/DebugToggle.h"
@@ -171,8 +171,8 @@ int BaseSkill::CritDraw(uint32_t seed) {
 }
 
 uint32_t BaseSkill::SystemTickCount() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    // Milliseconds of the frame clock, not of the wall: a replayed run rolls the same crits.
+    return static_cast<uint32_t>(engine::Time::PreciseRealtime() * 1000.0);
 }
 
 void BaseSkill::DisposeOwned(std::unique_ptr<BaseSkill> skill) {

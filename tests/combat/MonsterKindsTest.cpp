@@ -39,6 +39,17 @@ protected:
         }
         return false;
     }
+    static int FlyingEnemyBullets() {
+        int flying = 0;
+        for (const auto& held : BulletFacory::Instance()._list) {
+            const BaseBullet* bullet = held.Get();
+            flying +=
+                bullet != nullptr && bullet->_isAction && bullet->GetGameObject()->CompareTag("Enemy_bullet")
+                    ? 1
+                    : 0;
+        }
+        return flying;
+    }
     static bool UsedABehaviour(const OrdinaryMonster& monster) {
         for (const auto& skill : monster.RoleInfo->skillInfoList)
             if (const auto* enemy = dynamic_cast<const EnemySkillInfo*>(skill.get());
@@ -75,6 +86,28 @@ TEST_F(Kinds, TheWalkerClosesInAndFires) {
                        }))
         << "closed in " << closed << ", fired " << fired;
     EXPECT_TRUE(DiesToVolleys(20.0f));
+}
+
+// The attack task fires on every tick that reaches it: each kind's tree sets the pace, so a
+// monster standing within reach of the hero fires volleys seconds apart, not every frame.
+TEST_F(Kinds, AShooterWithinReachFiresVolleysSecondsApart) {
+    for (const char* id : {"101", "102", "103", "105", "106"}) {
+        SCOPED_TRACE(id);
+        OrdinaryMonster* shooter = Spawn(id, kHeroAt + Vector3{0, 0, 2});
+        ASSERT_NE(shooter, nullptr);
+        int volleys = 0;
+        int flying = FlyingEnemyBullets();
+        Within(10.0f, [&] {
+            const int now = FlyingEnemyBullets();
+            volleys += now > flying ? 1 : 0;
+            flying = now;
+            return false;
+        });
+        EXPECT_GT(volleys, 0);
+        EXPECT_LE(volleys, 12);
+        engine::Object::DestroyImmediate(shooter->GetGameObject());
+        Frames(2 * 60);  // the last volley's bullets land or fly off
+    }
 }
 
 TEST_F(Kinds, TheLobbersBulletsArc) {

@@ -176,6 +176,9 @@ TEST_F(HudTest, AClosedHudHearsNothing) {
 }
 
 TEST_F(HudTest, TheHerosDeathFadesToSlateOverFiveSeconds) {
+    // The level's monsters must not end the run while the fade is watched.
+    RoleAttributes& hero = *Player::Instance()->RoleInfo->RoleAttributes;
+    hero.MaxHp = hero.Hp = 1'000'000;
     ui.Frames(2 * kSecond);
     Raise(EventConfig::EVENT_GAME_PLAYERDEAD);
     ASSERT_TRUE(FadeShown());

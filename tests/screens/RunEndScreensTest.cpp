@@ -20,7 +20,7 @@
 #include "screens/ResultView.h"
 #include "screens/ReviveView.h"
 #include "screens/ScreenServiceHooks.h"
-#include "tests/screens/MenuFixture.h"
+#include "tests/screens/RunFixture.h"
 
 namespace screentest {
 namespace {
@@ -64,7 +64,7 @@ struct FakeVideos {
     }
 };
 
-class RunEndTest : public GameTest {
+class RunEndTest : public RunTest {
 protected:
     void SetUp() override {
         g_states = &states;
@@ -163,7 +163,10 @@ TEST_F(RunEndTest, APlayingVideoStopsTheRingASecondTapDoesNothingAndAnUnpaidEndR
 }
 
 TEST_F(RunEndTest, APaidOutVideoHidesEveryScreenAndRevivesInTheNextLateStep) {
+    // The offer comes in a run: the revived hero goes back into its level.
     ASSERT_TRUE(BootAndListen());
+    ASSERT_TRUE(StartFromMenu());
+    states.clear();
     ASSERT_NE(OpenRevive(), nullptr);
     ASSERT_TRUE(ui.Tap(UITYPE::ReviveView, "ADButton"));
     ASSERT_TRUE(videos.paid);
