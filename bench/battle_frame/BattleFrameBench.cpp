@@ -9,31 +9,24 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BattleRig.h"
 #include "combat/BaseBullet.h"
 #include "combat/BulletFacory.h"
-#include "combat/CombatInstall.h"
 #include "combat/Player.h"
 #include "combat/SpriteManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/DataManager.h"
-#include "game/CameraAdjust.h"
-#include "game/CameraCtrl.h"
-#include "game/CameraFollow.h"
 #include "game/GameCtrl.h"
 #include "game/MapManager.h"
 #include "model/DropGoods.h"
 #include "model/DropManager.h"
 #include "model/ModelHooks.h"
-#include "screens/ScreensInstall.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/CombatRoles.h"
 
@@ -55,26 +48,11 @@ struct Battle {
 // 50 pickups in flight. Monsters spread over `scale` times the ground, so a crowd ten times
 // the size is as dense as the small one.
 Battle MakeBattle(int scale) {
-    engine::Log::SetStderrEnabled(false);
-    InstallCombat();
-    InstallScreens();
-    Engine::Get().Reset();
-    Engine::Get().SetClock(std::make_unique<engine::SteppedClock>(1.0 / 60.0));
-    engine::PhysicsSystem::Get();
+    bench::FreshBattleWorld();
     DataManager::Instance().Init();
     ModelHooks::MonsterBloodRation() = [] { return 1.0f; };
     engine::Random::InitState(5);
-
-    GameObject* rig = GameObject::Create("CameraRig");
-    rig->GetTransform()->SetPosition(Vector3{0, 12.7f, -24});
-    rig->AddComponent<CameraFollow>();
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->GetTransform()->SetParent(rig->GetTransform(), false);
-    camera->GetTransform()->SetEulerAngles(Vector3{50, 0, 0});
-    camera->AddComponent<engine::Camera>()->fieldOfView = 40;
-    camera->AddComponent<CameraAdjust>()->Adjust();
-    camera->AddComponent<CameraCtrl>();
+    bench::GameCameraRig();
     GameObject::Create<engine::RectTransform>("Canvas")->AddComponent<engine::Canvas>();
 
     Battle battle;
