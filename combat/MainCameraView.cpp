@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "game/CameraAdjust.h"
 #include "game/CameraCtrl.h"
 
@@ -11,13 +12,37 @@ using namespace engine;
 namespace {
 
 // Where the ray through a viewport point meets the ground plane.
-Vector3 GroundUnder(const Camera& camera, float vx, float vy) {
-    const Vector3 near = camera.ViewportToWorldPoint(Vector3{vx, vy, 1.0f});
-    const Vector3 far = camera.ViewportToWorldPoint(Vector3{vx, vy, 100.0f});
+Vector3 GroundUnder(const CameraProjection& view, float vx, float vy) {
+    const Vector3 near = view.ViewportToWorldPoint(Vector3{vx, vy, 1.0f});
+    const Vector3 far = view.ViewportToWorldPoint(Vector3{vx, vy, 100.0f});
     const float dy = far.y - near.y;
     if (dy == 0.0f) return near;
     const float t = -near.y / dy;
     return near + (far - near) * t;
+}
+
+bool SameView(const CameraProjection& a, const CameraProjection& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.position.z == b.position.z &&
+           a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y && a.rotation.z == b.rotation.z &&
+           a.rotation.w == b.rotation.w && a.orthographic == b.orthographic &&
+           a.fieldOfView == b.fieldOfView && a.orthographicSize == b.orthographicSize &&
+           a.aspect == b.aspect && a.nearClipPlane == b.nearClipPlane && a.farClipPlane == b.farClipPlane &&
+           a.pixelRect.x == b.pixelRect.x && a.pixelRect.y == b.pixelRect.y &&
+           a.pixelRect.width == b.pixelRect.width && a.pixelRect.height == b.pixelRect.height;
+}
+
+ViewEdges EdgesOf(const CameraProjection& view) {
+    const Vector3 bottomLeft = GroundUnder(view, 0.0f, 0.0f);
+    const Vector3 topRight = GroundUnder(view, 1.0f, 1.0f);
+    const Vector3 bottomRight = GroundUnder(view, 1.0f, 0.0f);
+    const Vector3 topLeft = GroundUnder(view, 0.0f, 1.0f);
+    ViewEdges edges;
+    // The narrowest row of the trapezoid, so a walker is turned back before it leaves.
+    edges.left = std::max(bottomLeft.x, topLeft.x);
+    edges.right = std::min(bottomRight.x, topRight.x);
+    edges.top = std::min(topLeft.z, topRight.z);
+    edges.bottom = std::max(bottomLeft.z, bottomRight.z);
+    return edges;
 }
 
 }  // namespace
@@ -44,15 +69,16 @@ ViewEdges MainCameraView::GetViewEdges() {
     }
     const Camera* camera = Camera::Main();
     if (camera == nullptr) return {};
-    const Vector3 bottomLeft = GroundUnder(*camera, 0.0f, 0.0f);
-    const Vector3 topRight = GroundUnder(*camera, 1.0f, 1.0f);
-    const Vector3 bottomRight = GroundUnder(*camera, 1.0f, 0.0f);
-    const Vector3 topLeft = GroundUnder(*camera, 0.0f, 1.0f);
-    ViewEdges edges;
-    // The narrowest row of the trapezoid, so a walker is turned back before it leaves.
-    edges.left = std::max(bottomLeft.x, topLeft.x);
-    edges.right = std::min(bottomRight.x, topRight.x);
-    edges.top = std::min(topLeft.z, topRight.z);
-    edges.bottom = std::max(bottomLeft.z, bottomRight.z);
-    return edges;
+    // Every walking monster asks on every tick while the view stands still: the edges are
+    // worked out again only when the view changed. Main thread only, like the monsters.
+    static CameraProjection lastView;
+    static ViewEdges lastEdges;
+    static bool known = false;
+    const CameraProjection view = camera->GetProjection();
+    if (!known || !SameView(view, lastView)) {
+        lastView = view;
+        lastEdges = EdgesOf(view);
+        known = true;
+    }
+    return lastEdges;
 }

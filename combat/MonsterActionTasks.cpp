@@ -55,15 +55,9 @@ TaskStatus Attack::OnTick() {
     const Vector3 heroAt = hero->GetTransform()->GetPosition();
     if ((heroAt - own->GetPosition()).SqrMagnitude() > 0.0f) own->LookAt(heroAt);
 
-    std::unique_ptr<BaseSkill> skill = SkillFactory::Instance().GetSkill(SkillConfig::Enemy_Attack);
-    if (skill == nullptr) return TaskStatus::Success;
     if (Abillity.Get() == nullptr) Abillity = GetComponent<BaseAbillityContainer>();
     BaseAbillityContainer* self = Abillity.Get();
-    if (self == nullptr || self->RoleInfo == nullptr) {
-        BaseSkill::DisposeOwned(std::move(skill));
-        return TaskStatus::Success;
-    }
-    skill->SetOwner(self);
+    if (self == nullptr || self->RoleInfo == nullptr) return TaskStatus::Success;
     if (self->RoleInfo->WeaponInfo)
         self->RoleInfo->WeaponInfo->SetBattleTargetTransform(hero->GetTransform());
     _attackTime = attackInterval;
@@ -74,14 +68,13 @@ TaskStatus Attack::OnTick() {
             animator->SetInteger("state", StateConfig::STATE_FIGHT);
         animator->SetInteger("attack", 1);
     }
-    m_pending.push_back(PendingShot{std::move(skill), self->RoleInfo->FireDelay});
+    m_pending.push_back(PendingShot{self->RoleInfo->FireDelay});
     Hook(true);
     return TaskStatus::Success;
 }
 
 void Attack::OnReset() {
     // Volleys of an earlier life are not fired in this one.
-    for (PendingShot& shot : m_pending) BaseSkill::DisposeOwned(std::move(shot.skill));
     m_pending.clear();
     Hook(false);
 }
@@ -110,10 +103,13 @@ void Attack::StepShots() {
             ++i;
             continue;
         }
-        std::unique_ptr<BaseSkill> skill = std::move(shot.skill);
         m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
         // A monster that died during the wait fires nothing.
-        if (self != nullptr && self->GetState() != StateConfig::STATE_DEATH) skill->Action();
+        if (self == nullptr || self->GetState() == StateConfig::STATE_DEATH) continue;
+        std::unique_ptr<BaseSkill> skill = SkillFactory::Instance().GetSkill(SkillConfig::Enemy_Attack);
+        if (skill == nullptr) continue;
+        skill->SetOwner(self);
+        skill->Action();
         BaseSkill::DisposeOwned(std::move(skill));
     }
     if (m_pending.empty()) Hook(false);

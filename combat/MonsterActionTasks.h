@@ -48,8 +48,10 @@ protected:
     void OnReset() override;
 
 private:
+    // A volley's skill is taken from the pool when it fires, not when it is asked for:
+    // a hundred monsters each waiting out their FireDelay would otherwise hold more skills
+    // than the pool keeps, and the surplus would be made and freed again every frame.
     struct PendingShot {
-        std::unique_ptr<BaseSkill> skill;
         float wait = 0.0f;
     };
     // The shot routine's wait, stepped by the monster's per-frame hook list.

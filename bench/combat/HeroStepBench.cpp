@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BattleRig.h"
 #include "combat/BaseAbillityContainer.h"
 #include "combat/CombatHooks.h"
 #include "combat/CombatInstall.h"
@@ -75,17 +76,8 @@ void BM_HeroStepWithHundredMonsters(benchmark::State& state) {
     engine::Engine::Get().Reset();
     engine::Random::InitState(7);
 
-    GameObject* rig = GameObject::Create("CameraRig");
-    rig->GetTransform()->SetPosition(Vector3{0, 12.7f, -24});
-    rig->AddComponent<CameraFollow>();
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag(engine::Camera::kMainCameraTag);
-    camera->GetTransform()->SetParent(rig->GetTransform(), false);
-    camera->GetTransform()->SetEulerAngles(Vector3{50, 0, 0});
-    camera->AddComponent<engine::Camera>()->fieldOfView = 40;
-    camera->AddComponent<CameraAdjust>()->Adjust();
     Registry registry;
-    registry.onScreen = camera->AddComponent<CameraCtrl>();
+    registry.onScreen = bench::GameCameraRig();
 
     GameObject* heroObject = GameObject::Create("Hero");
     heroObject->AddComponent<engine::CharacterController>();

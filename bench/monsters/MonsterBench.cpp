@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BattleRig.h"
 #include "combat/BaseAbillityContainer.h"
 #include "combat/BulletFacory.h"
 #include "combat/CombatHooks.h"
@@ -57,12 +58,7 @@ struct Field {
 // The battle's camera, the bars' canvas, the hero at the bottom of the view and 100
 // monsters of the six kinds (theme 1) spread over the view, placed as the waves place them.
 Field MakeField() {
-    engine::Log::SetStderrEnabled(false);
-    InstallCombat();
-    InstallScreens();
-    Engine::Get().Reset();
-    Engine::Get().SetClock(std::make_unique<engine::SteppedClock>(1.0 / 60.0));
-    engine::PhysicsSystem::Get();
+    bench::FreshBattleWorld();
     ModelHooks::MonsterBloodRation() = [] { return 1.0f; };
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
@@ -100,6 +96,7 @@ Field MakeField() {
         auto* monster = object->GetComponent<OrdinaryMonster>();
         monster->SetRoleId(id);
         monster->Reset();
+        monster->RoleInfo->SetBattleRoleObject(object);  // the muzzles, as the waves bind them
         monster->RoleInfo->InitEnemySkillOnBattle(heroWeapons, monster, field.hero.Get());
         field.monsters.push_back(monster);
     }

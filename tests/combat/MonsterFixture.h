@@ -46,6 +46,7 @@ class StandInHero : public BaseAbillityContainer {
 public:
     bool firing = false;
     float volleyInterval = 0.3f;
+    bool onScreenOnly = false;  // as the game's hero aims: only at monsters on screen
     std::vector<engine::Handle<OrdinaryMonster>>* targets = nullptr;
 
     [[nodiscard]] std::string GetItemBloodName() const override { return "UI_Blood_Player"; }
@@ -74,6 +75,8 @@ protected:
             OrdinaryMonster* monster = held.Get();
             if (monster == nullptr || !monster->GetGameObject()->IsActiveInHierarchy() ||
                 monster->GetState() == StateConfig::STATE_DEATH)
+                continue;
+            if (onScreenOnly && !CombatHooks::Current().IsOnScreen(monster->GetTransform()->GetPosition()))
                 continue;
             const float distance =
                 (monster->GetTransform()->GetPosition() - GetTransform()->GetPosition()).Magnitude();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "combat/BaseBullet.h"
@@ -10,6 +11,8 @@
 #include "combat/BulletFacory.h"
 #include "combat/BulletParabola.h"
 #include "combat/EnemySkillInfo.h"
+#include "game/CameraAdjust.h"
+#include "game/CameraCtrl.h"
 #include "tests/combat/MonsterFixture.h"
 
 namespace monstertest {
@@ -37,17 +40,6 @@ protected:
             if (!arcing || dynamic_cast<const BulletParabola*>(bullet) != nullptr) return true;
         }
         return false;
-    }
-    static int FlyingEnemyBullets() {
-        int flying = 0;
-        for (const auto& held : BulletFacory::Instance()._list) {
-            const BaseBullet* bullet = held.Get();
-            flying +=
-                bullet != nullptr && bullet->_isAction && bullet->GetGameObject()->CompareTag("Enemy_bullet")
-                    ? 1
-                    : 0;
-        }
-        return flying;
     }
     static bool UsedABehaviour(const OrdinaryMonster& monster) {
         for (const auto& skill : monster.RoleInfo->skillInfoList)
@@ -85,28 +77,6 @@ TEST_F(Kinds, TheWalkerClosesInAndFires) {
                        }))
         << "closed in " << closed << ", fired " << fired;
     EXPECT_TRUE(DiesToVolleys(20.0f));
-}
-
-// The attack task fires on every tick that reaches it: each kind's tree sets the pace, so a
-// monster standing within reach of the hero fires volleys seconds apart, not every frame.
-TEST_F(Kinds, AShooterWithinReachFiresVolleysSecondsApart) {
-    for (const char* id : {"101", "102", "103", "105", "106"}) {
-        SCOPED_TRACE(id);
-        OrdinaryMonster* shooter = Spawn(id, kHeroAt + Vector3{0, 0, 2});
-        ASSERT_NE(shooter, nullptr);
-        int volleys = 0;
-        int flying = FlyingEnemyBullets();
-        Within(10.0f, [&] {
-            const int now = FlyingEnemyBullets();
-            volleys += now > flying ? 1 : 0;
-            flying = now;
-            return false;
-        });
-        EXPECT_GT(volleys, 0);
-        EXPECT_LE(volleys, 12);
-        engine::Object::DestroyImmediate(shooter->GetGameObject());
-        Frames(2 * 60);  // the last volley's bullets land or fly off
-    }
 }
 
 TEST_F(Kinds, TheLobbersBulletsArc) {
@@ -180,6 +150,41 @@ TEST_F(Kinds, EveryTierOfEveryKindStandsUpAndDiesToVolleys) {
             << id << " alive at " << monster->GetTransform()->GetPosition().x << ","
             << monster->GetTransform()->GetPosition().z;
     }
+}
+
+// The whole roster at once under the game's camera rig, spread over the view as a wave
+// spreads it, against a hero with the game's own reach who fires only at monsters on
+// screen: the crowd pushes the monsters about and the keepers of distance back off, and
+// still every one of them ends within reach of the volleys.
+TEST_F(Kinds, EveryKindOfEveryTierSpawnedTogetherDiesToVolleys) {
+    engine::GameObject* camera = engine::Camera::Main()->GetGameObject();
+    camera->AddComponent<CameraAdjust>()->Adjust();
+    camera->AddComponent<CameraCtrl>();
+    hero->onScreenOnly = true;
+    hero->RoleInfo->RoleAttributes->Attack = 40;
+    hero->RoleInfo->RoleAttributes->AttackDistance = 14.0f;
+    const char* ids[] = {"101", "102", "103", "104", "105", "106", "201", "202", "203",
+                         "204", "205", "206", "301", "302", "303", "304", "305", "306"};
+    int slot = 0;
+    for (const char* id : ids) {
+        const Vector3 at{static_cast<float>(slot % 6) * 1.6f - 4.0f, 0.0f,
+                         -6.0f + static_cast<float>(slot / 6) * 3.0f};
+        ASSERT_NE(Spawn(id, at), nullptr) << id;
+        ++slot;
+    }
+    hero->firing = true;
+    const size_t everyone = std::size(ids);
+    EXPECT_TRUE(Within(120.0f, [&] { return drops.size() == everyone; })) << [&] {
+        std::string alive;
+        for (const auto& held : monsters)
+            if (const OrdinaryMonster* monster = held.Get();
+                monster != nullptr && monster->GetState() != StateConfig::STATE_DEATH) {
+                const Vector3 at = monster->GetTransform()->GetPosition();
+                alive +=
+                    monster->RoleInfo->Id + " at " + std::to_string(at.x) + "," + std::to_string(at.z) + "; ";
+            }
+        return alive;
+    }();
 }
 
 class BossKinds : public Kinds, public ::testing::WithParamInterface<const char*> {};

@@ -63,10 +63,18 @@ void World::DropEverything() {
     m_startQueue.clear();
     m_batchQueue.clear();
     for (auto& list : m_phases) list.Clear();
-    for (auto& object : m_objects) {
-        if (object) object->m_transform->m_children.clear();
+    // The objects leave the table before any of them goes, so that a destructor which looks
+    // the world up (a pooled part handing itself back) sees no half-destroyed entries; what
+    // such a destructor creates is dropped in the next round.
+    while (!m_objects.empty()) {
+        std::vector<std::unique_ptr<GameObject>> doomed;
+        doomed.swap(m_objects);
+        m_objectHoles = 0;
+        for (auto& object : doomed) {
+            if (object) object->m_transform->m_children.clear();
+        }
+        doomed.clear();
     }
-    m_objects.clear();
     m_objectHoles = 0;
     m_destroyQueue.clear();
     m_delayedDestroys.clear();
