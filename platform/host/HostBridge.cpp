@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -21,9 +22,16 @@ struct ScriptEntry {
     std::string message;
 };
 
+// Class names are looked up by view every frame (the menu polls whether the services are
+// up): no key string is built for a lookup.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
 struct BridgeState {
     std::mutex lock;
-    std::unordered_map<std::string, HostClassRef> classes;
+    std::unordered_map<std::string, HostClassRef, NameHash, std::equal_to<>> classes;
     std::vector<ScriptEntry> script;
     std::vector<std::string> hidden;
     bool recording = false;
@@ -89,7 +97,7 @@ bool HostBridge::HasClass(std::string_view javaName) {
     for (const std::string& name : state.hidden) {
         if (name == javaName) return false;
     }
-    return state.classes.find(std::string(javaName)) != state.classes.end();
+    return state.classes.find(javaName) != state.classes.end();
 }
 
 HostClassRef HostBridge::FindClass(std::string_view javaName) {
@@ -98,7 +106,7 @@ HostClassRef HostBridge::FindClass(std::string_view javaName) {
         std::lock_guard guard(state.lock);
         bool hidden = false;
         for (const std::string& name : state.hidden) hidden = hidden || name == javaName;
-        const auto it = state.classes.find(std::string(javaName));
+        const auto it = state.classes.find(javaName);
         if (!hidden && it != state.classes.end()) return it->second;
     }
     engine::Log::Error("Host bridge: the class {} is not installed (InstallDesktopHost was not called?)",
