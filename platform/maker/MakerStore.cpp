@@ -52,10 +52,15 @@ MakerStore::MakerStore(const std::string& folder) {
         return;
     }
     sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT key, value FROM settings", -1, &read, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(read) == SQLITE_ROW) m_settings[ColumnText(read, 0)] = ColumnText(read, 1);
+    int step = sqlite3_prepare_v2(m_db, "SELECT key, value FROM settings", -1, &read, nullptr);
+    if (step == SQLITE_OK) {
+        while ((step = sqlite3_step(read)) == SQLITE_ROW)
+            m_settings[ColumnText(read, 0)] = ColumnText(read, 1);
     }
     sqlite3_finalize(read);
+    // A damaged file reads only part of the settings: writing the rest over them could
+    // lose the client id or the consent for good, so the file is left as it is.
+    if (step != SQLITE_DONE) Fail("reading the settings of " + path);
 }
 
 MakerStore::~MakerStore() {

@@ -97,14 +97,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(folder, error);
     fs::create_directories(folder);
     const fs::path target = folder / "clip.mp4";
-    if (cached) std::ofstream(target, std::ios::binary).write(before.data(), static_cast<std::streamsize>(before.size()));
+    if (cached)
+        std::ofstream(target, std::ios::binary)
+            .write(before.data(), static_cast<std::streamsize>(before.size()));
 
     std::string expected;
     switch (expectation) {
-        case 1: expected = engine::Md5::Hex(body); break;
-        case 2: expected = engine::Md5::Hex(before); break;
-        case 3: expected = std::string(32, 'f'); break;
-        default: break;
+        case 1:
+            expected = engine::Md5::Hex(body);
+            break;
+        case 2:
+            expected = engine::Md5::Hex(before);
+            break;
+        case 3:
+            expected = std::string(32, 'f');
+            break;
+        default:
+            break;
     }
     {
         Served& served = TheServed();
@@ -138,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(engine::Md5::Hex(onDisk) == expected, "a file in place holds the expected MD5");
     }
     if (cached && !expected.empty() && engine::Md5::Hex(before) == expected) {
-        Require(present && onDisk == before && !completed && !failed, "a verified cached file is kept as it is");
+        Require(present && onDisk == before && !completed && !failed,
+                "a verified cached file is kept as it is");
     } else if (completed) {
         Require(present && onDisk == body, "a completed download is the served bytes");
     } else {
@@ -147,7 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Orbivo::VerifiedFiles verified;
     const std::string hashed = verified.Md5(target.string());
-    Require(hashed == (present ? engine::Md5::Hex(onDisk) : std::string()), "the verified hash is the file's");
+    Require(hashed == (present ? engine::Md5::Hex(onDisk) : std::string()),
+            "the verified hash is the file's");
     Require(Orbivo::Util::Utils::FileExists(target.string(), hashed) == present, "a file in place verifies");
     return 0;
 }

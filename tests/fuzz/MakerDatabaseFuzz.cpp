@@ -30,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool usedFile = false;
     {
         auto store = std::make_shared<platform::MakerStore>(folder.string());
-        usedFile = !store->IsMemoryOnly();
         for (const char* key : {"client_id", "consent", "territory", "feedback_pending", ""}) {
             (void)store->Setting(key);
         }
@@ -47,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store->AppendEvent("fuzz", "logClick", "[\"fuzz\"]");
         const auto rows = store->Events();
         Require(!rows.empty() && rows.back().name == "logClick", "a log row reads back");
+        // Still on the file after the writes: then the file holds them.
+        usedFile = !store->IsMemoryOnly();
     }
     if (usedFile) {
         platform::MakerStore reopened(folder.string());

@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception& error) {
         fuzzing::Fail(std::string("the document builder threw: ") + error.what());
     }
-    fuzzing::Require(Fingerprint(button) == buttonBefore, "an instance's overrides leave its template as it was");
+    fuzzing::Require(Fingerprint(button) == buttonBefore,
+                     "an instance's overrides leave its template as it was");
     return 0;
 }

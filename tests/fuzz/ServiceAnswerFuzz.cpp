@@ -34,14 +34,17 @@ void ReadVideoList(const std::string& answer) {
         if (!md5) continue;
         Require(md5->size() == 32, "a video's MD5 has 32 digits");
         for (const char c : *md5) {
-            Require((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'), "a video's MD5 is lower-case hexadecimal");
+            Require((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'),
+                    "a video's MD5 is lower-case hexadecimal");
         }
     }
 }
 
 void ReadRecommendAnswer(std::string_view text) {
-    const std::filesystem::path file = fuzzing::ScratchFolder() / platform::DesktopRecommendService::kAnswerFile;
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::filesystem::path file =
+        fuzzing::ScratchFolder() / platform::DesktopRecommendService::kAnswerFile;
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
     platform::DesktopRecommendService service(file);
     const std::vector<platform::HostValue> none;
     (void)service.CallStatic("init", none);
@@ -70,7 +73,8 @@ struct Canvas {
     }
     void Empty() {
         engine::Transform* panel = controller->Panel.Get();
-        while (panel->GetChildCount() > 0) engine::Object::DestroyImmediate(panel->GetChild(0)->GetGameObject());
+        while (panel->GetChildCount() > 0)
+            engine::Object::DestroyImmediate(panel->GetChild(0)->GetGameObject());
         controller->VideoPlayers.clear();
     }
     engine::GameObject* frame = nullptr;

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -180,6 +182,30 @@ TEST_F(MakerSdkTest, TheLogUtilityKeepsClickRecordsWithoutTheInstalledPackages) 
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].args, R"([{"android.os.Bundle":{"installed_pkg_s":"","name_s":"qj_20001"}}])");
     EXPECT_EQ(rows[1].args, R"(["a.b",2])");
+}
+
+TEST_F(MakerSdkTest, ADatabaseWhoseSettingsCannotBeReadIsLeftAsItIsAndTheSessionGoesOn) {
+    // A file whose settings table breaks off after its first rows (kept from fuzzing).
+    const auto damaged = std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() /
+                         "tests/fuzz/regressions/maker_database/damaged-settings-table.db";
+    const auto file = m_folder / std::string(MakerStore::kFileName);
+    std::filesystem::copy_file(damaged, file);
+    const auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes(file);
+    engine::LogCapture log;
+    {
+        MakerStore store(m_folder.String());
+        EXPECT_TRUE(store.IsMemoryOnly());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        store.SetSetting("client_id", "0123456789abcdef0123456789abcdef");
+        store.AppendEvent("test", "log", "[]");
+        EXPECT_EQ(store.Setting("client_id"), "0123456789abcdef0123456789abcdef");
+        EXPECT_EQ(store.Events().size(), 1u);
+    }
+    EXPECT_EQ(bytes(file), before) << "nothing is written over what could not be read";
 }
 
 TEST_F(MakerSdkTest, RowsQueuedWhenTheStoreClosesAreAllWrittenInOrder) {
