@@ -1,7 +1,13 @@
 // Theora/Ogg clips as downloaded or shipped: any bytes open as a clip or are refused with a
 // reason, and an opened clip gives pictures of its own size and its sound until it ends
-// or fails with a reason, never a crash.
+// or fails with a reason, never a crash. Every complete Ogg page of the input gets its
+// checksum set before the decoder sees it: a mutated page would otherwise be dropped by
+// the page reader, and the codecs' headers and packets behind it would never be reached.
+#include <ogg/ogg.h>
+
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "FuzzTarget.h"
 #include "ScratchFolder.h"
@@ -12,6 +18,23 @@ namespace {
 // Enough pictures to reach the packets behind the headers, few enough for a fast run.
 constexpr int kPictures = 12;
 
+void SetPageChecksums(std::vector<unsigned char>& bytes) {
+    constexpr size_t kHeader = 27;
+    for (size_t at = 0; at + kHeader <= bytes.size(); ++at) {
+        if (std::memcmp(&bytes[at], "OggS", 4) != 0) continue;
+        const size_t segments = bytes[at + 26];
+        if (at + kHeader + segments > bytes.size()) break;
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i) body += bytes[at + kHeader + i];
+        const size_t headerLength = kHeader + segments;
+        if (at + headerLength + body > bytes.size()) break;
+        ogg_page page{&bytes[at], static_cast<long>(headerLength), &bytes[at + headerLength],
+                      static_cast<long>(body)};
+        ogg_page_checksum_set(&page);
+        at += headerLength + body - 1;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using platform::video::DecodeResult;
     fuzzing::QuietLog();
     const std::filesystem::path file = fuzzing::ScratchFolder() / "clip.ogv";
+    std::vector<unsigned char> bytes(data, data + size);
+    SetPageChecksums(bytes);
     std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     platform::video::TheoraDecoder decoder;
     if (!decoder.Open(file)) {
         Require(!decoder.Error().empty(), "a refused clip says why");
