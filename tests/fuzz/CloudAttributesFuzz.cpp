@@ -3,6 +3,8 @@
 // pictures' "address&md5" values and the native video's ";" lists. A file that does not
 // parse adds nothing; whatever parses reads back the same through the bridge, and the
 // readers never throw or queue a download with an unchecked MD5.
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 #include "FuzzTarget.h"
@@ -99,6 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sdk.Cloud() = platform::CloudAttributes();
     const std::string_view text = fuzzing::AsText(data, size);
     const bool read = sdk.Cloud().Overlay(text, "fuzz");
+    if (read) {
+        // Every value reads back as the file writes it: a text as it stands, an integer in
+        // its own digits.
+        const nlohmann::json parsed = nlohmann::json::parse(text);
+        for (const auto& [key, value] : parsed.items()) {
+            Require(sdk.Cloud().Find(key) == (value.is_string() ? value.get<std::string>() : value.dump()),
+                    "a cloud value reads back as the file writes it");
+        }
+    }
     if (!read) {
         for (const std::string_view key : kKeys) {
             Require(!CloudHelper::GetString(key).has_value(), "a refused file adds no value");

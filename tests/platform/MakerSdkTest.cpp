@@ -119,6 +119,16 @@ TEST_F(MakerSdkTest, AMalformedCloudFileGivesDefaultsAndOneLogLine) {
     }
 }
 
+TEST_F(MakerSdkTest, CloudIntegersReadBackInTheirOwnDigitsAtEitherEndOfTheirRange) {
+    WriteFile(m_folder / "cloud_attributes.json",
+              R"({"big": 18446744073709551615, "low": -9223372036854775808, "zero": 0})");
+    HostBridge::Reset();
+    InstallDesktopHost(m_folder.String());
+    EXPECT_EQ(Sdk("getCloudAttributeValue", {"big", "0"}), HostValue(std::string("18446744073709551615")));
+    EXPECT_EQ(Sdk("getCloudAttributeValue", {"low", "0"}), HostValue(std::string("-9223372036854775808")));
+    EXPECT_EQ(Sdk("getCloudAttributeValue", {"zero", "1"}), HostValue(std::string("0")));
+}
+
 TEST_F(MakerSdkTest, AnUnusableFolderKeepsTheSessionInMemoryWithoutAnException) {
     // A folder path that runs through a regular file cannot be made, whoever runs the test.
     WriteFile(m_folder / "blocker", "x");
