@@ -31,6 +31,21 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
+// The first problem the page check finds, or empty for a sound file.
+std::string Damage(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    std::string found;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK) {
+        found = sqlite3_errmsg(db);
+    } else if (sqlite3_step(check) != SQLITE_ROW) {
+        found = sqlite3_errmsg(db);
+    } else if (ColumnText(check, 0) != "ok") {
+        found = "damaged: " + ColumnText(check, 0);
+    }
+    sqlite3_finalize(check);
+    return found;
+}
+
 }  // namespace
 
 MakerStore::MakerStore(const std::string& folder) {
@@ -44,9 +59,12 @@ MakerStore::MakerStore(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string path = (std::filesystem::path(folder) / kFileName).string();
-    if (!OpenFile(path)) {
+    std::string damage;
+    if (!OpenFile(path, damage)) {
         engine::Log::Error("Maker SDK: cannot use {} ({}); this session keeps its logs in memory", path,
-                           m_db ? sqlite3_errmsg(m_db) : "no database");
+                           !damage.empty() ? damage
+                           : m_db          ? sqlite3_errmsg(m_db)
+                                           : "no database");
         Close();
         OpenMemory();
         return;
@@ -78,11 +96,15 @@ bool MakerStore::IsMemoryOnly() {
     return m_memoryOnly;
 }
 
-bool MakerStore::OpenFile(const std::string& path) {
+bool MakerStore::OpenFile(const std::string& path, std::string& damage) {
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
         return false;
     sqlite3_busy_timeout(m_db, 200);
+    // A damaged file takes rows it cannot give back and may lose more with every write, so
+    // it is checked before anything is written to it and then left as it is.
+    damage = Damage(m_db);
+    if (!damage.empty()) return false;
     // journal_mode answers with a row; a folder without write access fails here or below.
     if (sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
                      nullptr) != SQLITE_OK)
@@ -193,10 +215,14 @@ std::vector<MakerStore::EventRow> MakerStore::Events() {
     sqlite3_stmt* read = nullptr;
     if (m_db && sqlite3_prepare_v2(m_db, "SELECT id, time_ms, source, name, args FROM events ORDER BY id", -1,
                                    &read, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(read) == SQLITE_ROW) {
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(read)) == SQLITE_ROW) {
             rows.push_back({sqlite3_column_int64(read, 0), sqlite3_column_int64(read, 1), ColumnText(read, 2),
                             ColumnText(read, 3), ColumnText(read, 4)});
         }
+        sqlite3_finalize(read);
+        read = nullptr;
+        if (step != SQLITE_DONE) Fail("reading the log rows");
     }
     sqlite3_finalize(read);
     return rows;

@@ -194,28 +194,36 @@ TEST_F(MakerSdkTest, TheLogUtilityKeepsClickRecordsWithoutTheInstalledPackages) 
     EXPECT_EQ(rows[1].args, R"(["a.b",2])");
 }
 
-TEST_F(MakerSdkTest, ADatabaseWhoseSettingsCannotBeReadIsLeftAsItIsAndTheSessionGoesOn) {
-    // A file whose settings table breaks off after its first rows (kept from fuzzing).
-    const auto damaged = std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() /
-                         "tests/fuzz/regressions/maker_database/damaged-settings-table.db";
-    const auto file = m_folder / std::string(MakerStore::kFileName);
-    std::filesystem::copy_file(damaged, file);
+TEST_F(MakerSdkTest, ADamagedDatabaseIsLeftAsItIsAndTheSessionsRowsAndSettingsReadBack) {
+    // Files kept from fuzzing: a settings table that breaks off after its first rows, a log
+    // table page that runs off its end, and that with an index missing its rows.
+    const auto regressions = std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() /
+                             "tests/fuzz/regressions/maker_database";
     const auto bytes = [](const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
-    const std::string before = bytes(file);
-    engine::LogCapture log;
-    {
-        MakerStore store(m_folder.String());
-        EXPECT_TRUE(store.IsMemoryOnly());
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-        store.SetSetting("client_id", "0123456789abcdef0123456789abcdef");
-        store.AppendEvent("test", "log", "[]");
-        EXPECT_EQ(store.Setting("client_id"), "0123456789abcdef0123456789abcdef");
-        EXPECT_EQ(store.Events().size(), 1u);
+    for (const char* name : {"damaged-settings-table.db", "damaged-events-page.db",
+                             "damaged-events-page-and-settings-index.db"}) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const auto file = folder / std::string(MakerStore::kFileName);
+        std::filesystem::copy_file(regressions / name, file);
+        const std::string before = bytes(file);
+        engine::LogCapture log;
+        {
+            MakerStore store(folder.String());
+            EXPECT_TRUE(store.IsMemoryOnly());
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+            store.SetSetting("client_id", "0123456789abcdef0123456789abcdef");
+            store.AppendEvent("test", "log", "[]");
+            EXPECT_EQ(store.Setting("client_id"), "0123456789abcdef0123456789abcdef");
+            const auto rows = store.Events();
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].name, "log");
+        }
+        EXPECT_EQ(bytes(file), before) << "nothing is written into a damaged file";
     }
-    EXPECT_EQ(bytes(file), before) << "nothing is written over what could not be read";
 }
 
 TEST_F(MakerSdkTest, RowsQueuedWhenTheStoreClosesAreAllWrittenInOrder) {
