@@ -16,6 +16,8 @@ constexpr const char* kSchema =
     " source TEXT NOT NULL, name TEXT NOT NULL, args TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
 
+constexpr const char* kReadEvents = "SELECT id, time_ms, source, name, args FROM events ORDER BY id";
+
 int64_t NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -130,7 +132,12 @@ void MakerStore::OpenMemory() {
 }
 
 bool MakerStore::Prepare() {
-    return sqlite3_prepare_v2(m_db, "INSERT INTO events(time_ms, source, name, args) VALUES(?, ?, ?, ?)", -1,
+    // The reads too: a file whose tables were made otherwise would take rows it never gives back.
+    sqlite3_stmt* read = nullptr;
+    const bool readable = sqlite3_prepare_v2(m_db, kReadEvents, -1, &read, nullptr) == SQLITE_OK;
+    sqlite3_finalize(read);
+    return readable &&
+           sqlite3_prepare_v2(m_db, "INSERT INTO events(time_ms, source, name, args) VALUES(?, ?, ?, ?)", -1,
                               &m_insertEvent, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(m_db,
                               "INSERT INTO settings(key, value) VALUES(?, ?)"
@@ -213,8 +220,7 @@ std::vector<MakerStore::EventRow> MakerStore::Events() {
     std::lock_guard guard(m_dbLock);
     std::vector<EventRow> rows;
     sqlite3_stmt* read = nullptr;
-    if (m_db && sqlite3_prepare_v2(m_db, "SELECT id, time_ms, source, name, args FROM events ORDER BY id", -1,
-                                   &read, nullptr) == SQLITE_OK) {
+    if (m_db && sqlite3_prepare_v2(m_db, kReadEvents, -1, &read, nullptr) == SQLITE_OK) {
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(read)) == SQLITE_ROW) {
             rows.push_back({sqlite3_column_int64(read, 0), sqlite3_column_int64(read, 1), ColumnText(read, 2),

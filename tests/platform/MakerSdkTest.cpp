@@ -194,9 +194,10 @@ TEST_F(MakerSdkTest, TheLogUtilityKeepsClickRecordsWithoutTheInstalledPackages) 
     EXPECT_EQ(rows[1].args, R"(["a.b",2])");
 }
 
-TEST_F(MakerSdkTest, ADamagedDatabaseIsLeftAsItIsAndTheSessionsRowsAndSettingsReadBack) {
+TEST_F(MakerSdkTest, ADamagedOrForeignDatabaseIsLeftAsItIsAndTheSessionsRowsAndSettingsReadBack) {
     // Files kept from fuzzing: a settings table that breaks off after its first rows, a log
-    // table page that runs off its end, and that with an index missing its rows.
+    // table page that runs off its end, that with an index missing its rows, and a sound
+    // file whose log table names its key column otherwise.
     const auto regressions = std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() /
                              "tests/fuzz/regressions/maker_database";
     const auto bytes = [](const std::filesystem::path& path) {
@@ -204,7 +205,7 @@ TEST_F(MakerSdkTest, ADamagedDatabaseIsLeftAsItIsAndTheSessionsRowsAndSettingsRe
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     for (const char* name : {"damaged-settings-table.db", "damaged-events-page.db",
-                             "damaged-events-page-and-settings-index.db"}) {
+                             "damaged-events-page-and-settings-index.db", "events-table-made-otherwise.db"}) {
         SCOPED_TRACE(name);
         const TempFolder folder;
         const auto file = folder / std::string(MakerStore::kFileName);
