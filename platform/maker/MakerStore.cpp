@@ -33,11 +33,13 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
-// The first problem the page check finds, or empty for a sound file.
+// The first problem the integrity check finds, or empty for a sound file. The full check,
+// not the quick one: an index that lost its rows lets a setting be written twice, and the
+// file is small (the log table has no index of its own).
 std::string Damage(sqlite3* db) {
     sqlite3_stmt* check = nullptr;
     std::string found;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr) != SQLITE_OK) {
         found = sqlite3_errmsg(db);
     } else if (sqlite3_step(check) != SQLITE_ROW) {
         found = sqlite3_errmsg(db);

@@ -196,16 +196,18 @@ TEST_F(MakerSdkTest, TheLogUtilityKeepsClickRecordsWithoutTheInstalledPackages) 
 
 TEST_F(MakerSdkTest, ADamagedOrForeignDatabaseIsLeftAsItIsAndTheSessionsRowsAndSettingsReadBack) {
     // Files kept from fuzzing: a settings table that breaks off after its first rows, a log
-    // table page that runs off its end, that with an index missing its rows, and a sound
-    // file whose log table names its key column otherwise.
+    // table page that runs off its end, that with an index missing its rows, a settings
+    // index missing its rows with sound pages (a setting would be written twice), and a
+    // sound file whose log table names its key column otherwise.
     const auto regressions = std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() /
                              "tests/fuzz/regressions/maker_database";
     const auto bytes = [](const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
-    for (const char* name : {"damaged-settings-table.db", "damaged-events-page.db",
-                             "damaged-events-page-and-settings-index.db", "events-table-made-otherwise.db"}) {
+    for (const char* name :
+         {"damaged-settings-table.db", "damaged-events-page.db", "damaged-events-page-and-settings-index.db",
+          "settings-index-missing-rows.db", "events-table-made-otherwise.db"}) {
         SCOPED_TRACE(name);
         const TempFolder folder;
         const auto file = folder / std::string(MakerStore::kFileName);
