@@ -40,7 +40,8 @@ bool CloudAttributes::Overlay(std::string_view jsonText, std::string_view where)
         if (value.is_string()) {
             read[key] = value.get<std::string>();
         } else if (value.is_number_integer()) {
-            read[key] = std::to_string(value.get<int64_t>());
+            // As written: an unsigned value above the signed range must not turn negative.
+            read[key] = value.dump();
         } else {
             engine::Log::Error(
                 "Cloud attributes: {} gives '{}' a value that is neither text nor integer; "

@@ -16,6 +16,8 @@ constexpr const char* kSchema =
     " source TEXT NOT NULL, name TEXT NOT NULL, args TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
 
+constexpr const char* kReadEvents = "SELECT id, time_ms, source, name, args FROM events ORDER BY id";
+
 int64_t NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -31,6 +33,23 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
+// The first problem the integrity check finds, or empty for a sound file. The full check,
+// not the quick one: an index that lost its rows lets a setting be written twice, and the
+// file is small (the log table has no index of its own).
+std::string Damage(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    std::string found;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr) != SQLITE_OK) {
+        found = sqlite3_errmsg(db);
+    } else if (sqlite3_step(check) != SQLITE_ROW) {
+        found = sqlite3_errmsg(db);
+    } else if (ColumnText(check, 0) != "ok") {
+        found = "damaged: " + ColumnText(check, 0);
+    }
+    sqlite3_finalize(check);
+    return found;
+}
+
 }  // namespace
 
 MakerStore::MakerStore(const std::string& folder) {
@@ -44,18 +63,26 @@ MakerStore::MakerStore(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string path = (std::filesystem::path(folder) / kFileName).string();
-    if (!OpenFile(path)) {
+    std::string damage;
+    if (!OpenFile(path, damage)) {
         engine::Log::Error("Maker SDK: cannot use {} ({}); this session keeps its logs in memory", path,
-                           m_db ? sqlite3_errmsg(m_db) : "no database");
+                           !damage.empty() ? damage
+                           : m_db          ? sqlite3_errmsg(m_db)
+                                           : "no database");
         Close();
         OpenMemory();
         return;
     }
     sqlite3_stmt* read = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT key, value FROM settings", -1, &read, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(read) == SQLITE_ROW) m_settings[ColumnText(read, 0)] = ColumnText(read, 1);
+    int step = sqlite3_prepare_v2(m_db, "SELECT key, value FROM settings", -1, &read, nullptr);
+    if (step == SQLITE_OK) {
+        while ((step = sqlite3_step(read)) == SQLITE_ROW)
+            m_settings[ColumnText(read, 0)] = ColumnText(read, 1);
     }
     sqlite3_finalize(read);
+    // A damaged file reads only part of the settings: writing the rest over them could
+    // lose the client id or the consent for good, so the file is left as it is.
+    if (step != SQLITE_DONE) Fail("reading the settings of " + path);
 }
 
 MakerStore::~MakerStore() {
@@ -73,11 +100,15 @@ bool MakerStore::IsMemoryOnly() {
     return m_memoryOnly;
 }
 
-bool MakerStore::OpenFile(const std::string& path) {
+bool MakerStore::OpenFile(const std::string& path, std::string& damage) {
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
         return false;
     sqlite3_busy_timeout(m_db, 200);
+    // A damaged file takes rows it cannot give back and may lose more with every write, so
+    // it is checked before anything is written to it and then left as it is.
+    damage = Damage(m_db);
+    if (!damage.empty()) return false;
     // journal_mode answers with a row; a folder without write access fails here or below.
     if (sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
                      nullptr) != SQLITE_OK)
@@ -103,7 +134,12 @@ void MakerStore::OpenMemory() {
 }
 
 bool MakerStore::Prepare() {
-    return sqlite3_prepare_v2(m_db, "INSERT INTO events(time_ms, source, name, args) VALUES(?, ?, ?, ?)", -1,
+    // The reads too: a file whose tables were made otherwise would take rows it never gives back.
+    sqlite3_stmt* read = nullptr;
+    const bool readable = sqlite3_prepare_v2(m_db, kReadEvents, -1, &read, nullptr) == SQLITE_OK;
+    sqlite3_finalize(read);
+    return readable &&
+           sqlite3_prepare_v2(m_db, "INSERT INTO events(time_ms, source, name, args) VALUES(?, ?, ?, ?)", -1,
                               &m_insertEvent, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(m_db,
                               "INSERT INTO settings(key, value) VALUES(?, ?)"
@@ -186,12 +222,15 @@ std::vector<MakerStore::EventRow> MakerStore::Events() {
     std::lock_guard guard(m_dbLock);
     std::vector<EventRow> rows;
     sqlite3_stmt* read = nullptr;
-    if (m_db && sqlite3_prepare_v2(m_db, "SELECT id, time_ms, source, name, args FROM events ORDER BY id", -1,
-                                   &read, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(read) == SQLITE_ROW) {
+    if (m_db && sqlite3_prepare_v2(m_db, kReadEvents, -1, &read, nullptr) == SQLITE_OK) {
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(read)) == SQLITE_ROW) {
             rows.push_back({sqlite3_column_int64(read, 0), sqlite3_column_int64(read, 1), ColumnText(read, 2),
                             ColumnText(read, 3), ColumnText(read, 4)});
         }
+        sqlite3_finalize(read);
+        read = nullptr;
+        if (step != SQLITE_DONE) Fail("reading the log rows");
     }
     sqlite3_finalize(read);
     return rows;

@@ -54,7 +54,8 @@ public:
     void SetSetting(std::string_view key, std::string_view value);
 
 private:
-    bool OpenFile(const std::string& path);
+    // False with `damage` set when the file is there but damaged.
+    bool OpenFile(const std::string& path, std::string& damage);
     void OpenMemory();
     bool Prepare();
     void Close();

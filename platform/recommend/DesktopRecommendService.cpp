@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,35 @@
 #include "platform/host/HostBridge.h"
 
 namespace platform {
+
+namespace {
+
+// A field of another type reads as absent: a wrong answer must not stop the service's thread.
+int WholeNumber(const nlohmann::json& answer, const char* name, const std::filesystem::path& file) {
+    const auto it = answer.find(name);
+    if (it == answer.end()) return 0;
+    if (it->is_number_integer()) {
+        const bool fits = it->is_number_unsigned()
+                              ? it->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                              : it->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                    it->get<int64_t>() <= std::numeric_limits<int>::max();
+        if (fits) return it->get<int>();
+    }
+    engine::Log::Warning("Recommendation service: \"{}\" of {} is not a whole number; it reads as 0", name,
+                         file.string());
+    return 0;
+}
+
+std::string Text(const nlohmann::json& answer, const char* name, const std::filesystem::path& file) {
+    const auto it = answer.find(name);
+    if (it == answer.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    engine::Log::Warning("Recommendation service: \"{}\" of {} is not a text; it reads as empty", name,
+                         file.string());
+    return {};
+}
+
+}  // namespace
 
 DesktopRecommendService::DesktopRecommendService(std::filesystem::path answerFile)
     : m_file(std::move(answerFile)) {}
@@ -54,10 +84,10 @@ bool DesktopRecommendService::ReadAnswer() {
         engine::Log::Warning("Recommendation service: {} is not a JSON object; the service is off",
                              m_file.string());
     } else if (parsed.is_object()) {
-        answer.enable = parsed.value("enable", 0);
-        answer.interval = parsed.value("interval", 0);
-        answer.label = parsed.value("label", "");
-        answer.installed = parsed.value("installed", "");
+        answer.enable = WholeNumber(parsed, "enable", m_file);
+        answer.interval = WholeNumber(parsed, "interval", m_file);
+        answer.label = Text(parsed, "label", m_file);
+        answer.installed = Text(parsed, "installed", m_file);
         if (const auto info = parsed.find("info"); info != parsed.end()) {
             answer.info = info->is_string() ? info->get<std::string>() : info->dump();
         }

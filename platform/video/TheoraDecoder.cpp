@@ -57,6 +57,7 @@ struct TheoraDecoder::Codec {
 namespace {
 
 constexpr long kReadChunk = 16L * 1024;
+constexpr ogg_uint32_t kMaxFrameSide = 4096;
 
 uint8_t Clamp(int value) {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
@@ -141,6 +142,10 @@ bool TheoraDecoder::Open(const std::filesystem::path& file) {
         if (header == 0) break;  // the first picture packet: stays queued for Next()
         ogg_stream_packetout(&codec.stream, &packet);
     }
+    // The header may claim pictures of up to a million pixels a side; the decoder would
+    // reserve its frames for that before reading a single picture.
+    if (codec.info.frame_width > kMaxFrameSide || codec.info.frame_height > kMaxFrameSide)
+        return Fail("the clip's frames are larger than 4096 x 4096 pixels");
     codec.decoder = th_decode_alloc(&codec.info, codec.setup);
     if (codec.decoder == nullptr) return Fail("the Theora headers are incomplete");
     // Every stream starts before any picture, so a sound track is known by now.

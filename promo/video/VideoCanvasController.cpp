@@ -2,11 +2,42 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "promo/util/CloudHelper.h"
 #include "promo/video/VideoManager.h"
 
 namespace Orbivo {
+
+namespace {
+
+// A page number as the cloud writes it; a number that is not whole or lies outside int is no page.
+std::optional<int> PageOf(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return static_cast<int>(value.get<uint64_t>());
+    }
+    if (value.is_number_integer()) {
+        const int64_t page = value.get<int64_t>();
+        if (page < std::numeric_limits<int>::min() || page > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(page);
+    }
+    // Anything but a number throws as every other broken field does.
+    if (!value.is_number_float()) return value.get<int>();
+    const double page = value.get<double>();
+    if (!(page >= std::numeric_limits<int>::min() && page <= std::numeric_limits<int>::max()) ||
+        page != std::floor(page)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(page);
+}
+
+}  // namespace
 
 void VideoCanvasController::Awake() {
     Singleton<VideoCanvasController>::Awake();
@@ -33,7 +64,13 @@ void VideoCanvasController::AddCloudFrames(const std::string& json) {
     if (!configs.is_array()) return;
     try {
         for (const auto& config : configs) {
-            const int page = config.at("page").get<int>();
+            const std::optional<int> page = PageOf(config.at("page"));
+            if (!page) {
+                engine::Log::Warning(
+                    "VideoCanvasController: the frame page {} is not a whole number; the list ends there",
+                    config.at("page").dump());
+                return;
+            }
             const float width = config.at("size").at("width").get<float>();
             const float height = config.at("size").at("height").get<float>();
             const float x = config.at("position").at("x").get<float>();
@@ -46,7 +83,7 @@ void VideoCanvasController::AddCloudFrames(const std::string& json) {
                 rect->SetLocalScale({width / kFrameDesignSize, height / kFrameDesignSize, 1.0f});
             }
             if (auto* card = frame->GetComponent<VideoCardPlayerController>())
-                VideoPlayers[page].emplace_back(card);
+                VideoPlayers[*page].emplace_back(card);
         }
     } catch (const std::exception&) {
         // A broken configuration ends the list; the frames built so far stay.

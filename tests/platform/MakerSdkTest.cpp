@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -117,6 +119,16 @@ TEST_F(MakerSdkTest, AMalformedCloudFileGivesDefaultsAndOneLogLine) {
     }
 }
 
+TEST_F(MakerSdkTest, CloudIntegersReadBackInTheirOwnDigitsAtEitherEndOfTheirRange) {
+    WriteFile(m_folder / "cloud_attributes.json",
+              R"({"big": 18446744073709551615, "low": -9223372036854775808, "zero": 0})");
+    HostBridge::Reset();
+    InstallDesktopHost(m_folder.String());
+    EXPECT_EQ(Sdk("getCloudAttributeValue", {"big", "0"}), HostValue(std::string("18446744073709551615")));
+    EXPECT_EQ(Sdk("getCloudAttributeValue", {"low", "0"}), HostValue(std::string("-9223372036854775808")));
+    EXPECT_EQ(Sdk("getCloudAttributeValue", {"zero", "1"}), HostValue(std::string("0")));
+}
+
 TEST_F(MakerSdkTest, AnUnusableFolderKeepsTheSessionInMemoryWithoutAnException) {
     // A folder path that runs through a regular file cannot be made, whoever runs the test.
     WriteFile(m_folder / "blocker", "x");
@@ -180,6 +192,41 @@ TEST_F(MakerSdkTest, TheLogUtilityKeepsClickRecordsWithoutTheInstalledPackages) 
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].args, R"([{"android.os.Bundle":{"installed_pkg_s":"","name_s":"qj_20001"}}])");
     EXPECT_EQ(rows[1].args, R"(["a.b",2])");
+}
+
+TEST_F(MakerSdkTest, ADamagedOrForeignDatabaseIsLeftAsItIsAndTheSessionsRowsAndSettingsReadBack) {
+    // Files kept from fuzzing: a settings table that breaks off after its first rows, a log
+    // table page that runs off its end, that with an index missing its rows, a settings
+    // index missing its rows with sound pages (a setting would be written twice), and a
+    // sound file whose log table names its key column otherwise.
+    const auto regressions = std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() /
+                             "tests/fuzz/regressions/maker_database";
+    const auto bytes = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const char* name :
+         {"damaged-settings-table.db", "damaged-events-page.db", "damaged-events-page-and-settings-index.db",
+          "settings-index-missing-rows.db", "events-table-made-otherwise.db"}) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const auto file = folder / std::string(MakerStore::kFileName);
+        std::filesystem::copy_file(regressions / name, file);
+        const std::string before = bytes(file);
+        engine::LogCapture log;
+        {
+            MakerStore store(folder.String());
+            EXPECT_TRUE(store.IsMemoryOnly());
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+            store.SetSetting("client_id", "0123456789abcdef0123456789abcdef");
+            store.AppendEvent("test", "log", "[]");
+            EXPECT_EQ(store.Setting("client_id"), "0123456789abcdef0123456789abcdef");
+            const auto rows = store.Events();
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].name, "log");
+        }
+        EXPECT_EQ(bytes(file), before) << "nothing is written into a damaged file";
+    }
 }
 
 TEST_F(MakerSdkTest, RowsQueuedWhenTheStoreClosesAreAllWrittenInOrder) {

@@ -61,6 +61,18 @@ TEST(TheoraDecoderTest, TheGeneratedClipDecodesEveryPictureAtItsTime) {
     EXPECT_LT(rgba[band + 2], 90);
 }
 
+TEST(TheoraDecoderTest, AClipClaimingHugeFramesIsRefusedBeforeTheyAreReserved) {
+    // A valid clip whose header claims frames 65535 macroblocks a side (kept from fuzzing).
+    const auto clip = std::filesystem::path(GAME_SOURCE_CONTENT_DIR).parent_path() /
+                      "tests/fuzz/regressions/theora_clip/frame-65535-macroblocks-wide.ogv";
+    TheoraDecoder decoder;
+    EXPECT_FALSE(decoder.Open(clip));
+    EXPECT_NE(decoder.Error().find("larger than 4096 x 4096"), std::string::npos) << decoder.Error();
+    std::vector<uint8_t> rgba;
+    double seconds = 0.0;
+    EXPECT_EQ(decoder.Next(rgba, seconds), DecodeResult::Error);
+}
+
 TEST(VideoPlayerTest, PicturesAreShownOnTheClockAndTheClipEnds) {
     VideoPlayer player;
     const auto events = PlayThrough(player, AdClip(), 6.0);

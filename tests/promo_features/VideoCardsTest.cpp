@@ -224,6 +224,40 @@ TEST_F(VideoCardsTest, CloudFramesJoinTheirPagesAndABrokenListKeepsTheFramesBuil
     EXPECT_FLOAT_EQ(frame->GetLocalScale().y, 1.0f);
 }
 
+TEST_F(VideoCardsTest, ACloudFramePageThatIsNoWholeIntEndsTheListWithoutAWildPage) {
+    Answer(nlohmann::json::array({CardEntry()}));
+    Orbivo::VideoCanvasController* canvas = BuildCanvas();
+    ASSERT_NE(canvas, nullptr);
+    canvas->AddCloudFrames(R"([{"page":1,"size":{"width":225,"height":450},"position":{"x":10,"y":20}},
+                               {"page":3e9,"size":{"width":225,"height":450},"position":{"x":0,"y":0}},
+                               {"page":2,"size":{"width":225,"height":450},"position":{"x":0,"y":0}}])");
+    EXPECT_EQ(canvas->VideoPlayers[1].size(), 1u);
+    for (const auto& [page, cards] : canvas->VideoPlayers) {
+        EXPECT_TRUE(page == 0 || page == 1) << "a frame on page " << page;
+    }
+}
+
+TEST_F(VideoCardsTest, AnAnswerWithFieldsOfTheWrongTypeReadsAsAbsentAndTheServiceGoesOn) {
+    Answer(nlohmann::json::array({CardEntry()}));
+    ASSERT_TRUE(VideoManager::GetEnable());
+    const int sent = Service()->CallbacksSent();
+    nlohmann::json wrong = {{"enable", "1"},
+                            {"interval", 3e9},
+                            {"label", 5},
+                            {"installed", {"com.a"}},
+                            {"info", nlohmann::json::array({CardEntry()})}};
+    Write(m_folder / std::string(platform::DesktopRecommendService::kAnswerFile), wrong.dump());
+    Service()->Poke();
+    // Read on the service's own thread: a throw there would end the process.
+    ASSERT_TRUE(RunUntil([&] { return Service()->CallbacksSent() > sent; }));
+    EXPECT_FALSE(VideoManager::GetEnable());
+    EXPECT_EQ(VideoManager::Label(), "");
+    Answer(nlohmann::json::array({CardEntry()}));
+    Service()->Poke();
+    ASSERT_TRUE(RunUntil([] { return VideoManager::GetEnable(); }));
+    EXPECT_EQ(VideoManager::Label(), "TL");
+}
+
 TEST_F(VideoCardsTest, ATapLogsOpensTheLinkAndRecordsTheClickTime) {
     Answer(nlohmann::json::array({CardEntry()}));
     VideoCardPlayerController* card = Card();
