@@ -1,6 +1,5 @@
 #include "combat/BaseSkill.h"
 
-#include <chrono>
 #include <random>
 
 #include "combat/AbillityBattlle.h"
@@ -10,6 +9,7 @@
 #include "combat/SkillFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "framework/DebugToggle.h"
@@ -171,8 +171,8 @@ int BaseSkill::CritDraw(uint32_t seed) {
 }
 
 uint32_t BaseSkill::SystemTickCount() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    // The engine's clock, so a seeded run rolls the same criticals every time.
+    return engine::Random::ClockSeed();
 }
 
 void BaseSkill::DisposeOwned(std::unique_ptr<BaseSkill> skill) {

@@ -2,12 +2,12 @@
 #include "game/LevelData.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <random>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/LevelCells.h"
 
 using namespace engine;
@@ -48,10 +48,10 @@ LevelData::LevelData(const LocalModels::Bean::Z_Map_mapData& row)
 }
 
 void LevelData::PrefabListRandom() {
-    // Freshly seeded at every call; j never reaches the last place, so two ids always
-    // trade places and one id stays.
-    std::mt19937 generator(
-        static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // Freshly seeded from the clock at every call; j never reaches the last place, so two
+    // ids always trade places and one id stays. The engine's clock seed, not the system's:
+    // a seeded run must lay the same floor every time.
+    std::mt19937 generator(static_cast<std::mt19937::result_type>(engine::Random::ClockSeed()));
     const int count = static_cast<int>(_levelPrefabIdList.size());
     for (int i = 0; i < count; ++i) {
         const int j = count > 1 ? std::uniform_int_distribution<int>(0, count - 2)(generator) : 0;
