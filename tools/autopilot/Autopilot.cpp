@@ -11,7 +11,6 @@
 #include "engine/input/InputFeed.h"
 #include "framework/UIManager.h"
 #include "game/GameCtrl.h"
-#include "game/GameManager.h"
 #include "game/MapManager.h"
 #include "platform/ads/AdFront.h"
 #include "screens/ChooseSkillUIView.h"
@@ -150,10 +149,8 @@ void Autopilot::Observe() {
             m_record.bossId = GameCtrl::curBoosId;
         }
         m_record.level = std::max(m_record.level, waves->MapId);
-        if (GameManager::Instance().IsPassLevel() && waves->MapLevelId != m_clearedLevelId) {
-            m_clearedLevelId = waves->MapLevelId;
-            ++m_record.levelsCleared;
-        }
+        // A level is left only by clearing it (the roll starts the next one).
+        m_record.levelsCleared = m_record.level - 1;
         CountKills();
     }
     if (m_phase == PilotPhase::Result) {
@@ -162,6 +159,7 @@ void Autopilot::Observe() {
         const bool won =
             result != nullptr && result->shengli.Get() != nullptr && result->shengli->IsActiveSelf();
         m_record.end = won ? RunEnd::Cleared : RunEnd::Died;
+        if (won) m_record.levelsCleared = m_record.level;
         m_record.gold = static_cast<int>(controller->getGold);
         m_record.items = static_cast<int>(controller->GetNewEquipInBattle.size());
     }
@@ -259,13 +257,6 @@ void Autopilot::OnBattle() {
         m_wayToGoal = scene.hasGoal;
     }
     SteerStick(SteerDirection(scene, m_way));
-    if (m_phaseFrames % 300 == 0)
-        Log::Info(
-            "autopilot: hero ({:.1f}, {:.1f}) view ({:.1f}, {:.1f})-({:.1f}, {:.1f}) monsters {} bullets {} "
-            "goal {} ({:.1f}, {:.1f}) dir ({:.2f}, {:.2f})",
-            scene.hero.x, scene.hero.y, scene.viewMin.x, scene.viewMin.y, scene.viewMax.x, scene.viewMax.y,
-            scene.monsters.size(), scene.bullets.size(), scene.hasGoal, scene.goal.x, scene.goal.y,
-            m_direction.x, m_direction.y);
 }
 
 // --- the finger ---

@@ -102,7 +102,6 @@ private:
     bool m_runEnded = false;      // the result screen was seen
     int m_rollReel = -1;          // the reel chosen for the open roll
     bool m_videoAsked = false;
-    int m_clearedLevelId = 0;  // the last level row whose clearing was counted
     std::vector<engine::Handle<BaseAbillityContainer>> m_monsters;  // the registry at the last step
     std::vector<engine::Handle<BaseAbillityContainer>> m_monstersNow;
 };

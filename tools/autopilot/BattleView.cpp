@@ -18,6 +18,7 @@
 #include "framework/UIBase.h"
 #include "framework/ViewTools.h"
 #include "game/CameraAdjust.h"
+#include "game/CameraCtrl.h"
 #include "game/CameraFollow.h"
 #include "game/JiubaoShopUI.h"
 #include "game/JoyStick_Dir_Move_Remote.h"
@@ -87,10 +88,15 @@ bool BattleView::Read() {
 
     m_monsters.clear();
     if (const SpriteManager* registry = m_registry.Get()) {
+        // The same on-screen rule the hero's aim takes its targets by.
+        const CameraCtrl* camera = m_camera.Get();
+        const CameraCtrl::ScreenTest inView =
+            camera != nullptr ? camera->PrepareScreenTest() : CameraCtrl::ScreenTest{};
         for (const auto& held : registry->enemyList) {
             const BaseAbillityContainer* monster = held.Get();
-            if (monster != nullptr && !IsDead(*monster))
-                m_monsters.push_back(Ground(monster->GetTransform()->GetPosition()));
+            if (monster == nullptr || IsDead(*monster)) continue;
+            const Vector3 at = monster->GetTransform()->GetPosition();
+            m_monsters.push_back({Ground(at), inView.Contains(at)});
         }
     }
     m_bullets.clear();

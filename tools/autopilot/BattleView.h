@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 }
 class BaseAbillityContainer;
+class CameraCtrl;
 class MapManager;
 class SpriteManager;
 class UIBase;
@@ -50,11 +51,12 @@ private:
 
     SteeringScene m_scene;
     std::vector<MovingThreat> m_bullets;
-    std::vector<engine::Vector2> m_monsters;
+    std::vector<MonsterSpot> m_monsters;
     std::vector<GroundBox> m_walls;
     std::vector<GroundBox> m_trees;
     SceneOne<MapManager> m_waves;
     SceneOne<SpriteManager> m_registry;
+    SceneOne<CameraCtrl> m_camera;
     int m_framesToObstacles = 0;  // walls and trees stand still: read them now and then
 };
 

@@ -18,6 +18,8 @@ constexpr float kTreeCost = 30.0f;         // per step, against a tree
 constexpr float kGoalWeight = 4.0f;        // per unit of way left to the bartender
 constexpr float kHomeWeight = 1.0f;        // per unit of way left to the home spot
 constexpr float kSteadinessWeight = 0.5f;  // per unit of change of the stick
+constexpr float kBehindWeight = 3.0f;      // per unit a monster is less than kMonsterAhead ahead
+constexpr float kLineUpWeight = 6.0f;      // per unit beside a monster out of view
 constexpr float kGridBorder = 2.0f;        // the grid reaches this far beyond the view
 
 Vector2 Clamp(Vector2 point, Vector2 low, Vector2 high) {
@@ -152,12 +154,16 @@ void WayField::Build(const SteeringScene& scene, Vector2 target) {
 
 float FutureCost(const SteeringScene& scene, const WayField& field, Vector2 direction) {
     constexpr float kStep = SteeringTuning::kHorizonSeconds / SteeringTuning::kHorizonSteps;
-    const Vector2 velocity = direction * scene.heroSpeed + scene.rigVelocity;
+    // The stick is held for a moment and then let go: it can be moved again next frame,
+    // and the hero is fast, so a longer push would run every candidate into something.
+    const Vector2 pushed = direction * scene.heroSpeed + scene.rigVelocity;
     float cost = 0.0f;
     Vector2 hero = scene.hero;
     for (int step = 1; step <= SteeringTuning::kHorizonSteps; ++step) {
         const float t = kStep * static_cast<float>(step);
         const Vector2 carried = scene.rigVelocity * t;
+        const Vector2 velocity =
+            t <= SteeringTuning::kPushSeconds + 0.5f * kStep ? pushed : scene.rigVelocity;
         hero = Clamp(hero + velocity * kStep, scene.viewMin + carried, scene.viewMax + carried);
         if (field.TouchesWall(hero)) cost += kWallCost;
         // The sooner a hit, the less room to mend it later.
@@ -168,14 +174,21 @@ float FutureCost(const SteeringScene& scene, const WayField& field, Vector2 dire
             const float distance = Vector2::Distance(hero, bullet.position + bullet.velocity * t);
             if (distance < reach) cost += kHitCost * urgency * (0.5f + 0.5f * Closeness(distance, reach));
         }
-        for (const Vector2& monster : scene.monsters) {
-            cost +=
-                kMonsterCost * Closeness(Vector2::Distance(hero, monster), SteeringTuning::kMonsterDistance);
+        for (const MonsterSpot& monster : scene.monsters) {
+            const float keep =
+                monster.inView ? SteeringTuning::kMonsterDistance : SteeringTuning::kUnseenDistance;
+            cost += kMonsterCost * Closeness(Vector2::Distance(hero, monster.position), keep);
         }
         for (const GroundBox& tree : scene.trees) {
             cost += kTreeCost *
                     Closeness(DistanceToBox(hero, tree) - scene.heroRadius, SteeringTuning::kTreeDistance);
         }
+    }
+    // The volleys aim at monsters in view, and a monster below the hero is soon out of it:
+    // the hero stays behind them.
+    for (const MonsterSpot& monster : scene.monsters) {
+        cost += kBehindWeight * std::max(0.0f, hero.y + SteeringTuning::kMonsterAhead - monster.position.y);
+        if (!monster.inView) cost += kLineUpWeight * std::abs(hero.x - monster.position.x);
     }
     float way = field.WayFrom(hero);
     if (way >= WayField::kNoWay) {

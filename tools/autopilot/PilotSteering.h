@@ -24,6 +24,13 @@ struct MovingThreat {
     float life = 0.0f;         // seconds before it ends by itself
 };
 
+// A live monster. One out of view is no target for the hero's aim: only a volley fired
+// straight ahead from below it reaches it.
+struct MonsterSpot {
+    engine::Vector2 position;
+    bool inView = true;
+};
+
 // A wall or a tree as the box it fills on the ground.
 struct GroundBox {
     engine::Vector2 centre;
@@ -39,7 +46,7 @@ struct SteeringScene {
     engine::Vector2 viewMax;
     float homeX = 0.0f;  // the floor's middle
     std::span<const MovingThreat> bullets;
-    std::span<const engine::Vector2> monsters;
+    std::span<const MonsterSpot> monsters;
     std::span<const GroundBox> walls;
     std::span<const GroundBox> trees;
     bool hasGoal = false;  // walk to `goal` (the bartender) instead of holding the home spot
@@ -50,10 +57,13 @@ struct SteeringScene {
 struct SteeringTuning {
     static constexpr int kDirections = 16;
     static constexpr float kHorizonSeconds = 0.5f;
+    static constexpr float kPushSeconds = 0.125f;  // how long each candidate holds the stick
     static constexpr int kHorizonSteps = 12;
     static constexpr float kBulletMargin = 0.45f;    // kept clear of a bullet's reach
     static constexpr float kWallMargin = 0.2f;       // kept clear of a wall's touch
     static constexpr float kMonsterDistance = 6.0f;  // monsters closer than this push the hero off
+    static constexpr float kMonsterAhead = 2.0f;     // how far ahead of the hero monsters are kept
+    static constexpr float kUnseenDistance = 2.5f;   // closer to a monster out of view, to line up below it
     static constexpr float kTreeDistance = 0.6f;     // from a tree's edge
     static constexpr float kHomeDepth = 0.3f;        // the home spot's height in the view, from its bottom
     static constexpr float kCell = 0.3f;             // of the grid the way is measured on
