@@ -64,6 +64,11 @@ AutopilotRun::~AutopilotRun() {
     }
 }
 
+void AutopilotRun::StartAnotherRun(uint64_t seed) {
+    m_pilot = autopilot::Autopilot(PilotOptionsOf(m_options, seed));
+    m_frames = 0;
+}
+
 bool AutopilotRun::IsDone() const {
     return !m_started || m_pilot.IsDone() || m_frames >= m_frameLimit;
 }

@@ -34,6 +34,8 @@ public:
     // Frames until the pilot is home again or the frame limit; what the run came to.
     autopilot::RunRecord Play();
     [[nodiscard]] bool IsDone() const;
+    // A new pilot for another run in the same world, from the menu the last run came home to.
+    void StartAnotherRun(uint64_t seed);
     [[nodiscard]] int Frames() const { return m_frames; }
     [[nodiscard]] const autopilot::Autopilot& Pilot() const { return m_pilot; }
     // The record as it stands, with the frames and simulated time so far.
@@ -43,6 +45,7 @@ private:
     HeadlessOptions m_options;
     std::filesystem::path m_ownPrefs;  // the run's own folder, removed at the end; empty with --prefs
     std::shared_ptr<platform::ads::HouseAdSdk> m_ads;
+    uint64_t m_seed = 0;
     autopilot::Autopilot m_pilot;
     bool m_started = false;
     int m_frames = 0;
