@@ -9,7 +9,7 @@
 #include "combat/SkillFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "framework/DebugToggle.h"
@@ -171,8 +171,8 @@ int BaseSkill::CritDraw(uint32_t seed) {
 }
 
 uint32_t BaseSkill::SystemTickCount() {
-    // Milliseconds of the frame clock, not of the wall: a replayed run rolls the same crits.
-    return static_cast<uint32_t>(engine::Time::PreciseRealtime() * 1000.0);
+    // The engine's clock, so a seeded run rolls the same criticals every time.
+    return engine::Random::ClockSeed();
 }
 
 void BaseSkill::DisposeOwned(std::unique_ptr<BaseSkill> skill) {

@@ -270,6 +270,10 @@ void GameCtrl::EndGame() {
         Analytics::LogByFlurry(kLevelSucceed, std::to_string(MapManager::Instance()->MapLevelId));
     }
     hooks.ClearAllBullet();
+    // The monsters still alive go back to their pool with the bullets and pickups: left in
+    // the registry, a run ended by a death kept them walking behind the menu until the next
+    // run's first level cleared them.
+    hooks.RemoveAllEnemy();
 }
 
 void GameCtrl::ClearGame() {

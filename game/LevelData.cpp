@@ -2,7 +2,6 @@
 #include "game/LevelData.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -49,11 +48,10 @@ LevelData::LevelData(const LocalModels::Bean::Z_Map_mapData& row)
 }
 
 void LevelData::PrefabListRandom() {
-    // Freshly seeded at every call, from the game's own random source so that a seeded run
-    // lays out the same floor; j never reaches the last place, so two ids always trade
-    // places and one id stays.
-    std::mt19937 generator(
-        static_cast<std::mt19937::result_type>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+    // Freshly seeded from the clock at every call; j never reaches the last place, so two
+    // ids always trade places and one id stays. The engine's clock seed, not the system's:
+    // a seeded run must lay the same floor every time.
+    std::mt19937 generator(static_cast<std::mt19937::result_type>(engine::Random::ClockSeed()));
     const int count = static_cast<int>(_levelPrefabIdList.size());
     for (int i = 0; i < count; ++i) {
         const int j = count > 1 ? std::uniform_int_distribution<int>(0, count - 2)(generator) : 0;

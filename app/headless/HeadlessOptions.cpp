@@ -57,9 +57,16 @@ const char* HeadlessUsage() {
            "                              [--scene NAME] [--stop-at-scene NAME] [--log] [--quiet]\n"
            "                              [--screenshot-every N] [--screenshot-at F,F,...] [--out DIR]\n"
            "                              [--input FILE] [--stop-at-state STATE] [--start-level N]\n"
+           "                              [--autopilot [--runs N] [--chapter N] [--revive video|decline]]\n"
            "  STATE: Loading, PrepareGame, Game, End or ReviveGame\n"
            "  --start-level N: once the main menu shows, start level N of the current theme's first\n"
-           "                   chapter as its start button would\n";
+           "                   chapter as its start button would\n"
+           "  --autopilot: play whole runs through the screens and the move stick from the main menu\n"
+           "               to home again, each in a fresh world with a new player (the --prefs folder\n"
+           "               instead when named); one JSON line per run and a summary line\n"
+           "  --runs N: N runs from seeds S, S+1, ... (default 1); --frames limits each run\n"
+           "  --chapter N: the boss notice's button to tap, from 1 (default 1)\n"
+           "  --revive video|decline: what to do with the revive offer (default video)\n";
 }
 
 std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::string>& args,
@@ -88,6 +95,7 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
                 error = "--frames takes a whole number of frames";
                 return std::nullopt;
             }
+            options.framesGiven = true;
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
             if (!ParseNumber(text, options.seed)) {
@@ -143,10 +151,39 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
                 return std::nullopt;
             }
             options.startLevel = *level;
+        } else if (arg == "--autopilot") {
+            options.autopilot = true;
+        } else if (arg == "--runs") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, options.runs) || options.runs < 1) {
+                error = "--runs takes a whole number of runs from 1";
+                return std::nullopt;
+            }
+        } else if (arg == "--chapter") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseNumber(text, options.chapter) || options.chapter < 1) {
+                error = "--chapter takes a chapter number from 1";
+                return std::nullopt;
+            }
+        } else if (arg == "--revive") {
+            if (!value(text)) return std::nullopt;
+            if (text != "video" && text != "decline") {
+                error = "--revive takes video or decline";
+                return std::nullopt;
+            }
+            options.reviveByVideo = text == "video";
         } else {
             error = "unknown argument " + arg;
             return std::nullopt;
         }
+    }
+    if (!options.autopilot && (options.runs != 1 || options.chapter != 1 || !options.reviveByVideo)) {
+        error = "--runs, --chapter and --revive go with --autopilot";
+        return std::nullopt;
+    }
+    if (options.autopilot && (options.startLevel > 0 || !options.inputFile.empty())) {
+        error = "--autopilot plays from the main menu by itself; it takes neither --start-level nor --input";
+        return std::nullopt;
     }
     return options;
 }

@@ -24,10 +24,18 @@ struct HeadlessOptions {
     std::string screenshotFolder = "screenshots";  // where screenshots go (--out)
     bool forceLog = false;                         // keep the engine log on even where the game turns it off
     bool quiet = false;                            // no log on stderr (the summary still prints)
-    std::string inputFile;    // an input timeline (InputScript JSON) played from the first frame
-    std::string stopAtState;  // stop after the first frame the run controller is in this state
-    int startLevel = 0;       // > 0: start a run at this level as soon as the main menu shows
+    std::string inputFile;      // an input timeline (InputScript JSON) played from the first frame
+    std::string stopAtState;    // stop after the first frame the run controller is in this state
+    int startLevel = 0;         // > 0: start a run at this level as soon as the main menu shows
+    bool framesGiven = false;   // --frames was named (with --autopilot: the limit of each run)
+    bool autopilot = false;     // the autopilot plays whole runs from the main menu
+    int runs = 1;               // autopilot runs, from consecutive seeds
+    int chapter = 1;            // the boss notice's button the autopilot taps, from 1
+    bool reviveByVideo = true;  // the autopilot takes the revive offer's video (else declines it)
 };
+
+// Frames an autopilot run may take when --frames is not named: an hour of play.
+constexpr int kAutopilotFrameLimit = 60 * 60 * 60;
 
 // True when a screenshot is due after frame `frame` (counted from 1).
 [[nodiscard]] bool IsScreenshotFrame(const HeadlessOptions& options, int frame);

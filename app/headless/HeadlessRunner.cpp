@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
@@ -45,35 +46,43 @@ bool IsInState(std::string_view state) {
 
 }  // namespace
 
-HeadlessSummary RunHeadless(const HeadlessOptions& options) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    const int errorsAtStart = Log::ErrorCount();
-    HeadlessSummary summary;
-
+bool BootHeadlessWorld(const HeadlessOptions& options, const std::string& prefsFolder, uint64_t seed,
+                       const std::shared_ptr<platform::ads::MediationSdk>& ads) {
     Log::SetStderrEnabled(!options.quiet);
     Log::ForceEnabled(options.forceLog);
-    Random::InitState(options.seed);
     Screen::SetResolution(options.screenWidth, options.screenHeight);
-    if (!options.prefsFolder.empty()) {
-        Application::SetPersistentDataPath(options.prefsFolder);
-        Prefs::Open(options.prefsFolder);
+    if (!prefsFolder.empty()) {
+        Application::SetPersistentDataPath(prefsFolder);
+        Prefs::Open(prefsFolder);
     }
     InstallGame();
     // After the game's installation, which names the product; without a prefs folder the
     // maker SDK keeps its rows in memory.
-    InstallServices(options.prefsFolder, LinkOpening::Recording);
+    InstallServices(prefsFolder, LinkOpening::Recording);
+    if (ads) platform::ads::InstallMediationSdk(ads);
     Engine& engine = Engine::Get();
     engine.Reset();  // a stepped clock at 1/60 s
+    Resources::UnloadAll();
     RenderPipeline::Install();
-    if (SceneDocuments::Install()) {
-        const auto& buildList = SceneManager::BuildList();
-        const std::string first = !options.startScene.empty()
-                                      ? options.startScene
-                                      : (buildList.empty() ? std::string() : buildList.front());
-        // A scene outside the build list (the empty benchmark scene) loads by name too.
-        if (!first.empty()) SceneManager::LoadScene(first);
-        summary.started = !first.empty() && SceneManager::GetActiveScene().GetName() == first;
-    }
+    // Seeded last, just before the first scene, so that nothing the installation draws (on
+    // the first boot of a process only) moves the run's draws.
+    Random::InitState(seed);
+    if (!SceneDocuments::Install()) return false;
+    const auto& buildList = SceneManager::BuildList();
+    const std::string first = !options.startScene.empty()
+                                  ? options.startScene
+                                  : (buildList.empty() ? std::string() : buildList.front());
+    // A scene outside the build list (the empty benchmark scene) loads by name too.
+    if (!first.empty()) SceneManager::LoadScene(first);
+    return !first.empty() && SceneManager::GetActiveScene().GetName() == first;
+}
+
+HeadlessSummary RunHeadless(const HeadlessOptions& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const int errorsAtStart = Log::ErrorCount();
+    HeadlessSummary summary;
+    Engine& engine = Engine::Get();
+    summary.started = BootHeadlessWorld(options, options.prefsFolder, options.seed);
 
     if (summary.started && !options.inputFile.empty()) {
         // The timeline counts frames from the process start, as the engine's frame counter does.

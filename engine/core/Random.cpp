@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
@@ -24,6 +26,11 @@ uint32_t Rotl(uint32_t x, int k) {
 std::shared_ptr<SeededRandomSource>& DefaultSource() {
     static auto source = std::make_shared<SeededRandomSource>();
     return source;
+}
+
+uint64_t& ClockSeedOffset() {
+    static uint64_t offset = 0;
+    return offset;
 }
 
 std::shared_ptr<RandomSource>& CurrentSource() {
@@ -102,6 +109,13 @@ float Random::Value() {
 void Random::InitState(uint64_t seed) {
     DefaultSource()->Reseed(seed);
     CurrentSource() = DefaultSource();
+    uint64_t mixed = seed;
+    ClockSeedOffset() = SplitMix64(mixed);
+}
+
+uint32_t Random::ClockSeed() {
+    const auto milliseconds = static_cast<uint64_t>(Time::PreciseRealtime() * 1000.0);
+    return static_cast<uint32_t>(ClockSeedOffset() + milliseconds);
 }
 
 void Random::SetSource(std::shared_ptr<RandomSource> source) {

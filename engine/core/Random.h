@@ -57,8 +57,14 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // Real in [0, 1].
     static float Value();
-    // Reseeds the default source (and makes it current).
+    // Reseeds the default source (and makes it current), and the offset of ClockSeed.
     static void InitState(uint64_t seed);
+    // What a generator made fresh "from the system clock" is seeded with: the milliseconds
+    // of the engine's clock at this frame (the stepped clock of tests and headless runs,
+    // the real one on the desktop) plus an offset drawn from the last InitState seed. So a
+    // seeded headless run makes the same fresh generators every time, and draws made in
+    // one frame share their seed as draws made in one millisecond do.
+    [[nodiscard]] static uint32_t ClockSeed();
 
     // Replaces the source for every later draw; null restores the default seeded one.
     static void SetSource(std::shared_ptr<RandomSource> source);

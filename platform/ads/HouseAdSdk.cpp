@@ -76,10 +76,23 @@ void HouseAdSdk::Run() {
         }
         std::function<void()> run = std::move(m_pending.front().run);
         m_pending.erase(m_pending.begin());
+        m_running = true;
         guard.unlock();
         run();
         guard.lock();
+        m_running = false;
+        m_idle.notify_all();
     }
+    m_idle.notify_all();
+}
+
+void HouseAdSdk::WaitUntilIdle() {
+    std::unique_lock guard(m_lock);
+    m_idle.wait(guard, [this] {
+        return m_quit || !m_thread.joinable() ||
+               (!m_running &&
+                (m_pending.empty() || m_pending.front().due > std::chrono::steady_clock::now()));
+    });
 }
 
 template <typename Handler, typename... Args>
@@ -103,6 +116,7 @@ void HouseAdSdk::Shutdown() {
         thread = std::move(m_thread);
     }
     m_wake.notify_all();
+    m_idle.notify_all();
     if (thread.joinable()) thread.join();
     if (m_bannerOverlay >= 0) engine::RenderPipeline::RemoveOverlay(m_bannerOverlay);
     m_bannerOverlay = -1;

@@ -57,6 +57,10 @@ public:
     [[nodiscard]] bool IsBannerLoaded() const { return m_bannerLoaded.load(); }
     [[nodiscard]] bool IsBannerDrawn() const;
     [[nodiscard]] std::thread::id ThreadId() const;
+    // Waits until the SDK's thread has delivered everything already due. A seeded headless
+    // run calls it before every frame (with no delays set), so which frame hears an event
+    // never depends on the thread's timing.
+    void WaitUntilIdle();
 
 private:
     using SteadyTime = std::chrono::steady_clock::time_point;
@@ -80,6 +84,8 @@ private:
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    bool m_running = false;  // the thread is delivering something outside the lock
     MediationEvents m_events;
     bool m_clientCallbacks = false;
     std::vector<std::string> m_calls;

@@ -155,6 +155,7 @@ private:
         };
         hooks.PlayerCtrlClearAll = record("PlayerCtrlClearAll");
         hooks.ClearAllBullet = record("ClearAllBullet");
+        hooks.RemoveAllEnemy = record("RemoveAllEnemy");
         ForEachRecorder(std::make_index_sequence<kRecordedEvents.size()>{}, true);
     }
 

@@ -155,14 +155,14 @@ TEST_F(RunStateMachine, TheFloorIsBuiltOnTheFirstRunAndAfterEachReturnToTheMenu)
     EXPECT_EQ(builds(), 2);
 }
 
-TEST_F(RunStateMachine, AnEndAfterAPassedLevelLogsTheWinAndClearsTheBulletsLast) {
+TEST_F(RunStateMachine, AnEndAfterAPassedLevelLogsTheWinAndClearsTheBulletsAndMonstersLast) {
     Raise(GameState::Game);
     MapManager::Instance()->MapLevelId = 7;
     GameManager::Instance().levelProcess = 1.0f;
     CallLog().clear();
     Raise(GameState::End);
     EXPECT_EQ(CallLog(), (Calls{"PlayerCtrlEndGame keep", "PlayerReset", "LogByFlurry Level_Succeed 7",
-                                "ClearAllBullet"}));
+                                "ClearAllBullet", "RemoveAllEnemy"}));
     EXPECT_EQ(controller->gState, GameState::End);
 }
 
@@ -171,7 +171,9 @@ TEST_F(RunStateMachine, AnEndAfterADeathClearsThePlayerControllerAndLogsNoWin) {
     heroHp = 0;
     CallLog().clear();
     Raise(GameState::End);
-    EXPECT_EQ(CallLog(), (Calls{"PlayerCtrlEndGame clear", "PlayerReset", "ClearAllBullet"}));
+    // The monsters still alive at a death go back to their pool too.
+    EXPECT_EQ(CallLog(),
+              (Calls{"PlayerCtrlEndGame clear", "PlayerReset", "ClearAllBullet", "RemoveAllEnemy"}));
 }
 
 TEST_F(RunStateMachine, ReviveReturnsToGameWithoutRaisingAState) {

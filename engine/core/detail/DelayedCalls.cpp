@@ -44,6 +44,12 @@ bool DelayedCalls::IsPending(const Behaviour& target, std::optional<std::string_
                        [&](const Call& call) { return Matches(call, target, method); });
 }
 
+size_t DelayedCalls::PendingCount() const {
+    return static_cast<size_t>(std::count_if(m_calls.begin(), m_calls.end(), [](const Call& call) {
+        return !call.done && call.target.IsValid();
+    }));
+}
+
 void DelayedCalls::Step() {
     if (m_calls.empty()) return;
     const double now = Time::PreciseTime();

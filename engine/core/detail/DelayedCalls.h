@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool IsPending(const Behaviour& target, std::optional<std::string_view> method) const;
     void Step();
     void Clear() { m_calls.clear(); }
+    // Calls still to come whose behaviour is alive.
+    [[nodiscard]] size_t PendingCount() const;
 
 private:
     struct Call {

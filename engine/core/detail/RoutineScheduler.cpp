@@ -117,6 +117,12 @@ bool RoutineScheduler::IsRunning(CoroutineHandle handle) const {
     });
 }
 
+size_t RoutineScheduler::LiveCount() const {
+    return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(), [](const auto& state) {
+        return !state->dead && !state->finished;
+    }));
+}
+
 bool RoutineScheduler::IsReady(RoutineState& state, bool endOfFrame) {
     const bool later = Time::FrameCount() > state.frame;
     switch (state.wait) {

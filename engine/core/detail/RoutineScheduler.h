@@ -55,6 +55,8 @@ public:
     void Stop(Behaviour& owner, std::string_view name);
     void StopAll(Behaviour& owner);
     [[nodiscard]] bool IsRunning(CoroutineHandle handle) const;
+    // Routines neither finished nor stopped.
+    [[nodiscard]] size_t LiveCount() const;
     // Resumes every routine whose wait is over: the main step after Update, or the end-of-frame step.
     void Step(bool endOfFrame);
     // Destroys every frame without resuming (world teardown).
