@@ -12,6 +12,7 @@
 #include "combat/BulletLine.h"
 #include "engine/core/BehaviourHooks.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "framework/DataManager.h"
 #include "framework/EventConfig.h"
 #include "framework/PoolManager.h"
@@ -131,6 +132,24 @@ TEST_F(HeroRun, TheStickMovesTheHeroAtTwiceTheRunsSpeedAndReleasingStopsHim) {
     const float x = HeroAt().x;
     Frames(10);
     EXPECT_FLOAT_EQ(HeroAt().x, x);
+}
+
+// A still hero held by a wall is dragged down the view and then kept at its bottom edge:
+// that edge must lie where the player sees the hero, above the resting move stick.
+TEST_F(HeroRun, AHeroKeptAtTheBottomOfTheViewStaysOnScreenAboveTheRestingStick) {
+    StartRun();
+    const CameraAdjust* adjust = CameraAdjust::Instance.Get().Get();
+    ASSERT_NE(adjust, nullptr);
+    hero->GetTransform()->SetPosition(Vector3(HeroAt().x, 0, adjust->LeftBottom()->GetPosition().z - 6));
+    Frames(2);
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Vector3 viewport = camera->WorldToViewportPoint(HeroAt());
+    // The resting stick's ring reaches 29% up the screen.
+    EXPECT_GT(viewport.y, 0.29f);
+    EXPECT_LT(viewport.y, 1.0f);
+    EXPECT_GT(viewport.x, 0.0f);
+    EXPECT_LT(viewport.x, 1.0f);
 }
 
 TEST_F(HeroRun, AHeroPushedOutsideTheViewsCornersIsPutBackOnTheEdgeAtHeightZero) {

@@ -73,12 +73,17 @@ TEST_F(StartLevelRun, TheOptionStartsLevelOneAsTheMenusStartDoesAndTheStickSteer
     ASSERT_EQ(summary.screenshots.size(), 1u);
     const auto picture = PngCodec::Load(summary.screenshots.front());
     ASSERT_TRUE(picture.has_value());
-    // The jacket's yellow at the hero, the gun's navy beside it, the bar's green above.
+    // The jacket's yellow around the hero's helmet (whichever way he faces), the gun's navy
+    // beside him, the bar's green above.
     const Vector3 at = hero->GetTransform()->GetPosition();
-    const Color32 jacket = testsupport::PixelAt(*picture, at + Vector3{0.38f, 0.3f, 0.0f});
-    EXPECT_GT(jacket.r, 170);
-    EXPECT_GT(jacket.g, 130);
-    EXPECT_LT(jacket.b, 90);
+    int jacketYellow = 0;
+    for (float dx = -0.5f; dx <= 0.51f; dx += 0.1f) {
+        for (float dz = -0.5f; dz <= 0.51f; dz += 0.1f) {
+            const Color32 jacket = testsupport::PixelAt(*picture, at + Vector3{dx, 0.3f, dz});
+            jacketYellow += jacket.r > 170 && jacket.g > 130 && jacket.b < 90 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(jacketYellow, 6);
     const Color32 gun = testsupport::PixelAt(*picture, at + Vector3{0.5f, 0.38f, 0.3f});
     EXPECT_LT(gun.r, 90);
     EXPECT_LT(gun.g, 100);

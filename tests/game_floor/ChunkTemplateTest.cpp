@@ -39,13 +39,19 @@ TEST_F(ChunkTemplates, EveryThemeHasFourOrdinaryAndOneEndChunkByDayAndByNight) {
                 ASSERT_NE(chunk, nullptr);
                 const Transform* root = chunk->GetTransform();
 
-                const Transform* floor = root->Find("Floor");
-                ASSERT_NE(floor, nullptr);
-                const auto* picture = floor->GetGameObject()->GetComponent<SpriteRenderer>();
-                ASSERT_NE(picture, nullptr);
-                EXPECT_EQ(picture->sprite.path,
-                          "Textures/map/floor_" + std::to_string(theme) + (night ? "_night" : "_day"));
-                EXPECT_FLOAT_EQ(picture->size.y, 40.0f);
+                ASSERT_NE(root->Find("Floor"), nullptr);
+                // The floor is laid in tiles that together cover the chunk's 40 units.
+                float floorLength = 0.0f;
+                for (int i = 0; i < root->GetChildCount(); ++i) {
+                    const GameObject* tile = root->GetChild(i)->GetGameObject();
+                    if (tile->GetName().rfind("Floor", 0) != 0) continue;
+                    const auto* picture = tile->GetComponent<SpriteRenderer>();
+                    ASSERT_NE(picture, nullptr) << tile->GetName();
+                    EXPECT_EQ(picture->sprite.path,
+                              "Textures/map/floor_" + std::to_string(theme) + (night ? "_night" : "_day"));
+                    floorLength += picture->size.y;
+                }
+                EXPECT_FLOAT_EQ(floorLength, 40.0f);
 
                 int walls = 0;
                 int trees = 0;

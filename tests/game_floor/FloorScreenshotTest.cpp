@@ -65,5 +65,27 @@ TEST_F(FloorScreenshot, EachThemeShowsItsFloorWallsAndTrees) {
     }
 }
 
+// The rig scrolls on while a chunk's back end is already behind the camera: the floor and
+// the side walls under the lower screen must stay drawn, not give way to the sky colour.
+TEST_F(FloorScreenshot, TheFloorStaysUnderTheWholeViewWhileTheRigScrollsOverAChunk) {
+    const engine::Color32 sky{0x2e, 0x4a, 0x2e, 255};
+    ShowTheme(1, 1001);
+    for (const float rigZ : {-18.0f, -8.0f, 2.0f, 10.0f, 14.0f}) {
+        SCOPED_TRACE("rig at z " + std::to_string(rigZ));
+        MoveRigTo(rigZ);
+        Frame();
+        const std::filesystem::path file = std::filesystem::path("screenshots") / "floor_scrolled.png";
+        ASSERT_TRUE(engine::Screenshot::Save(file));
+        const auto picture = engine::PngCodec::Load(file);
+        ASSERT_TRUE(picture.has_value());
+        // Rows from the bottom of the window (y up) to its upper third, across the lane.
+        for (const int y : {4, 120, 320, 640}) {
+            for (const int x : {100, 270, 440}) {
+                EXPECT_FALSE(Near(picture->GetPixel(x, y), sky, 6)) << "pixel " << x << ", " << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace floortest

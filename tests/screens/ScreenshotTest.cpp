@@ -142,7 +142,7 @@ TEST_F(RunScreensShot, TheEquipmentPageShowsTheWornItemsInTheirSlots) {
     EXPECT_TRUE(PixelNear(picture, 150, 1460, Rgb{0xEB, 0x57, 0x57}));  // the worn weapon's icon
     EXPECT_TRUE(PixelNear(picture, 120, 1150, Rgb{0xBB, 0x6B, 0xD9}));  // the worn clothes' epic frame
     EXPECT_TRUE(PixelNear(picture, 840, 1520, Rgb{0x14, 0x1C, 0x33}));  // the empty hat slot
-    EXPECT_TRUE(PixelNear(picture, 456, 1290, Rgb{0x2F, 0x80, 0xED}));  // the hero model
+    EXPECT_TRUE(PixelNear(picture, 462, 1358, Rgb{0x2F, 0x80, 0xED}));  // the hero model's blue sleeve
 }
 
 TEST_F(RunScreensShot, TheDetailPopupShowsAGreenDifference) {

@@ -1,5 +1,6 @@
-// The placeholder-art description (content/art/sprites.json): one entry per sprite the
-// game loads, with the shape, colours and optional glyph that stand in for its art.
+// The art description (content/art/sprites.json): one entry per sprite the game loads,
+// either one shape with colours and an optional glyph, or a picture composed of layered
+// parts (body, eyes, feet, ...) painted in order over it.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,35 @@
 
 namespace art {
 
-enum class Shape { Circle, Rect, RoundedRect, Capsule, Diamond, Triangle, Star };
+enum class Shape {
+    Circle,
+    Rect,
+    RoundedRect,
+    Capsule,
+    Diamond,
+    Triangle,
+    Star,
+    Ellipse,          // the same outline as Circle: an ellipse filling the box
+    RoundedTriangle,  // Triangle (apex up) with corners rounded by cornerRadius
+    Teardrop,         // round at the bottom, drawn to a point at the top of the box
+    Polygon,          // the part's own points
+};
+
+// One layer of a composed sprite. Coordinates are pixels, y up, from the sprite's centre.
+struct SpritePart {
+    Shape shape = Shape::Circle;
+    engine::Vector2 at;                     // centre of the part's box
+    engine::Vector2 size = {32.0f, 32.0f};  // the box before rotation; ignored by Polygon
+    float rotationDegrees = 0.0f;           // counter-clockwise about `at`
+    std::vector<engine::Vector2> points;    // Polygon only, relative to `at`
+    engine::Color fill = engine::Color::White();
+    engine::Color shade = engine::Color::Clear();  // band over the lower shadeShare of the box
+    float shadeShare = 0.0f;
+    engine::Color outline = engine::Color::Clear();
+    float outlineWidth = 0.0f;  // pixels, drawn inside the part
+    float cornerRadius = 0.0f;  // RoundedRect and RoundedTriangle
+    bool mirror = false;        // also paint the part mirrored about the sprite's vertical axis
+};
 
 struct SpriteEntry {
     std::string path;  // resource path without ".png", e.g. "Textures/ui/btn_start"
@@ -35,6 +64,10 @@ struct SpriteEntry {
     std::optional<float> pixelsPerUnit;
     std::optional<engine::Vector2> pivot;
     std::optional<engine::Vector4> border;
+    // Painted in order after the entry's own shape (which "parts" make optional) and
+    // before its glyph.
+    std::vector<SpritePart> parts;
+    bool hasBaseShape = true;
 };
 
 // Every entry, or nullopt after one log line per problem (entry index and field named).

@@ -1,5 +1,5 @@
-// Paints one placeholder sprite with the engine's offscreen renderer: the shape filled,
-// its outline inside the edge, then the glyph centred on top.
+// Paints one sprite with the engine's offscreen renderer: the shape filled, its outline
+// inside the edge, then each part in order, then the glyph centred on top.
 #pragma once
 
 #include "engine/render/Font.h"
