@@ -73,7 +73,7 @@ TEST_F(StartLevelRun, TheOptionStartsLevelOneAsTheMenusStartDoesAndTheStickSteer
     ASSERT_EQ(summary.screenshots.size(), 1u);
     const auto picture = PngCodec::Load(summary.screenshots.front());
     ASSERT_TRUE(picture.has_value());
-    // The jacket's yellow around the hero's helmet (whichever way he faces), the gun's navy
+    // The jacket's yellow around the hero's helmet (whichever way he faces), the guns' navy
     // beside him, the bar's green above.
     const Vector3 at = hero->GetTransform()->GetPosition();
     int jacketYellow = 0;
@@ -84,9 +84,15 @@ TEST_F(StartLevelRun, TheOptionStartsLevelOneAsTheMenusStartDoesAndTheStickSteer
         }
     }
     EXPECT_GE(jacketYellow, 6);
-    const Color32 gun = testsupport::PixelAt(*picture, at + Vector3{0.5f, 0.38f, 0.3f});
-    EXPECT_LT(gun.r, 90);
-    EXPECT_LT(gun.g, 100);
+    // The guns turn with him and flash when they fire: some of their navy is beside him.
+    int gunNavy = 0;
+    for (float dx = -0.7f; dx <= 0.71f; dx += 0.1f) {
+        for (float dz = -0.7f; dz <= 0.71f; dz += 0.1f) {
+            const Color32 gun = testsupport::PixelAt(*picture, at + Vector3{dx, 0.38f, dz});
+            gunNavy += gun.r < 90 && gun.g < 100 && gun.b > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(gunNavy, 3);
     bool barSeen = false;
     for (int raise = 70; raise <= 100 && !barSeen; raise += 2) {
         const Color32 bar = testsupport::PixelAt(*picture, at, static_cast<float>(raise), -20);
