@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/support/GameSceneBoot.h"
+#include "app/install/InstallGame.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -41,8 +41,27 @@ constexpr std::array<int, 12> kConfigs = {111, 112, 113, 211, 212, 213, 311, 312
 // process (see MenuFrameBench for why the world is kept). Null when it fails.
 EquipView* Page() {
     static EquipView* page = []() -> EquipView* {
-        if (!bench::BootGameSceneToMenu("vk-bench-equip")) return nullptr;
-        auto* menu = UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView);
+        static const auto prefs =
+            std::filesystem::temp_directory_path() / ("vk-bench-equip-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(prefs);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(prefs, ignored);
+        });
+        engine::Log::SetStderrEnabled(false);
+        engine::Application::SetPersistentDataPath(prefs.string());
+        engine::Prefs::Open(prefs);
+        engine::Screen::SetResolution(1080, 1920);
+        Engine::Get().Reset();
+        InstallGame();
+        engine::RenderPipeline::Install();
+        if (!engine::SceneDocuments::Install()) return nullptr;
+        engine::SceneManager::LoadScene("Game");
+        MainView* menu = nullptr;
+        for (int frame = 0; frame < 300 && menu == nullptr; ++frame) {
+            Engine::Get().Tick();
+            menu = UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView);
+        }
         if (menu == nullptr) return nullptr;
         EquipManager& items = *DataManager::Instance().EquipManager;
         for (int i = 0; i < kOwnedItems; ++i)
