@@ -163,8 +163,16 @@ void UIItemBlood::Follow() {
     // move re-derives the bar's placement and dirties its whole tree, and most bars of a
     // still crowd do not move at all.
     const Vector3 world = CanvasPoint::OnCanvas(*canvas, _mainCameraPos);
-    const Transform* parent = self->GetParent();
-    const Vector3 local = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    Transform* parent = self->GetParent();
+    Vector3 local = world;
+    if (parent != nullptr) {
+        if (m_inverseOf.Get() != parent || m_inverseStamp != parent->GetChangeStamp()) {
+            m_parentInverse = parent->GetWorldToLocalMatrix();
+            m_inverseOf = parent;
+            m_inverseStamp = parent->GetChangeStamp();
+        }
+        local = m_parentInverse.MultiplyPoint3x4(world);
+    }
     const Vector3 raised{local.x, local.y + height, local.z};
     const Vector3 current = self->GetLocalPosition();
     if (raised.x != current.x || raised.y != current.y || raised.z != current.z)
