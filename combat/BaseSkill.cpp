@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SmallBlockPool.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "framework/DebugToggle.h"
@@ -28,6 +29,15 @@ Vector3 Yawed(Vector3 v, float degrees) {
 }
 
 }  // namespace
+
+// A later bullet of a column: the volley it belongs to and where it leaves from. Too large
+// for a callback's own storage, so the callback keeps it in a pooled block.
+struct BaseSkill::DelayedBullet : PooledNew {
+    std::shared_ptr<const VolleyShot> volley;
+    Vector3 source;
+    Vector3 direction;
+    void operator()() const { FireShot(*volley, nullptr, source, direction); }
+};
 
 void BaseSkill::SetOwner(BaseAbillityContainer* abillity) {
     Abillity = abillity;
@@ -111,12 +121,12 @@ void BaseSkill::ApplyBullets() {
                     ApplyBullet(weapon, columnSource, portDirection);
                     continue;
                 }
-                if (!delayed) delayed = std::make_shared<const VolleyShot>(MakeShot());
+                if (!delayed)
+                    delayed =
+                        std::allocate_shared<const VolleyShot>(PooledAllocator<VolleyShot>{}, MakeShot());
                 const float due = static_cast<float>(k) * weapon->ShotMutBulletInterval;
-                Timer::Timer::Register(due,
-                                       Timer::Timer::CompleteCallback([delayed, columnSource, portDirection] {
-                                           FireShot(*delayed, nullptr, columnSource, portDirection);
-                                       }));
+                Timer::Timer::Register(due, Timer::Timer::CompleteCallback(
+                                                DelayedBullet{{}, delayed, columnSource, portDirection}));
             }
         }
     }

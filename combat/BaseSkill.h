@@ -86,6 +86,8 @@ protected:
     int32_t _skillId = 0;
 
 private:
+    struct DelayedBullet;  // the callback of a later bullet of a column
+
     // One bullet of a volley, from the shot record.
     static void FireShot(const VolleyShot& shot, BaseSkill* skill, engine::Vector3 source,
                          engine::Vector3 direction);

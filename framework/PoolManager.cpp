@@ -1,10 +1,11 @@
 // Pooled objects are held by handle: one destroyed behind the pool's back (a scene
 // unload, a stray Destroy) drops out of the lists instead of being handed out again.
+// Each object's place is remembered by instance id, so a hand-back and the checks of a
+// late hand-back cost the same for ten bullets in flight as for ten thousand.
 #include "framework/PoolManager.h"
 
 #include <algorithm>
 
-#include "engine/core/DeferredCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "framework/ResourceManager.h"
@@ -13,87 +14,143 @@ using namespace engine;
 
 namespace {
 
-using ObjectList = std::vector<Handle<GameObject>>;
-
-bool Contains(const ObjectList& list, const Handle<GameObject>& handle) {
-    return std::find(list.begin(), list.end(), handle) != list.end();
-}
-
-void Remove(ObjectList& list, const Handle<GameObject>& handle) {
-    auto it = std::find(list.begin(), list.end(), handle);
-    if (it != list.end()) list.erase(it);
-}
+// Below this many entries a list is not worth squeezing.
+constexpr size_t kSqueezeFloor = 32;
 
 }  // namespace
 
-GameObject* PoolManager::GetPool(const std::string& path, const Vector3& position, Transform* parent) {
-    ObjectList& idle = poolGameObjects[path];
-    ObjectList& handedOut = activeObjects[path];
+std::pair<const std::string, PoolManager::KeyLists>& PoolManager::ListsFor(std::string_view key) {
+    auto it = m_keys.find(key);
+    if (it == m_keys.end()) it = m_keys.emplace(std::string(key), KeyLists{}).first;
+    return *it;
+}
+
+bool PoolManager::IsHandedOut(const Handle<GameObject>& handle, const PooledState& state) const {
+    const KeyLists* lists = state.handedOutIn;
+    return lists != nullptr && state.handedOutSlot < lists->handedOut.size() &&
+           lists->handedOut[state.handedOutSlot] == handle;
+}
+
+GameObject* PoolManager::GetPool(std::string_view path, const Vector3& position, Transform* parent) {
+    // The map's own key from here on: `path` may be the joined path, which a nested
+    // lookup (an object waking up in Instantiate) writes over.
+    auto& [key, lists] = ListsFor(path);
 
     GameObject* obj = nullptr;
-    while (obj == nullptr && !idle.empty()) {
-        obj = idle.front().Get();
-        idle.erase(idle.begin());
+    while (obj == nullptr && lists.idleHead < lists.idle.size()) {
+        obj = lists.idle[lists.idleHead].Get();
+        lists.idle[lists.idleHead].Reset();
+        ++lists.idleHead;
+        if (obj != nullptr) m_states[obj->GetInstanceId()].idleIn = nullptr;
     }
+    SqueezeIdle(lists);
     if (obj != nullptr) {
         obj->SetActive(true);
         obj->GetTransform()->SetPosition(position);
     } else {
-        const GameObject* original = ResourceManager::Instance().LoadRes<GameObject>(path);
+        const GameObject* original = ResourceManager::Instance().LoadRes<GameObject>(key);
         if (original == nullptr) {
-            Log::Error("[tq] PoolManager not found prefab:{}", path);
+            Log::Error("[tq] PoolManager not found prefab:{}", key);
             return nullptr;
         }
         obj = Object::Instantiate(original);
         obj->GetTransform()->SetPosition(position);
         obj->GetTransform()->SetParent(parent != nullptr ? parent : PoolParent(), true);
-        obj->SetName(path);
+        obj->SetName(key);
     }
-    handedOut.emplace_back(obj);
-    ++m_handOuts[obj->GetInstanceId()];
+    PooledState& state = m_states[obj->GetInstanceId()];
+    state.handedOutIn = &lists;
+    state.handedOutSlot = lists.handedOut.size();
+    lists.handedOut.emplace_back(obj);
+    ++lists.handedOutCount;
+    ++state.handOuts;
     return obj;
 }
 
 GameObject* PoolManager::GetPool(std::string_view folder, std::string_view name, const Vector3& position,
                                  Transform* parent) {
-    std::string path;
-    path.reserve(folder.size() + name.size());
-    path.append(folder).append(name);
-    return GetPool(path, position, parent);
+    // The joined path keeps its storage from call to call.
+    m_joinedPath.assign(folder).append(name);
+    return GetPool(m_joinedPath, position, parent);
 }
 
 void PoolManager::AddPool(GameObject* obj) {
     if (obj == nullptr) return;
     if (obj->IsActiveSelf()) obj->SetActive(false);
+    auto key = m_keys.find(obj->GetName());
+    if (key == m_keys.end()) return;
+    KeyLists& lists = key->second;
     const Handle<GameObject> handle(obj);
-    auto handedOut = activeObjects.find(obj->GetName());
-    if (handedOut != activeObjects.end()) Remove(handedOut->second, handle);
-    auto idle = poolGameObjects.find(obj->GetName());
-    if (idle != poolGameObjects.end() && !Contains(idle->second, handle)) idle->second.push_back(handle);
+    PooledState& state = m_states[obj->GetInstanceId()];
+    if (state.handedOutIn == &lists && IsHandedOut(handle, state)) {
+        lists.handedOut[state.handedOutSlot].Reset();
+        --lists.handedOutCount;
+        state.handedOutIn = nullptr;
+        SqueezeHandedOut(lists, m_states);
+    }
+    if (state.idleIn != &lists) {
+        lists.idle.push_back(handle);
+        state.idleIn = &lists;
+    }
+}
+
+void PoolManager::SqueezeHandedOut(KeyLists& lists, std::unordered_map<int, PooledState>& states) {
+    ObjectList& slots = lists.handedOut;
+    if (lists.handedOutCount == 0) {
+        slots.clear();
+        return;
+    }
+    if (slots.size() < kSqueezeFloor || lists.handedOutCount * 2 > slots.size()) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] == Handle<GameObject>()) continue;
+        if (GameObject* object = slots[i].Get()) {
+            auto state = states.find(object->GetInstanceId());
+            if (state != states.end() && state->second.handedOutIn == &lists)
+                state->second.handedOutSlot = kept;
+        }
+        slots[kept++] = slots[i];
+    }
+    slots.resize(kept);
+}
+
+void PoolManager::SqueezeIdle(KeyLists& lists) {
+    if (lists.idleHead == lists.idle.size()) {
+        lists.idle.clear();
+        lists.idleHead = 0;
+        return;
+    }
+    if (lists.idleHead < kSqueezeFloor || lists.idleHead * 2 < lists.idle.size()) return;
+    lists.idle.erase(lists.idle.begin(), lists.idle.begin() + static_cast<std::ptrdiff_t>(lists.idleHead));
+    lists.idleHead = 0;
 }
 
 void PoolManager::ClearPool(std::string_view key) {
-    auto handedOut = activeObjects.find(key);
-    if (handedOut == activeObjects.end()) return;
-    const ObjectList copy = handedOut->second;
+    auto found = m_keys.find(key);
+    if (found == m_keys.end()) return;
+    KeyLists& lists = found->second;
+    const ObjectList copy = lists.handedOut;
     for (const Handle<GameObject>& handle : copy) AddPool(handle.Get());
-    handedOut->second.clear();
+    lists.handedOut.clear();
+    lists.handedOutCount = 0;
 }
 
 void PoolManager::ReturnAfter(GameObject* obj, float seconds) {
     if (obj == nullptr) return;
-    const Handle<GameObject> handle(obj);
-    const std::string key = obj->GetName();
-    const uint32_t handOut = m_handOuts[obj->GetInstanceId()];
-    DeferredCall::Start(*this, seconds, [this, handle, key, handOut] {
-        GameObject* target = handle.Get();
-        if (target == nullptr) return;
-        auto handedOut = activeObjects.find(key);
-        if (handedOut == activeObjects.end() || !Contains(handedOut->second, handle)) return;
-        if (m_handOuts[target->GetInstanceId()] != handOut) return;
-        if (target->IsActiveSelf()) target->SetActive(false);
-        AddPool(target);
-    });
+    StartCoroutine(ReturnLater(Handle<GameObject>(obj), m_states[obj->GetInstanceId()].handOuts, seconds));
+}
+
+// A routine of its own rather than a deferred callback: its frame holds the little it
+// needs and comes from reused blocks, so a pooled effect's life time allocates nothing.
+Coroutine PoolManager::ReturnLater(Handle<GameObject> handle, uint32_t handOut, float seconds) {
+    co_await WaitForSeconds{seconds};
+    GameObject* target = handle.Get();
+    if (target == nullptr) co_return;
+    auto state = m_states.find(target->GetInstanceId());
+    if (state == m_states.end() || !IsHandedOut(handle, state->second)) co_return;
+    if (state->second.handOuts != handOut) co_return;
+    if (target->IsActiveSelf()) target->SetActive(false);
+    AddPool(target);
 }
 
 Transform* PoolManager::PoolParent() {
@@ -102,11 +159,11 @@ Transform* PoolManager::PoolParent() {
 }
 
 int PoolManager::IdleCount(std::string_view key) const {
-    auto it = poolGameObjects.find(key);
-    return it == poolGameObjects.end() ? 0 : static_cast<int>(it->second.size());
+    auto it = m_keys.find(key);
+    return it == m_keys.end() ? 0 : static_cast<int>(it->second.idle.size() - it->second.idleHead);
 }
 
 int PoolManager::HandedOutCount(std::string_view key) const {
-    auto it = activeObjects.find(key);
-    return it == activeObjects.end() ? 0 : static_cast<int>(it->second.size());
+    auto it = m_keys.find(key);
+    return it == m_keys.end() ? 0 : static_cast<int>(it->second.handedOutCount);
 }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -24,7 +25,7 @@ public:
     // earliest (it keeps the parent it was made under), else a new copy of the template
     // put under `parent` (null: PoolParent()). Null after an error line when the path
     // has no template.
-    engine::GameObject* GetPool(const std::string& path, const engine::Vector3& position,
+    engine::GameObject* GetPool(std::string_view path, const engine::Vector3& position,
                                 engine::Transform* parent = nullptr);
     // GetPool(folder + name, ...), joined without a separator.
     engine::GameObject* GetPool(std::string_view folder, std::string_view name,
@@ -50,10 +51,34 @@ public:
 private:
     using ObjectList = std::vector<engine::Handle<engine::GameObject>>;
 
-    std::map<std::string, ObjectList, std::less<>> poolGameObjects;  // idle, oldest first
-    std::map<std::string, ObjectList, std::less<>> activeObjects;    // handed out
-    // How often each object was handed out, so a late hand-back can tell it is stale.
-    std::unordered_map<int, uint32_t> m_handOuts;
+    // The idle objects of a key, oldest first from `head` (taken from the front without
+    // moving the rest), and the handed-out ones in hand-out order, where a hand-back leaves
+    // an empty handle so the others keep their places (squeezed out once they are many).
+    struct KeyLists {
+        ObjectList idle;
+        size_t idleHead = 0;
+        ObjectList handedOut;
+        size_t handedOutCount = 0;  // entries that are not empty handles
+    };
+    // Where an object the pool met stands, so a hand-back finds it without a search.
+    struct PooledState {
+        uint32_t handOuts = 0;  // how often it was handed out: a late hand-back can tell it is stale
+        KeyLists* idleIn = nullptr;
+        KeyLists* handedOutIn = nullptr;
+        size_t handedOutSlot = 0;
+    };
+
+    // The key's entry, made on first need; its key string outlives any view passed in.
+    std::pair<const std::string, KeyLists>& ListsFor(std::string_view key);
+    [[nodiscard]] bool IsHandedOut(const engine::Handle<engine::GameObject>& handle,
+                                   const PooledState& state) const;
+    static void SqueezeHandedOut(KeyLists& lists, std::unordered_map<int, PooledState>& states);
+    static void SqueezeIdle(KeyLists& lists);
+    engine::Coroutine ReturnLater(engine::Handle<engine::GameObject> handle, uint32_t handOut, float seconds);
+
+    std::map<std::string, KeyLists, std::less<>> m_keys;
+    std::unordered_map<int, PooledState> m_states;  // by instance id
+    std::string m_joinedPath;                       // reused by the folder-and-name lookup
     engine::Handle<engine::GameObject> poolParent;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SmallBlockPool.h"
 #include "engine/core/Time.h"
 #include "framework/TimerManager.h"
 
@@ -13,7 +14,7 @@ using namespace engine;
 
 namespace Timer {
 
-Timer::Timer(float durationSeconds, CompleteCallback onComplete,
+Timer::Timer(Made, float durationSeconds, CompleteCallback onComplete,
              CompleteWithTimerCallback onCompleteWithTimer, UpdateCallback onUpdate, CancelCallback onCancel,
              bool looped, bool useRealTime, Component* autoDestroyOwner, bool doCompleteWhenCanceled)
     : duration(durationSeconds),
@@ -33,15 +34,19 @@ Timer::Timer(float durationSeconds, CompleteCallback onComplete,
 Timer::Ptr Timer::Register(float duration, CompleteCallback onComplete, UpdateCallback onUpdate,
                            CancelCallback onCancel, bool isLooped, bool useRealTime,
                            Component* autoDestroyOwner, bool doCompleteWhenCanceled) {
-    return Add(Ptr(new Timer(duration, std::move(onComplete), {}, std::move(onUpdate), std::move(onCancel),
-                             isLooped, useRealTime, autoDestroyOwner, doCompleteWhenCanceled)));
+    // Pooled blocks: a volley registers a timer per delayed bullet, many a frame.
+    return Add(std::allocate_shared<Timer>(PooledAllocator<Timer>{}, Made{}, duration, std::move(onComplete),
+                                           CompleteWithTimerCallback{}, std::move(onUpdate),
+                                           std::move(onCancel), isLooped, useRealTime, autoDestroyOwner,
+                                           doCompleteWhenCanceled));
 }
 
 Timer::Ptr Timer::Register(float duration, CompleteWithTimerCallback onComplete, UpdateCallback onUpdate,
                            CancelCallback onCancel, bool isLooped, bool useRealTime,
                            Component* autoDestroyOwner, bool doCompleteWhenCanceled) {
-    return Add(Ptr(new Timer(duration, {}, std::move(onComplete), std::move(onUpdate), std::move(onCancel),
-                             isLooped, useRealTime, autoDestroyOwner, doCompleteWhenCanceled)));
+    return Add(std::allocate_shared<Timer>(PooledAllocator<Timer>{}, Made{}, duration, CompleteCallback{},
+                                           std::move(onComplete), std::move(onUpdate), std::move(onCancel),
+                                           isLooped, useRealTime, autoDestroyOwner, doCompleteWhenCanceled));
 }
 
 Timer::Ptr Timer::Add(Ptr timer) {

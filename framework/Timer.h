@@ -74,9 +74,17 @@ public:
     bool usesRealTime = false;  // fixed at registration
 
 private:
-    Timer(float duration, CompleteCallback onComplete, CompleteWithTimerCallback onCompleteWithTimer,
+    // Only Register makes timers (public for the pooled allocate_shared).
+    struct Made {
+        explicit Made() = default;
+    };
+
+public:
+    Timer(Made, float duration, CompleteCallback onComplete, CompleteWithTimerCallback onCompleteWithTimer,
           UpdateCallback onUpdate, CancelCallback onCancel, bool isLooped, bool useRealTime,
           engine::Component* autoDestroyOwner, bool doCompleteWhenCanceled);
+
+private:
     static Ptr Add(Ptr timer);
 
     static inline engine::Handle<TimerManager> _manager;

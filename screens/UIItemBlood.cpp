@@ -142,7 +142,10 @@ void UIItemBlood::Animate(float delta) {
     if (lag != nullptr) SetActive(lag->GetGameObject(), loss);
     if (heal != nullptr) SetActive(heal->GetGameObject(), curValue > save_SliderValue);
     Slider* moving = loss ? lag : main;
-    if (moving != nullptr) moving->SetValueWithoutNotify(MoveToward(moving->GetValue(), curValue, delta));
+    if (moving == nullptr) return;
+    // A bar at rest is left alone: setting the value it has would only lay its fill out again.
+    const float next = MoveToward(moving->GetValue(), curValue, delta);
+    if (next != moving->GetValue()) moving->SetValueWithoutNotify(next);
 }
 
 void UIItemBlood::Follow() {
@@ -156,9 +159,24 @@ void UIItemBlood::Follow() {
     if (canvas == nullptr) return;
     Transform* self = GetTransform();
     _mainCameraPos = CanvasPoint::ScreenPoint(followed->GetPosition());
-    self->SetPosition(CanvasPoint::OnCanvas(*canvas, _mainCameraPos));
-    const Vector3 local = self->GetLocalPosition();
-    self->SetLocalPosition(Vector3{local.x, local.y + height, local.z});
+    // The world point taken into the parent's space and raised there, written once: a
+    // move re-derives the bar's placement and dirties its whole tree, and most bars of a
+    // still crowd do not move at all.
+    const Vector3 world = CanvasPoint::OnCanvas(*canvas, _mainCameraPos);
+    Transform* parent = self->GetParent();
+    Vector3 local = world;
+    if (parent != nullptr) {
+        if (m_inverseOf.Get() != parent || m_inverseStamp != parent->GetChangeStamp()) {
+            m_parentInverse = parent->GetWorldToLocalMatrix();
+            m_inverseOf = parent;
+            m_inverseStamp = parent->GetChangeStamp();
+        }
+        local = m_parentInverse.MultiplyPoint3x4(world);
+    }
+    const Vector3 raised{local.x, local.y + height, local.z};
+    const Vector3 current = self->GetLocalPosition();
+    if (raised.x != current.x || raised.y != current.y || raised.z != current.z)
+        self->SetLocalPosition(raised);
 }
 
 void UIItemBlood::LateUpdate() {

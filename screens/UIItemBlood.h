@@ -4,6 +4,7 @@
 // same component without a target: it neither follows nor animates.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -73,6 +75,11 @@ private:
     void Animate(float delta);
     void LayOutTicks();
     engine::Handle<engine::Canvas> m_canvas;  // the view root the bar is drawn on, found once
+    // The parent's world-to-local matrix as of its change stamp: the bars' root stands
+    // still, and inverting its matrix for every bar every frame was most of the follow.
+    engine::Handle<engine::Transform> m_inverseOf;
+    std::uint64_t m_inverseStamp = 0;
+    engine::Matrix4x4 m_parentInverse;
     char m_label[32] = {};
 };
 

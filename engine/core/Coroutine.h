@@ -19,6 +19,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/SmallBlockPool.h"
+
 namespace engine {
 
 namespace detail {
@@ -39,6 +41,13 @@ public:
     struct promise_type {
         detail::RoutineState* state = nullptr;  // the started routine this frame runs in
         std::coroutine_handle<> continuation;   // the routine awaiting this one, if nested
+
+        // Frames come from reused blocks: routines start and end every frame (delayed
+        // calls, pooled effects' life times), and a steady frame allocates nothing.
+        static void* operator new(std::size_t size) { return SmallBlockPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            SmallBlockPool::Free(frame, size);
+        }
 
         Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

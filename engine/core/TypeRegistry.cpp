@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldLoadListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -22,6 +23,7 @@ struct Registry {
     std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName;
     std::vector<const TypeInfo*> order;
     std::unordered_map<std::type_index, const TypeInfo*> ofCache;
+    std::vector<std::pair<std::type_index, FieldLoadListener>> loadListeners;
 };
 
 Registry& Store();
@@ -184,6 +186,16 @@ bool TypeRegistry::LoadFields(Component& component, const nlohmann::json& fields
             allLoaded = false;
         }
     }
+    if (type != nullptr) {
+        for (const auto& [listened, listener] : Store().loadListeners) {
+            for (const TypeInfo* at = type; at != nullptr; at = at->base) {
+                if (at->type == listened) {
+                    listener(component);
+                    break;
+                }
+            }
+        }
+    }
     return allLoaded;
 }
 
@@ -191,6 +203,17 @@ void TypeRegistry::CopyFields(Component& clone, const Component& original, const
     const TypeInfo* type = Of(original);
     if (type == nullptr) return;
     for (const FieldInfo* field : type->AllFields()) field->copy(clone, original, context);
+}
+
+void SetFieldLoadListener(std::type_index type, FieldLoadListener listener) {
+    auto& listeners = Store().loadListeners;
+    for (auto& [listened, current] : listeners) {
+        if (listened == type) {
+            current = listener;
+            return;
+        }
+    }
+    listeners.emplace_back(type, listener);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldLoadListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -29,6 +30,10 @@ void RectTransform::DescribeFields(TypeBuilder<RectTransform>& builder) {
     builder.Field("anchoredPosition", &RectTransform::m_anchoredPosition);
     builder.Field("sizeDelta", &RectTransform::m_sizeDelta);
     builder.Field("pivot", &RectTransform::m_pivot);
+    // The UI system applies loaded fields only for the rects it was told about.
+    SetFieldLoadListener(typeid(RectTransform), [](Component& rect) {
+        UISystem::NoteLoadedFields(static_cast<RectTransform&>(rect));
+    });
 }
 
 RectTransform* RectTransform::Of(const GameObject* object) {
@@ -232,13 +237,14 @@ void RectTransform::RememberApplied() {
     m_applied = {m_anchorMin, m_anchorMax, m_anchoredPosition, m_sizeDelta, m_pivot};
 }
 
+bool RectTransform::HasUnappliedFields() const {
+    return !(Same(m_applied[0], m_anchorMin) && Same(m_applied[1], m_anchorMax) &&
+             Same(m_applied[2], m_anchoredPosition) && Same(m_applied[3], m_sizeDelta) &&
+             Same(m_applied[4], m_pivot));
+}
+
 void RectTransform::ApplyLoadedFields() {
-    if (Same(m_applied[0], m_anchorMin) && Same(m_applied[1], m_anchorMax) &&
-        Same(m_applied[2], m_anchoredPosition) && Same(m_applied[3], m_sizeDelta) &&
-        Same(m_applied[4], m_pivot)) {
-        return;
-    }
-    Recalculate();
+    if (HasUnappliedFields()) Recalculate();
 }
 
 void RectTransform::OnTransformChanged() {

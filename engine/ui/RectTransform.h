@@ -100,8 +100,10 @@ public:
     [[nodiscard]] RectTransform* GetParentRect() const;
 
     // Applies placement fields written straight into the component (by a template loader)
-    // since the last change; the UI system calls this for its canvases once a frame.
+    // since the last change; the UI system calls this for the loaded rects under its canvases.
     void ApplyLoadedFields();
+    // True while fields written straight into the component wait to be applied.
+    [[nodiscard]] bool HasUnappliedFields() const;
 
     // Template field names: anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot.
     static void DescribeFields(TypeBuilder<RectTransform>& builder);

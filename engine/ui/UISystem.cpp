@@ -19,11 +19,20 @@
 namespace engine {
 namespace {
 
-void ApplyLoadedFields(RectTransform& rect) {
-    rect.ApplyLoadedFields();
-    for (int i = 0; i < rect.GetChildCount(); ++i) {
-        if (auto* child = RectTransform::Cast(rect.GetChild(i))) ApplyLoadedFields(*child);
-    }
+constexpr size_t kNotedPruneSize = 1024;
+
+// Drops the noted rects that are gone or whose fields took effect some other way.
+void DropSettled(std::vector<Handle<RectTransform>>& noted) {
+    std::erase_if(noted, [](const Handle<RectTransform>& handle) {
+        const RectTransform* rect = handle.Get();
+        return rect == nullptr || !rect->HasUnappliedFields();
+    });
+}
+
+int DepthOf(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* at = transform.GetParent(); at != nullptr; at = at->GetParent()) ++depth;
+    return depth;
 }
 
 PointerPhase PhaseOf(TouchPhase phase) {
@@ -110,11 +119,51 @@ void UISystem::UpdateCanvases(bool applyAllFields) {
     RefreshSorted();
     const bool applyFields = applyAllFields || m_fieldsAppliedGeneration != s_hierarchyGeneration;
     m_fieldsAppliedGeneration = s_hierarchyGeneration;
-    for (Canvas* canvas : m_sorted) {
-        canvas->Refresh(GetScreenSize());
-        if (applyFields) ApplyLoadedFields(canvas->GetRectTransform());
-    }
+    for (Canvas* canvas : m_sorted) canvas->Refresh(GetScreenSize());
+    if (applyFields) ApplyNotedFields();
     LayoutRebuilder::RebuildDirty();
+}
+
+void UISystem::NoteLoadedFields(RectTransform& rect) {
+    // Loaders without a UI pass (tools, many worlds in a row) keep noting: the rects gone
+    // or placed meanwhile are dropped before the list grows.
+    if (s_fieldsNoted.size() >= kNotedPruneSize && s_fieldsNoted.size() == s_fieldsNoted.capacity()) {
+        DropSettled(s_fieldsNoted);
+    }
+    s_fieldsNoted.emplace_back(&rect);
+    s_fieldsNotedJoined = true;
+}
+
+bool UISystem::UnderSortedCanvas(const RectTransform& rect) const {
+    for (const Transform* at = &rect; at != nullptr; at = at->GetParent()) {
+        for (const Canvas* canvas : m_sorted) {
+            if (&canvas->GetRectTransform() == at) return true;
+        }
+    }
+    return false;
+}
+
+// Only rects a loader wrote into can hold fields not applied yet (every setter applies at
+// once), so the canvases' trees need no walk. Parents go first, as a walk down would take
+// them, so a child is placed in its parent's final rectangle.
+void UISystem::ApplyNotedFields() {
+    if (s_fieldsNoted.empty()) return;
+    if (!s_fieldsNotedJoined && m_notedLookGeneration == s_hierarchyGeneration) return;
+    s_fieldsNotedJoined = false;
+    m_notedByDepth.clear();
+    DropSettled(s_fieldsNoted);
+    for (size_t i = 0; i < s_fieldsNoted.size(); ++i) {
+        RectTransform* rect = s_fieldsNoted[i].Get();
+        if (UnderSortedCanvas(*rect)) m_notedByDepth.push_back({DepthOf(*rect), static_cast<int>(i), rect});
+    }
+    // By depth, then in the order they were loaded.
+    std::sort(m_notedByDepth.begin(), m_notedByDepth.end(), [](const NotedRect& a, const NotedRect& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    for (const NotedRect& noted : m_notedByDepth) noted.rect->ApplyLoadedFields();
+    m_notedByDepth.clear();
+    DropSettled(s_fieldsNoted);
+    m_notedLookGeneration = s_hierarchyGeneration;
 }
 
 void UISystem::OnInput() {

@@ -21,6 +21,7 @@
 namespace engine {
 
 class Canvas;
+class RectTransform;
 class RenderDevice;
 
 namespace detail {
@@ -53,9 +54,12 @@ public:
     // as of the last pass or canvas change.
     [[nodiscard]] const std::vector<Canvas*>& GetCanvases() const { return m_sorted; }
     // Fits canvases, applies loaded fields and rebuilds dirty layouts (what each pass does).
-    // Fields are looked for on every rect transform when `applyAllFields`, otherwise only
-    // when the UI hierarchy changed since the last look.
+    // Loaded fields of the rects under the canvases are applied when `applyAllFields`,
+    // otherwise only when the UI hierarchy changed since the last look.
     void UpdateCanvases(bool applyAllFields = true);
+    // Notes a rect whose fields were written straight in (a loader); its fields are applied
+    // by the next pass that finds it under a canvas. Works without a system, too.
+    static void NoteLoadedFields(RectTransform& rect);
 
     // ---- Events --------------------------------------------------------------------------
     [[nodiscard]] EventSystem& GetEventSystem() { return m_events; }
@@ -76,9 +80,15 @@ public:
 private:
     void ReadInputPointers();
     void RefreshSorted();
+    void ApplyNotedFields();
+    [[nodiscard]] bool UnderSortedCanvas(const RectTransform& rect) const;
 
     static inline UISystem* s_current = nullptr;
     static inline uint64_t s_hierarchyGeneration = 1;
+    // Rects with loaded fields not applied yet (a template's own rects wait here until
+    // copied), and whether any joined since the last look.
+    static inline std::vector<Handle<RectTransform>> s_fieldsNoted;
+    static inline bool s_fieldsNotedJoined = false;
 
     std::vector<Handle<Canvas>> m_registered;
     std::vector<Canvas*> m_sorted;
@@ -91,6 +101,15 @@ private:
     // change the hierarchy generation; the input pass looks every frame anyway, so a field
     // written later is applied by the next frame.
     uint64_t m_fieldsAppliedGeneration = 0;
+    // The hierarchy the noted rects were last looked at in: until it changes, the ones
+    // still waiting are still outside every canvas.
+    uint64_t m_notedLookGeneration = 0;
+    struct NotedRect {
+        int depth = 0;
+        int order = 0;
+        RectTransform* rect = nullptr;
+    };
+    std::vector<NotedRect> m_notedByDepth;  // reused each look
     std::unique_ptr<detail::UIRenderer> m_renderer;
     int m_cameraOverlay = 0;
     int m_screenOverlay = 0;

@@ -200,6 +200,28 @@ TEST_F(Routines, StopByHandleNameAndAllDestroysTheirFrames) {
     EXPECT_THAT(host->frames, IsEmpty());
 }
 
+// Ended routines leave their records for the next starts: a reused record carries
+// nothing of the routine before (its name, its wait, its due time).
+TEST_F(Routines, ARoutineStartedAfterOthersEndedStartsAfresh) {
+    host->flag = true;
+    for (int i = 0; i < 5; ++i) host->StartCoroutine("waiting", host->Until());
+    host->StartCoroutine(host->Seconds(0.0f));
+    Frames(2);  // all ended; their records are free
+    host->frames.clear();
+    host->flag = false;
+
+    const CoroutineHandle unnamed = host->StartCoroutine(host->Frames(3));
+    const CoroutineHandle named = host->StartCoroutine("later", host->Seconds(1.0f));
+    host->StopCoroutine("waiting");
+    EXPECT_TRUE(host->IsCoroutineRunning(unnamed));
+    EXPECT_TRUE(host->IsCoroutineRunning(named));
+    Frames(3);
+    EXPECT_THAT(host->frames, ElementsAre(2, 3, 4, 5));
+    Frames(60);
+    EXPECT_EQ(host->frames.size(), 5u);
+    EXPECT_FALSE(host->IsCoroutineRunning(named));
+}
+
 TEST_F(Routines, DisablingOrDeactivatingStopsThem) {
     bool destroyed = false;
     host->destroyedLocal = &destroyed;

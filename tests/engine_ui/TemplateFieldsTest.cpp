@@ -57,6 +57,35 @@ TEST_F(TemplateFieldsTest, RectTransformFieldsLoadedStraightInAreAppliedByTheNex
     EXPECT_NEAR(corners[1].y, 1920.0f - 23.0f, 0.01f);
 }
 
+TEST_F(TemplateFieldsTest, FieldsLoadedUnderADisabledCanvasWaitUntilItIsEnabled) {
+    Canvas* later = MakeCanvas("Later");
+    RectTransform* rect = MakeRect(later->GetTransform(), "Front", Vector2(), Vector2(10, 10));
+    later->SetEnabled(false);
+    ASSERT_TRUE(TypeRegistry::LoadFields(
+        *rect, nlohmann::json::parse(R"({"anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 120]})"),
+        context, "test"));
+    Frame(3);
+    EXPECT_EQ(rect->GetSize(), Vector2(10, 10));
+
+    later->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(rect->GetSize(), Vector2(1080, 120));
+}
+
+TEST_F(TemplateFieldsTest, ParentAndChildLoadedTogetherPlaceTheChildInItsParentsNewRectangle) {
+    RectTransform* panel = MakeRect(canvas->GetTransform(), "Panel", Vector2(), Vector2(10, 10));
+    RectTransform* fill = MakeRect(panel, "Fill", Vector2(), Vector2(10, 10));
+    ASSERT_TRUE(TypeRegistry::LoadFields(
+        *fill, nlohmann::json::parse(R"({"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]})"),
+        context, "test"));
+    ASSERT_TRUE(TypeRegistry::LoadFields(*panel, nlohmann::json::parse(R"({"sizeDelta": [600, 300]})"),
+                                         context, "test"));
+    Frame();
+    EXPECT_EQ(panel->GetSize(), Vector2(600, 300));
+    EXPECT_EQ(fill->GetSize(), Vector2(300, 300));
+    EXPECT_NEAR(fill->GetWorldCorners()[0].x, 540.0f - 300.0f, 0.01f);
+}
+
 TEST_F(TemplateFieldsTest, WidgetFieldsLoadThroughTheRegistry) {
     Text* text = Make<Text>(canvas->GetTransform(), "UnlockText", Vector2(), Vector2(600, 100));
     const auto textFields = nlohmann::json::parse(

@@ -108,6 +108,48 @@ TEST_F(Pool, ClearPoolLeavesEveryObjectIdleInHandOutOrder) {
     for (GameObject* bullet : bullets) EXPECT_EQ(Pools().GetPool(kBullet, {}), bullet);
 }
 
+// A crowd large enough that hand-backs leave many gaps in the lists: hand-out order, the
+// idle order and the counts stay those of the plain lists.
+TEST_F(Pool, ACrowdHandedBackOutOfOrderKeepsHandOutAndIdleOrders) {
+    std::vector<GameObject*> bullets;
+    for (int i = 0; i < 100; ++i) bullets.push_back(Pools().GetPool(kBullet, {}));
+    std::vector<GameObject*> idleOrder;
+    for (int i = 0; i < 100; i += 3) {
+        Pools().AddPool(bullets[i]);
+        idleOrder.push_back(bullets[i]);
+    }
+    EXPECT_EQ(Pools().HandedOutCount(kBullet), 66);
+    EXPECT_EQ(Pools().IdleCount(kBullet), 34);
+
+    Pools().ClearPool(kBullet);  // the rest, in the order they were handed out
+    for (int i = 0; i < 100; ++i)
+        if (i % 3 != 0) idleOrder.push_back(bullets[i]);
+    EXPECT_EQ(Pools().HandedOutCount(kBullet), 0);
+    EXPECT_EQ(Pools().IdleCount(kBullet), 100);
+
+    for (size_t i = 0; i < idleOrder.size(); ++i) {
+        ASSERT_EQ(Pools().GetPool(kBullet, {}), idleOrder[i]) << "hand-out " << i;
+        if (i == 60) Pools().AddPool(idleOrder[10]);  // back at the end of the queue
+    }
+    EXPECT_EQ(Pools().GetPool(kBullet, {}), idleOrder[10]);
+    EXPECT_EQ(Pools().IdleCount(kBullet), 0);
+    EXPECT_EQ(Pools().HandedOutCount(kBullet), 100);
+}
+
+TEST_F(Pool, LateHandBacksInACrowdReachOnlyTheirOwnSpawns) {
+    std::vector<GameObject*> sparks;
+    for (int i = 0; i < 80; ++i) sparks.push_back(Pools().GetPool("Prefabs/Effect/Hit", {}));
+    for (int i = 0; i < 80; ++i) Pools().ReturnAfter(sparks[i], 1.0f);
+    for (int i = 0; i < 80; i += 2) Pools().AddPool(sparks[i]);              // early, leaving gaps behind
+    for (int i = 0; i < 40; ++i) Pools().GetPool("Prefabs/Effect/Hit", {});  // the even ones again
+
+    Seconds(1.5f);
+
+    for (int i = 0; i < 80; ++i) EXPECT_EQ(sparks[i]->IsActiveSelf(), i % 2 == 0) << "spark " << i;
+    EXPECT_EQ(Pools().HandedOutCount("Prefabs/Effect/Hit"), 40);
+    EXPECT_EQ(Pools().IdleCount("Prefabs/Effect/Hit"), 40);
+}
+
 TEST_F(Pool, MissingTemplateIsLoggedAndNothingIsRecorded) {
     LogCapture capture;
     EXPECT_EQ(Pools().GetPool("Prefabs/Effect/", "Nope", {}), nullptr);

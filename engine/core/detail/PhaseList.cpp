@@ -56,11 +56,14 @@ void PhaseList::Prepare() {
         m_items.insert(m_items.end(), m_pending.begin(), m_pending.end());
         Reindex(from);
     } else {
-        std::vector<Behaviour*> merged;
-        merged.reserve(m_items.size() + m_pending.size());
+        // A pooled object woken again joins among older members; the two buffers take
+        // turns, so merging allocates nothing once they have their size.
+        m_merged.clear();
+        m_merged.reserve(m_items.size() + m_pending.size());
         std::merge(m_items.begin(), m_items.end(), m_pending.begin(), m_pending.end(),
-                   std::back_inserter(merged), CreatedBefore);
-        m_items.swap(merged);
+                   std::back_inserter(m_merged), CreatedBefore);
+        m_items.swap(m_merged);
+        m_merged.clear();
         Reindex(0);
     }
     m_pending.clear();

@@ -48,6 +48,7 @@ private:
     Phase m_phase;
     std::vector<Behaviour*> m_items;  // sorted by instance id, with holes (null)
     std::vector<Behaviour*> m_pending;
+    std::vector<Behaviour*> m_merged;  // the other buffer of a merge, kept for the next one
     size_t m_holes = 0;
     bool m_running = false;
 };

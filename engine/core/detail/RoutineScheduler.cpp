@@ -28,7 +28,14 @@ RoutineScheduler::~RoutineScheduler() {
 CoroutineHandle RoutineScheduler::Start(Behaviour& owner, std::string name, Coroutine routine) {
     Coroutine::Handle frame = routine.Release();
     if (!frame) return {};
-    auto owned = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> owned;
+    if (!m_spare.empty()) {
+        owned = std::move(m_spare.back());
+        m_spare.pop_back();
+        *owned = RoutineState{};
+    } else {
+        owned = std::make_unique<RoutineState>();
+    }
     RoutineState& state = *owned;
     state.id = m_nextId++;
     state.owner = &owner;
@@ -169,7 +176,20 @@ void RoutineScheduler::Step(bool endOfFrame) {
 
 void RoutineScheduler::Compact() {
     if (m_dead == 0) return;
-    std::erase_if(m_routines, [](const auto& state) { return state->dead; });
+    // In place and in order; the dead ones' states are kept for reuse (at most as many as
+    // were ever running at once, since each came from a start).
+    size_t kept = 0;
+    for (size_t i = 0; i < m_routines.size(); ++i) {
+        if (m_routines[i]->dead) {
+            m_routines[i]->predicate = nullptr;
+            m_routines[i]->error = nullptr;
+            m_spare.push_back(std::move(m_routines[i]));
+        } else {
+            if (kept != i) m_routines[kept] = std::move(m_routines[i]);
+            ++kept;
+        }
+    }
+    m_routines.resize(kept);
     m_dead = 0;
 }
 

@@ -69,6 +69,8 @@ private:
     [[nodiscard]] bool IsReady(RoutineState& state, bool endOfFrame);
 
     std::vector<std::unique_ptr<RoutineState>> m_routines;
+    // States of ended routines, reused by the next starts so a steady frame allocates nothing.
+    std::vector<std::unique_ptr<RoutineState>> m_spare;
     uint64_t m_nextId = 1;
     int m_stepping = 0;
     size_t m_dead = 0;
