@@ -1,16 +1,33 @@
 #include "screens/CanvasPoint.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/GameApp.h"
 
 using namespace engine;
 
+namespace {
+
+// A search of the whole scene costs as much as the scene is large, and every floating
+// number asks at its spawn: the object found last is kept while it still answers to the
+// search (alive, active and so named).
+GameObject* SceneCanvasObject() {
+    static Handle<GameObject> found;
+    GameObject* object = found.Get();
+    if (object != nullptr && object->IsActiveInHierarchy() && object->GetName() == "Canvas") return object;
+    object = GameObject::Find("Canvas");
+    found = object;
+    return object;
+}
+
+}  // namespace
+
 Canvas* CanvasPoint::GameCanvas() {
     GameObject* root = nullptr;
     if (GameApp* app = GameApp::instance.Get()) root = app->Canvas.Get();
-    if (root == nullptr) root = GameObject::Find("Canvas");
+    if (root == nullptr) root = SceneCanvasObject();
     return root != nullptr ? root->GetComponent<Canvas>() : nullptr;
 }
 
