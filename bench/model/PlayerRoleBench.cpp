@@ -30,7 +30,7 @@ public:
         for (int i = 0; i < 16; ++i) equip.AddEquip(111 + (i % 4));
     }
     ~PlayerWorld() {
-        RoleManager::PlayerRoleInfo.reset();
+        RoleManager::PlayerRoleInfo = nullptr;
         DataManager::Instance().EquipManager = std::make_shared<EquipManager>();
         engine::Prefs::Close();
         engine::Log::SetEnabled(true);
