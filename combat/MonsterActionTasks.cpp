@@ -104,8 +104,11 @@ void Attack::StepShots() {
             continue;
         }
         m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
-        // A monster that died during the wait fires nothing.
+        // A monster that died during the wait fires nothing, nor one that drifted out of
+        // sight meanwhile (knocked back, left behind by the scrolling view): the player
+        // would be shot by something he cannot see.
         if (self == nullptr || self->GetState() == StateConfig::STATE_DEATH) continue;
+        if (!MonsterTaskWorld::OnScreen(self->GetTransform()->GetPosition())) continue;
         std::unique_ptr<BaseSkill> skill = SkillFactory::Instance().GetSkill(SkillConfig::Enemy_Attack);
         if (skill == nullptr) continue;
         skill->SetOwner(self);

@@ -186,10 +186,11 @@ void MapManager::CreateEnemy() {
     } while (pick->Item2 <= 0);
     pick->Item2 -= 1;
     _needEnemyNum -= 1;
+    const bool boss = _bossId != 0 && pick->Item1 == std::to_string(_bossId);
+    const std::vector<Vector3>& points = boss && !bossBarracks.empty() ? bossBarracks : barracks;
     Vector3 position = GetTransform()->GetPosition();
-    if (!barracks.empty())
-        position =
-            barracks[static_cast<size_t>(Random::Range(0, static_cast<int>(barracks.size())))] + position;
+    if (!points.empty())
+        position = points[static_cast<size_t>(Random::Range(0, static_cast<int>(points.size())))] + position;
     GameHooks::Current().EnemyGotoWar(position, pick->Item1);
 }
 

@@ -27,7 +27,10 @@ public:
     static constexpr float kStopDistanceExtra = 11.5f;  // added to _jiubaoDistance for the rig
 
     std::vector<engine::Vector3> barracks;  // spawn offsets around the manager; one drawn per spawn
-    int MapId = 1;                          // the level number within the chapter
+    // Where the boss comes down, drawn the same way: inside the view and below the HUD's
+    // boss bar, so the player sees its entrance and the boss itself. Empty: `barracks`.
+    std::vector<engine::Vector3> bossBarracks;
+    int MapId = 1;                                       // the level number within the chapter
     std::vector<Tuply<std::string, int>> _enemyRoleIds;  // monsters still to send, in the cell's order
     int _maxEnemyNum = 0;
     int _minEnemyNum = 0;
@@ -79,5 +82,5 @@ private:
     void ParseMonsterCell(const std::string& cell);
 };
 
-ENGINE_COMPONENT(MapManager, engine::Behaviour, barracks, MapId, _jiubaoDistance);
+ENGINE_COMPONENT(MapManager, engine::Behaviour, barracks, bossBarracks, MapId, _jiubaoDistance);
 ENGINE_METHODS(MapManager, ShowJiubao);

@@ -222,6 +222,20 @@ TEST_F(Tasks, AMonsterThatDiesDuringTheFireDelayFiresNothing) {
     EXPECT_EQ(BulletFacory::Instance()._list.size(), before);
 }
 
+TEST_F(Tasks, AMonsterThatDriftsOutOfSightDuringTheFireDelayFiresNothing) {
+    OrdinaryMonster* monster = nullptr;
+    auto* attack = Alone<Attack>({{"type", "Attack"}}, kHeroAt + Vector3{0, 0, 6}, &monster);
+    monster->GetComponent<engine::BehaviourTreeComponent>()->restartWhenComplete = false;
+    monster->RoleInfo->FireDelay = 0.5f;
+    Frames(1);
+    ASSERT_EQ(attack->PendingShots(), 1u);
+    const size_t before = BulletFacory::Instance()._list.size();
+    onScreen = false;  // knocked back below the view, or left there by the scrolling floor
+    Seconds(1.0f);
+    EXPECT_EQ(BulletFacory::Instance()._list.size(), before);
+    EXPECT_EQ(attack->PendingShots(), 0u);  // dropped, not kept for when it comes back
+}
+
 TEST_F(Tasks, ApplyMonsterSkillAddsTheSkillAgainAndRefusesAnIndexOutsideTheList) {
     OrdinaryMonster* monster = nullptr;
     auto* apply = Alone<ApplyMonsterSkill>({{"type", "ApplyMonsterSkill"}, {"fields", {{"skillIndex", 1}}}},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <any>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@
 #include "engine/core/SceneDocuments.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/EventManager.h"
 #include "game/CameraFollow.h"
 #include "game/GameCtrl.h"
@@ -24,7 +29,9 @@
 #include "game/MapManager.h"
 #include "model/ModelHooks.h"
 #include "model/RoleManager.h"
+#include "framework/UITYPE.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/UiDriver.h"
 
 namespace {
 
@@ -169,6 +176,49 @@ TEST_F(WavesRun, TheBossLevelStopsForTheBossAndItsDeathEndsTheChapterWithItsRewa
     EXPECT_EQ(Count("EVENT_STOP_CAMERA_BY_DISTANCE"), 0);  // the chapter's last level: no bartender
     EXPECT_EQ(Count("EVENT_GAME_PLAYERDEAD"), 0);
     EXPECT_GE(Controller()->getGold, 300.0);  // the boss's reward, once ever, on top of the level's gold
+}
+
+// Where the player sees the boss: its picture, from its feet to the top of its sprite,
+// between the bottom edge of the HUD's boss bar and the bottom of the screen.
+TEST_F(WavesRun, TheBossComesDownAndStandsBelowTheBossBarWhereThePlayerSeesIt) {
+    const BaseAbillityContainer* boss = nullptr;
+    const bool arrived = Play(5, 60 * 240, [&] {
+        KeepHeroStanding();
+        for (const auto& held : SpriteManager::Instance()->enemyList)
+            if (held.Get() != nullptr && held->GetRoleId() == "1001") boss = held.Get();
+        return boss != nullptr;
+    });
+    ASSERT_TRUE(arrived) << "alive " << LiveMonsters();
+    testsupport::UiDriver ui;
+    float barBottom = 1e9f;
+    for (const char* part : {"Progress", "BossBloodUI"}) {
+        const engine::GameObject* widget = ui.Find(UITYPE::GameView, part);
+        ASSERT_NE(widget, nullptr) << part;
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(widget->GetTransform());
+        ASSERT_NE(rect, nullptr) << part;
+        barBottom = std::min(barBottom, rect->GetWorldCorners()[0].y);  // the overlay's pixels
+    }
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Transform* sprite = boss->GetTransform()->Find("sprite");
+    ASSERT_NE(sprite, nullptr);
+    const float halfHeight = sprite->GetGameObject()->GetComponent<engine::SpriteRenderer>()->size.y * 0.5f;
+    // The entrance (1.5 s), then the boss's own walk to where it fights the still hero.
+    for (const float seconds : {1.6f, 4.0f}) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            KeepHeroStanding();
+            engine::Engine::Get().Tick();
+        }
+        const engine::Vector3 up = camera->GetTransform()->Up() * halfHeight;
+        const engine::Vector3 feet = camera->WorldToScreenPoint(boss->GetTransform()->GetPosition());
+        const engine::Vector3 top = camera->WorldToScreenPoint(sprite->GetPosition() + up);
+        const engine::Vector3 bottom = camera->WorldToScreenPoint(sprite->GetPosition() - up);
+        EXPECT_LT(top.y, barBottom) << "after " << seconds << " s: the boss reaches under the bar";
+        EXPECT_GT(bottom.y, 0.0f) << "after " << seconds << " s";
+        EXPECT_GT(feet.x, 0.0f);
+        EXPECT_LT(feet.x, static_cast<float>(engine::Screen::Width()));
+    }
+    const std::filesystem::path file = std::filesystem::path("screenshots") / "boss_below_bar.png";
+    ASSERT_TRUE(engine::Screenshot::Save(file));
 }
 
 }  // namespace

@@ -9,6 +9,23 @@
 namespace wavestest {
 namespace {
 
+TEST_F(WavesTest, TheBossComesDownAtItsOwnPointWhileTheLevelsMonstersComeAtTheBarracks) {
+    waves->barracks = {engine::Vector3{2, 0, 3}};
+    waves->bossBarracks = {engine::Vector3{0, 0, -10}};
+    StartLevel(1, 1001, 5);
+    waves->GetTransform()->SetPosition(engine::Vector3{0, 0, 20});
+    SendAndKillAll();
+    ASSERT_FALSE(registry.spawned.empty());
+    for (const FakeMonster& monster : registry.spawned)
+        EXPECT_EQ(monster.position, (engine::Vector3{2, 0, 23}));
+    registry.spawned.clear();
+
+    Frames(2);  // the entrance, then the boss
+    ASSERT_EQ(registry.spawned.size(), 1u);
+    EXPECT_EQ(registry.spawned[0].roleId, "1001");
+    EXPECT_EQ(registry.spawned[0].position, (engine::Vector3{0, 0, 10}));
+}
+
 TEST_F(WavesTest, ABossLevelRaisesTheEntranceOnceHidesObstaclesAndSendsTheBossOnALaterFrame) {
     StartLevel(1, 1001, 5);  // "2": the chapter's boss 1001
     ASSERT_TRUE(waves->_isCreateBoss);
