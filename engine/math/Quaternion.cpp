@@ -191,4 +191,11 @@ std::string Quaternion::ToString() const {
     return text;
 }
 
+Vector3 operator*(Quaternion q, Vector3 v) {
+    // v + w * t + u x t with t = 2 (u x v): the sandwich q v q^-1 for a unit q.
+    const Vector3 u(q.x, q.y, q.z);
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
+
 }  // namespace engine

@@ -65,13 +65,8 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
             a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
-// Rotates v. In the header, since renderers and physics rotate thousands of points a frame.
-constexpr Vector3 operator*(Quaternion q, Vector3 v) {
-    // v + w * t + u x t with t = 2 (u x v): the sandwich q v q^-1 for a unit q.
-    const Vector3 u(q.x, q.y, q.z);
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * q.w + Vector3::Cross(u, t);
-}
+// Rotates v.
+Vector3 operator*(Quaternion q, Vector3 v);
 // Approximate: the same rotation within about 0.16 degrees (q and -q are not equal).
 constexpr bool operator==(Quaternion a, Quaternion b) {
     return Quaternion::Dot(a, b) > 0.999999f;
