@@ -95,16 +95,15 @@ void StableSortItems(std::vector<SortItem>& items, std::vector<SortItem>& scratc
         }
         return;
     }
-    constexpr int kBytes = 8;
-    std::array<std::array<uint32_t, 256>, kBytes> counts{};
-    for (const SortItem& item : items) {
-        for (int byte = 0; byte < kBytes; ++byte) ++counts[byte][(item.key >> (8 * byte)) & 0xFF];
-    }
+    // The bits in which some key differs from the first.
+    uint64_t varying = 0;
+    for (const SortItem& item : items) varying |= item.key ^ items[0].key;
     scratch.resize(count);
-    for (int byte = 0; byte < kBytes; ++byte) {
-        std::array<uint32_t, 256>& starts = counts[byte];
-        const int shift = 8 * byte;
-        if (starts[(items[0].key >> shift) & 0xFF] == count) continue;  // every key has this byte
+    std::array<uint32_t, 256> starts{};
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFF) == 0) continue;
+        starts.fill(0);
+        for (const SortItem& item : items) ++starts[(item.key >> shift) & 0xFF];
         uint32_t sum = 0;
         for (uint32_t& start : starts) {
             const uint32_t here = start;

@@ -3,6 +3,7 @@
 #include "engine/render/sdl/SdlRenderDevice.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <SDL.h>
@@ -37,6 +38,9 @@ struct SdlRenderDevice::Scratch {
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
     float height = 0.0f;  // of the surface the run draws into, for flipping y
+    // Most sprites come untinted: the bytes of the last quad's tint are kept for the next.
+    Color tint = Color::White();
+    Color32 tintBytes = Color::White().ToColor32();
 
     [[nodiscard]] bool IsEmpty() const { return indexCount == 0; }
     // Room for `count` more vertices after the run's, counted in.
@@ -223,7 +227,11 @@ void SdlRenderDevice::DrawTextureQuad(const Texture* texture, const std::array<V
     }
     Scratch& run = RunFor(sdlTexture, blend);
     // The vertices and triangles the general path makes of a quad, written in place.
-    const Color32 c = tint.ToColor32();
+    if (std::memcmp(&tint, &run.tint, sizeof(Color)) != 0) {
+        run.tint = tint;
+        run.tintBytes = tint.ToColor32();
+    }
+    const Color32 c = run.tintBytes;
     const SDL_Color color{c.r, c.g, c.b, c.a};
     const float u0 = uv.XMin(), u1 = uv.XMax();
     const float v0 = 1.0f - uv.YMin(), v1 = 1.0f - uv.YMax();
