@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <span>
@@ -203,6 +204,28 @@ private:
     bool m_clipped = false;
 };
 
+// Draws on a software surface with its row fills and on one given the triangles only; the
+// number of pixels that differ, the first few reported.
+int PixelsUnlikeTheTriangles(const std::function<void(RenderDevice&)>& draw) {
+    SoftwareRenderDevice rows(kSize, kSize);
+    draw(rows);
+    SoftwareRenderDevice reference(kSize, kSize);
+    TrianglesOnly triangles(reference);
+    draw(triangles);
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Color32 shown = rows.GetImage().GetPixel(x, y);
+            const Color32 wanted = reference.GetImage().GetPixel(x, y);
+            if (shown != wanted && wrong++ < 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " shows " << int(shown.g) << " instead of "
+                              << int(wanted.g);
+            }
+        }
+    }
+    return wrong;
+}
+
 // Filled and outlined circles, ellipses, capsules and boxes, translucent so that a pixel
 // blended twice or missed shows: the software surface gives the pixels the triangles give,
 // thin outlines, thick ones, ones wider than the shape and clipped ones alike.
@@ -251,23 +274,7 @@ TEST(RasterCoverage, ShapesAndOutlinesMatchTheirTrianglesPixelForPixel) {
             }
             if (clip) device.PopClipRect();
         };
-        SoftwareRenderDevice rows(kSize, kSize);
-        draw(rows);
-        SoftwareRenderDevice reference(kSize, kSize);
-        TrianglesOnly triangles(reference);
-        draw(triangles);
-        int wrong = 0;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const Color32 shown = rows.GetImage().GetPixel(x, y);
-                const Color32 wanted = reference.GetImage().GetPixel(x, y);
-                if (shown != wanted && wrong++ < 5) {
-                    ADD_FAILURE() << "pixel " << x << "," << y << " shows " << int(shown.g) << " instead of "
-                                  << int(wanted.g);
-                }
-            }
-        }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(PixelsUnlikeTheTriangles(draw), 0);
         if (HasFailure()) return;
     }
 }
@@ -323,20 +330,7 @@ TEST(RasterCoverage, OutlinesOverTheirFillsMatchTheirTrianglesPixelForPixel) {
                     device.FillConvexPolygon(nudged, outline);
             }
         };
-        SoftwareRenderDevice rows(kSize, kSize);
-        draw(rows);
-        SoftwareRenderDevice reference(kSize, kSize);
-        TrianglesOnly triangles(reference);
-        draw(triangles);
-        int wrong = 0;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const Color32 shown = rows.GetImage().GetPixel(x, y);
-                const Color32 wanted = reference.GetImage().GetPixel(x, y);
-                if (shown != wanted && wrong++ < 5) ADD_FAILURE() << "pixel " << x << "," << y;
-            }
-        }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(PixelsUnlikeTheTriangles(draw), 0);
         if (HasFailure()) return;
     }
 }
