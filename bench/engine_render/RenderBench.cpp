@@ -46,7 +46,8 @@ Camera* BuildBattle(int actors) {
 }
 
 // Budget: a 1080 x 1920 frame of the ground and 100 actors in under 25 ms (release), so a
-// screenshot every 60 frames adds well under 1 ms per frame to a headless run.
+// screenshot every 60 frames adds well under 1 ms per frame to a headless run; with 1,000
+// actors (a crowded battle) at most 8 ms.
 void BM_SoftwareFrame_Battle(benchmark::State& state) {
     BuildBattle(static_cast<int>(state.range(0)));
     SoftwareRenderDevice device(1080, 1920);

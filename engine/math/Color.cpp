@@ -19,7 +19,12 @@ void AppendHexByte(std::string& text, uint8_t value) {
 }
 
 uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
+    // Mathf::Round's result (halves to even) without its calls: adding 2^23 leaves no bits
+    // below the point, so the sum is rounded to a whole number, halves to even, by the
+    // addition itself (0..255 is far inside the range where that is exact). Every sprite
+    // and shape converts its colour each frame.
+    constexpr float kWhole = 8388608.0f;
+    return static_cast<uint8_t>((Mathf::Clamp01(channel) * 255.0f + kWhole) - kWhole);
 }
 
 }  // namespace

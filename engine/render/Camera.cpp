@@ -67,12 +67,20 @@ std::vector<Camera*> Camera::AllCameras() {
 
 void Camera::CollectCameras(std::vector<Camera*>& out) {
     CollectLiveCameras(out);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+    const auto drawsBefore = [](const Camera* a, const Camera* b) {
         const bool aTarget = a->targetTexture != nullptr;
         const bool bTarget = b->targetTexture != nullptr;
         if (aTarget != bTarget) return aTarget;
         return a->depth < b->depth;
-    });
+    };
+    // A stable insertion sort: a scene has a handful of cameras, and std::stable_sort asks
+    // the heap for a buffer on every call (every frame).
+    for (size_t i = 1; i < out.size(); ++i) {
+        Camera* camera = out[i];
+        size_t j = i;
+        for (; j > 0 && drawsBefore(camera, out[j - 1]); --j) out[j] = out[j - 1];
+        out[j] = camera;
+    }
 }
 
 Rect Camera::GetPixelRect() const {

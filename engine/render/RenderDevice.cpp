@@ -216,11 +216,11 @@ void RenderDevice::DrawRing(std::span<const Vector2> outer, Color color, float t
         return Vector2(-d.y, d.x) * side;
     };
     m_inset.clear();
+    // Each edge's normal serves the corners at both its ends.
+    Vector2 n1 = leftNormal(outer[n - 1], outer[0]);
     for (size_t i = 0; i < n; ++i) {
-        const Vector2 prev = outer[(i + n - 1) % n];
         const Vector2 here = outer[i];
         const Vector2 next = outer[(i + 1) % n];
-        const Vector2 n1 = leftNormal(prev, here);
         const Vector2 n2 = leftNormal(here, next);
         Vector2 miter = (n1 + n2).Normalized();
         float length = thickness;
@@ -231,6 +231,7 @@ void RenderDevice::DrawRing(std::span<const Vector2> outer, Color color, float t
             length = std::min(thickness / cosHalf, thickness * kMiterLimit);
         }
         m_inset.push_back(here + miter * length);
+        n1 = n2;
     }
     FillBandSolid(outer, m_inset, color.ToColor32());
 }

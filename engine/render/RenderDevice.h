@@ -96,9 +96,11 @@ public:
     // uv is the part of the texture to show (0..1, v up).
     void DrawTexture(const Texture& texture, Rect dest, Color tint = Color::White(),
                      Rect uv = Rect(0, 0, 1, 1), BlendMode blend = BlendMode::Alpha);
-    // Any four corners (bottom-left, bottom-right, top-right, top-left), e.g. a projected quad.
-    void DrawTextureQuad(const Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color tint,
-                         BlendMode blend = BlendMode::Alpha);
+    // Any four corners (bottom-left, bottom-right, top-right, top-left), e.g. a projected quad:
+    // the triangles (0, 1, 2) and (0, 2, 3). A back end may hand these to its target
+    // without the general triangle path, as long as it draws the same triangles.
+    virtual void DrawTextureQuad(const Texture* texture, const std::array<Vector2, 4>& corners, Rect uv,
+                                 Color tint, BlendMode blend = BlendMode::Alpha);
     void DrawSprite(const Sprite& sprite, Rect dest, Color tint = Color::White());
     // Corners keep their pixel size (times borderScale), edges stretch one way, the centre
     // both; borders are shrunk evenly when dest is too small for them.

@@ -4,6 +4,9 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -33,9 +36,11 @@ struct ScreenOverlayEntry {
     RenderPipeline::ScreenOverlay draw;
 };
 
+// Draw order: sorting order, then farthest first, as one unsigned number, so that sorting
+// compares and moves plain keys. Renderers come in creation order and equal keys keep it.
 struct SortItem {
+    uint64_t key = 0;
     Renderer* renderer = nullptr;
-    float depth = 0.0f;
 };
 
 struct Overlays {
@@ -61,44 +66,51 @@ struct FrameLists {
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<SortItem> items;
-    std::vector<SortItem> sortScratch;  // the merge sort's other half
+    std::vector<SortItem> sortScratch;  // the sort's other buffer
 };
 
-// Draw order: sorting order, then farthest first. Renderers come in creation order and
-// equal keys keep it.
-bool DrawsBefore(const SortItem& a, const SortItem& b) {
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
-        return a.renderer->sortingOrder < b.renderer->sortingOrder;
-    return a.depth > b.depth;
+uint64_t SortKey(int sortingOrder, float depth) {
+    const uint64_t order = static_cast<uint32_t>(sortingOrder) ^ 0x80000000u;  // negatives first
+    // A float's bits, turned to grow with its value (adding zero makes -0 the same as 0),
+    // then inverted: the farther the smaller.
+    uint32_t bits = std::bit_cast<uint32_t>(depth + 0.0f);
+    bits = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return order << 32 | static_cast<uint32_t>(~bits);
 }
 
-// A stable merge sort, bottom up, into a buffer kept between frames: std::stable_sort
-// asks the heap for its buffer on every call, which is an allocation per camera per frame.
-// Any stable sort gives the same order.
+// A stable sort by key into a buffer kept between frames (std::stable_sort asks the heap
+// for its buffer on every call, which is an allocation per camera per frame). Least
+// significant byte first, a counting pass per byte, skipping the bytes every key shares
+// (the sorting orders, mostly): four passes over a crowded frame instead of a merge
+// sort's comparisons. A few renderers go by insertion.
 void StableSortItems(std::vector<SortItem>& items, std::vector<SortItem>& scratch) {
     const std::size_t count = items.size();
-    // Short runs by insertion, then runs merged pairwise until one is left.
-    constexpr std::size_t kRun = 16;
-    for (std::size_t start = 0; start < count; start += kRun) {
-        const std::size_t end = std::min(count, start + kRun);
-        for (std::size_t i = start + 1; i < end; ++i) {
+    constexpr std::size_t kFewItems = 32;
+    if (count <= kFewItems) {
+        for (std::size_t i = 1; i < count; ++i) {
             const SortItem item = items[i];
             std::size_t j = i;
-            for (; j > start && DrawsBefore(item, items[j - 1]); --j) items[j] = items[j - 1];
+            for (; j > 0 && item.key < items[j - 1].key; --j) items[j] = items[j - 1];
             items[j] = item;
         }
+        return;
     }
+    // The bits in which some key differs from the first.
+    uint64_t varying = 0;
+    for (const SortItem& item : items) varying |= item.key ^ items[0].key;
     scratch.resize(count);
-    for (std::size_t width = kRun; width < count; width *= 2) {
-        for (std::size_t low = 0; low < count; low += 2 * width) {
-            const std::size_t middle = std::min(count, low + width);
-            const std::size_t high = std::min(count, low + 2 * width);
-            std::merge(items.begin() + static_cast<std::ptrdiff_t>(low),
-                       items.begin() + static_cast<std::ptrdiff_t>(middle),
-                       items.begin() + static_cast<std::ptrdiff_t>(middle),
-                       items.begin() + static_cast<std::ptrdiff_t>(high),
-                       scratch.begin() + static_cast<std::ptrdiff_t>(low), DrawsBefore);
+    std::array<uint32_t, 256> starts{};
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((varying >> shift) & 0xFF) == 0) continue;
+        starts.fill(0);
+        for (const SortItem& item : items) ++starts[(item.key >> shift) & 0xFF];
+        uint32_t sum = 0;
+        for (uint32_t& start : starts) {
+            const uint32_t here = start;
+            start = sum;
+            sum += here;
         }
+        for (const SortItem& item : items) scratch[starts[(item.key >> shift) & 0xFF]++] = item;
         items.swap(scratch);
     }
 }
@@ -153,7 +165,8 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
     items.clear();
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
-        items.push_back(SortItem{renderer, renderer->GetSortDepth(projection)});
+        items.push_back(
+            SortItem{SortKey(renderer->sortingOrder, renderer->GetSortDepth(projection)), renderer});
     }
     StableSortItems(items, sortScratch);
     const RenderContext context{device, camera, projection};

@@ -27,14 +27,23 @@ std::vector<Renderer*> Renderer::AllRenderers() {
 
 void Renderer::CollectRenderers(std::vector<Renderer*>& out) {
     auto& registry = Registry();
-    std::erase_if(registry, [](const Handle<Renderer>& handle) { return !handle.IsValid(); });
     out.clear();
+    bool stale = false;
     for (const Handle<Renderer>& handle : registry) {
         Renderer* renderer = handle.Get();
-        if (renderer->IsActiveAndEnabled()) out.push_back(renderer);
+        if (renderer == nullptr) {
+            stale = true;
+        } else if (renderer->IsActiveAndEnabled()) {
+            out.push_back(renderer);
+        }
     }
-    std::sort(out.begin(), out.end(),
-              [](const Renderer* a, const Renderer* b) { return a->GetInstanceId() < b->GetInstanceId(); });
+    if (stale) std::erase_if(registry, [](const Handle<Renderer>& handle) { return !handle.IsValid(); });
+    // Renderers are mostly enabled in the order they were made, so the list is usually in
+    // order already and a look costs less than a sort every frame.
+    const auto byCreation = [](const Renderer* a, const Renderer* b) {
+        return a->GetInstanceId() < b->GetInstanceId();
+    };
+    if (!std::is_sorted(out.begin(), out.end(), byCreation)) std::sort(out.begin(), out.end(), byCreation);
 }
 
 void Renderer::OnEnable() {

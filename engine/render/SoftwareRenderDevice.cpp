@@ -204,8 +204,6 @@ struct EdgeChains {
     std::vector<EdgeTrack> left;
     std::vector<EdgeTrack> right;
     std::vector<EdgeTrack> level;
-    size_t leftAt = 0;
-    size_t rightAt = 0;
 
     void Sort(std::vector<EdgeTrack>& tracks) {
         left.clear();
@@ -217,25 +215,36 @@ struct EdgeChains {
         const auto byRow = [](const EdgeTrack& a, const EdgeTrack& b) { return a.first < b.first; };
         std::sort(left.begin(), left.end(), byRow);
         std::sort(right.begin(), right.end(), byRow);
-        leftAt = 0;
-        rightAt = 0;
     }
 
-    // Narrows lo..hi to row y's covered columns and moves the edges on to the next row;
-    // rows are asked for in order.
-    void NarrowRow(int y, int x0, int64_t& lo, int64_t& hi) {
+    // Narrows lo[y - y0]..hi[y - y0] to the covered columns of each row y0..y1 (the rows the
+    // tracks were made for), walking each edge down its own rows rather than looking for
+    // the edges of each row. An edge bounds the rows from its first for as long as it or an
+    // edge before it in the chain reaches them (past its own last row with that row's
+    // bound, which the inside of a convex outline keeps to anyway).
+    void NarrowRows(int y0, int y1, int64_t x0, int64_t x1, int64_t* lo, int64_t* hi) {
         for (const EdgeTrack& track : level) {
-            if (y == track.first && track.w < track.bias) lo = hi + 1;
+            if (track.w < track.bias) lo[track.first - y0] = std::max(lo[track.first - y0], x1 + 1);
         }
-        while (leftAt < left.size() && left[leftAt].last < y) ++leftAt;
-        for (size_t i = leftAt; i < left.size() && left[i].first <= y; ++i) {
-            lo = std::max(lo, x0 - left[i].bound.Quotient());
-            if (y < left[i].last) left[i].bound.NextRow();
+        int reach = y0 - 1;
+        for (EdgeTrack& track : left) {
+            reach = std::max(reach, track.last);
+            const int end = std::min(reach, y1);
+            for (int y = track.first; y <= end; ++y) {
+                int64_t& bound = lo[y - y0];
+                bound = std::max(bound, x0 - track.bound.Quotient());
+                if (y < track.last) track.bound.NextRow();
+            }
         }
-        while (rightAt < right.size() && right[rightAt].last < y) ++rightAt;
-        for (size_t i = rightAt; i < right.size() && right[i].first <= y; ++i) {
-            hi = std::min(hi, x0 + right[i].bound.Quotient());
-            if (y < right[i].last) right[i].bound.NextRow();
+        reach = y0 - 1;
+        for (EdgeTrack& track : right) {
+            reach = std::max(reach, track.last);
+            const int end = std::min(reach, y1);
+            for (int y = track.first; y <= end; ++y) {
+                int64_t& bound = hi[y - y0];
+                bound = std::min(bound, x0 + track.bound.Quotient());
+                if (y < track.last) track.bound.NextRow();
+            }
         }
     }
 };
@@ -382,42 +391,79 @@ struct SoftwareRenderDevice::SpanScratch {
         chains.Sort(tracks);
     }
 
-    // A shape's fill and the outline band drawn over it start from the same outline over the
-    // same rows: the band takes the edges the fill tracked, as they were before its rows
-    // moved them on, instead of dividing them out again.
-    std::vector<FixedPoint> trackedOutline;
-    PixelBox trackedBox{0, -1, 0, -1};
-    EdgeChains trackedEdges;
-    bool hasTracked = false;
+    // A shape's fill and the outline band drawn over it start from the same snapped outline:
+    // the band takes the convex outline the fill made of it instead of making it again.
+    std::vector<FixedPoint> convexRaw;  // as snapped
+    std::vector<FixedPoint> convexOutline;
+    int convexSign = 0;
+    bool hasConvex = false;
 
-    void TrackOuter(const PixelBox& box) {
+    // rawOuter made convex into outer; the sign of its winding, 0 when it is not convex.
+    int MakeOuterConvex() {
         const auto same = [](const FixedPoint& a, const FixedPoint& b) { return a.x == b.x && a.y == b.y; };
-        if (hasTracked && trackedBox.x0 == box.x0 && trackedBox.y0 == box.y0 && trackedBox.y1 == box.y1 &&
-            std::equal(outer.begin(), outer.end(), trackedOutline.begin(), trackedOutline.end(), same)) {
-            outerEdges = trackedEdges;
+        if (hasConvex &&
+            std::equal(rawOuter.begin(), rawOuter.end(), convexRaw.begin(), convexRaw.end(), same)) {
+            outer = convexOutline;
+            return convexSign;
+        }
+        outer = rawOuter;
+        convexSign = MakeConvex(outer);
+        convexRaw = rawOuter;
+        convexOutline = outer;
+        hasConvex = true;
+        return convexSign;
+    }
+
+    // The covered columns of each row of the outer outline over a box, kept for the next
+    // outline over the same box: the band after a fill reads the rows the fill worked out
+    // instead of walking the same edges down the same rows again.
+    std::vector<FixedPoint> spannedOutline;
+    PixelBox spannedBox{0, -1, 0, -1};
+    std::vector<int64_t> spanLo;  // by row from spannedBox.y0
+    std::vector<int64_t> spanHi;
+    bool hasSpans = false;
+    std::vector<int64_t> holeLos;  // the inner outline's spans, by row from the hole's first
+    std::vector<int64_t> holeHis;
+
+    void SpanOuter(const PixelBox& box) {
+        const auto same = [](const FixedPoint& a, const FixedPoint& b) { return a.x == b.x && a.y == b.y; };
+        if (hasSpans && spannedBox.x0 == box.x0 && spannedBox.x1 == box.x1 && spannedBox.y0 == box.y0 &&
+            spannedBox.y1 == box.y1 &&
+            std::equal(outer.begin(), outer.end(), spannedOutline.begin(), spannedOutline.end(), same)) {
             return;
         }
         Track(outer, box, box, outerEdges);
-        trackedOutline = outer;
-        trackedBox = box;
-        trackedEdges = outerEdges;
-        hasTracked = true;
+        const auto rows = static_cast<size_t>(box.y1 - box.y0 + 1);
+        spanLo.assign(rows, box.x0);
+        spanHi.assign(rows, box.x1);
+        outerEdges.NarrowRows(box.y0, box.y1, box.x0, box.x1, spanLo.data(), spanHi.data());
+        spannedOutline = outer;
+        spannedBox = box;
+        hasSpans = true;
     }
 
     // Fills the rows of box inside the outer outline and, on the rows of hole (none when
     // it is empty), outside the inner one.
     void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color) {
-        TrackOuter(box);
-        if (hole.y0 <= hole.y1) Track(inner, box, hole, innerEdges);
+        SpanOuter(box);
+        if (hole.y0 <= hole.y1) {
+            Track(inner, box, hole, innerEdges);
+            const auto rows = static_cast<size_t>(hole.y1 - hole.y0 + 1);
+            holeLos.assign(rows, box.x0);
+            holeHis.assign(rows, box.x1);
+            innerEdges.NarrowRows(hole.y0, hole.y1, box.x0, box.x1, holeLos.data(), holeHis.data());
+        }
         std::span<uint8_t> bytes = image.GetMutableBytes();
         for (int y = box.y0; y <= box.y1; ++y) {
-            int64_t lo = box.x0;
-            int64_t hi = box.x1;
-            outerEdges.NarrowRow(y, box.x0, lo, hi);
-            int64_t holeLo = box.x0;
-            int64_t holeHi = y >= hole.y0 && y <= hole.y1 ? box.x1 : box.x0 - 1;
-            if (holeLo <= holeHi) innerEdges.NarrowRow(y, box.x0, holeLo, holeHi);
+            const int64_t lo = spanLo[static_cast<size_t>(y - box.y0)];
+            const int64_t hi = spanHi[static_cast<size_t>(y - box.y0)];
             uint8_t* row = &bytes[image.OffsetOf(0, y)];
+            if (y < hole.y0 || y > hole.y1) {
+                FillSpan(row, lo, hi, color);
+                continue;
+            }
+            const int64_t holeLo = holeLos[static_cast<size_t>(y - hole.y0)];
+            const int64_t holeHi = holeHis[static_cast<size_t>(y - hole.y0)];
             if (holeLo > holeHi) {
                 FillSpan(row, lo, hi, color);
                 continue;
@@ -436,8 +482,8 @@ SoftwareRenderDevice::~SoftwareRenderDevice() = default;
 void SoftwareRenderDevice::FillConvexSolid(std::span<const Vector2> points, Color32 color) {
     if (points.size() < 3) return;
     SpanScratch& scratch = *m_spans;
-    Snap(points, scratch.outer);
-    if (MakeConvex(scratch.outer) == 0) {
+    Snap(points, scratch.rawOuter);
+    if (scratch.MakeOuterConvex() == 0) {
         RenderDevice::FillConvexSolid(points, color);
         return;
     }
@@ -454,12 +500,11 @@ void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::sp
     SpanScratch& scratch = *m_spans;
     Snap(outer, scratch.rawOuter);
     Snap(inner, scratch.rawInner);
-    scratch.outer = scratch.rawOuter;
     scratch.inner = scratch.rawInner;
     // The band's triangles cover what is inside the outer outline and not inside the inner
     // one, each pixel once, as long as both are convex, wind the same way and no triangle
     // of the band is turned over; anything else is left to the triangles.
-    const int sign = MakeConvex(scratch.outer);
+    const int sign = scratch.MakeOuterConvex();
     bool spans = sign != 0 && MakeConvex(scratch.inner) == sign;
     for (size_t i = 0; spans && i < n; ++i) {
         const size_t j = (i + 1) % n;

@@ -1,7 +1,12 @@
 // Colour hex text, byte conversion and interpolation.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
@@ -58,6 +63,26 @@ TEST(Color, Color32ConversionClampsAndRounds) {
     EXPECT_EQ(Color(1.2f, -0.1f, 0.5f, 1.0f).ToColor32(), Color32(255, 0, 128, 255));
     EXPECT_EQ(Color(0.2f, 0.4f, 0.6f, 0.8f).ToColor32(), Color32(51, 102, 153, 204));
     ExpectColorNear(Color(Color32(51, 102, 153, 0)), {0.2f, 0.4f, 0.6f, 0.0f});
+}
+
+// Bytes are the channel times 255 rounded as Mathf::Round rounds (halves to even), for
+// every channel value: the exact halves between two bytes and a dense sweep of 0..1.
+TEST(Color, Color32RoundingIsMathfRoundForEveryChannelValue) {
+    const auto expected = [](float channel) {
+        return static_cast<uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
+    };
+    for (int half = 0; half < 255; ++half) {
+        const float channel = (static_cast<float>(half) + 0.5f) / 255.0f;
+        for (float near : {std::nextafter(channel, 0.0f), channel, std::nextafter(channel, 1.0f)}) {
+            ASSERT_EQ(Color(near, 0, 0, 0).ToColor32().r, expected(near)) << near;
+        }
+    }
+    const uint32_t zero = std::bit_cast<uint32_t>(0.0f);
+    const uint32_t one = std::bit_cast<uint32_t>(1.0f);
+    for (uint32_t bits = zero; bits <= one; bits += 997) {
+        const float channel = std::bit_cast<float>(bits);
+        ASSERT_EQ(Color(0, 0, 0, channel).ToColor32().a, expected(channel)) << channel;
+    }
 }
 
 TEST(Color, ArithmeticAndInterpolation) {

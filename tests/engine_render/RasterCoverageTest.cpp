@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <span>
@@ -203,6 +204,28 @@ private:
     bool m_clipped = false;
 };
 
+// Draws on a software surface with its row fills and on one given the triangles only; the
+// number of pixels that differ, the first few reported.
+int PixelsUnlikeTheTriangles(const std::function<void(RenderDevice&)>& draw) {
+    SoftwareRenderDevice rows(kSize, kSize);
+    draw(rows);
+    SoftwareRenderDevice reference(kSize, kSize);
+    TrianglesOnly triangles(reference);
+    draw(triangles);
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Color32 shown = rows.GetImage().GetPixel(x, y);
+            const Color32 wanted = reference.GetImage().GetPixel(x, y);
+            if (shown != wanted && wrong++ < 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " shows " << int(shown.g) << " instead of "
+                              << int(wanted.g);
+            }
+        }
+    }
+    return wrong;
+}
+
 // Filled and outlined circles, ellipses, capsules and boxes, translucent so that a pixel
 // blended twice or missed shows: the software surface gives the pixels the triangles give,
 // thin outlines, thick ones, ones wider than the shape and clipped ones alike.
@@ -251,23 +274,63 @@ TEST(RasterCoverage, ShapesAndOutlinesMatchTheirTrianglesPixelForPixel) {
             }
             if (clip) device.PopClipRect();
         };
-        SoftwareRenderDevice rows(kSize, kSize);
-        draw(rows);
-        SoftwareRenderDevice reference(kSize, kSize);
-        TrianglesOnly triangles(reference);
-        draw(triangles);
-        int wrong = 0;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const Color32 shown = rows.GetImage().GetPixel(x, y);
-                const Color32 wanted = reference.GetImage().GetPixel(x, y);
-                if (shown != wanted && wrong++ < 5) {
-                    ADD_FAILURE() << "pixel " << x << "," << y << " shows " << int(shown.g) << " instead of "
-                                  << int(wanted.g);
-                }
+        EXPECT_EQ(PixelsUnlikeTheTriangles(draw), 0);
+        if (HasFailure()) return;
+    }
+}
+
+// A shape's fill and then its outline over it, as shape renderers draw them: the outline
+// takes over what the fill worked out for the same outline, which must hold only while it
+// is the same (the same snapped corners over the same pixels). Opaque and translucent
+// colours, the same shape filled twice, a clip narrowed or moved between fill and outline,
+// a nearly identical shape next, all against the triangles pixel for pixel.
+TEST(RasterCoverage, OutlinesOverTheirFillsMatchTheirTrianglesPixelForPixel) {
+    std::mt19937 random(4242);
+    std::uniform_real_distribution<float> position(-6.0f, kSize + 6.0f);
+    std::uniform_real_distribution<float> size(2.0f, 30.0f);
+    std::uniform_real_distribution<float> width(0.3f, 6.0f);
+    const Color fills[] = {Color(0.9f, 0.2f, 0.2f, 1.0f), Color(0.2f, 0.9f, 0.4f, 0.6f)};
+    const Color outlines[] = {Color(0.1f, 0.1f, 0.1f, 1.0f), Color(0.3f, 0.3f, 1.0f, 0.5f)};
+    for (int round = 0; round < 200; ++round) {
+        const Vector2 centre(position(random), position(random));
+        const Vector2 radii(size(random), size(random));
+        const float thickness = width(random);
+        const std::vector<Vector2> ellipse =
+            ShapePath::Ellipse(centre, radii * 0.5f, ShapePath::CircleSegments(std::max(radii.x, radii.y)));
+        std::vector<Vector2> nudged = ellipse;
+        nudged[round % nudged.size()].x += 1.0f / 512.0f;  // the same but for one corner
+        const Color fill = fills[round % 2];
+        const Color outline = outlines[(round / 2) % 2];
+        const int kind = round % 5;
+        SCOPED_TRACE(testing::Message() << "round " << round << ": kind " << kind);
+        const auto draw = [&](RenderDevice& device) {
+            device.Clear(Color::Black());
+            device.FillConvexPolygon(ellipse, fill);
+            switch (kind) {
+                case 0:
+                    device.DrawPolygon(ellipse, outline, thickness);
+                    break;
+                case 1:  // the outline drawn through a clip the fill did not have
+                    device.PushClipRect(Rect(0, 0, centre.x, kSize));
+                    device.DrawPolygon(ellipse, outline, thickness);
+                    device.PopClipRect();
+                    break;
+                case 2:  // filled twice, then outlined
+                    device.FillConvexPolygon(ellipse, outline);
+                    device.DrawPolygon(ellipse, fill, thickness);
+                    break;
+                case 3:  // a clip between two fills of the same outline
+                    device.PushClipRect(Rect(centre.x - 4.0f, 0, 9, kSize));
+                    device.FillConvexPolygon(ellipse, outline);
+                    device.PopClipRect();
+                    device.DrawPolygon(ellipse, fill, thickness);
+                    break;
+                default:  // a shape differing in one corner by a hair
+                    device.DrawPolygon(nudged, outline, thickness);
+                    device.FillConvexPolygon(nudged, outline);
             }
-        }
-        EXPECT_EQ(wrong, 0);
+        };
+        EXPECT_EQ(PixelsUnlikeTheTriangles(draw), 0);
         if (HasFailure()) return;
     }
 }

@@ -2,6 +2,8 @@
 // camera, overlays after the world, and a failing renderer that costs only itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +69,33 @@ TEST_F(RenderPass, EqualDepthsKeepCreationOrder) {
     Render();
     EXPECT_EQ(g_drawn,
               (std::vector<std::string>{"first@Main Camera", "second@Main Camera", "third@Main Camera"}));
+}
+
+// A crowd (more than a few renderers sort another way than a handful): sorting orders of
+// both signs and the extremes, depths of both signs, many ties between renderers side by
+// side, all drawn as a stable sort by order, then farther first, puts them.
+TEST_F(RenderPass, ACrowdDrawsInOrderThenFartherFirstWithTiesInCreationOrder) {
+    Camera* camera = MakeMainCamera();
+    const int orders[] = {0, 0, 0, -3, 2, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                          0, 1};
+    std::vector<Renderer*> created;
+    for (int i = 0; i < 150; ++i) {
+        const float side = static_cast<float>(i % 3) - 1.0f;  // the same depth three times over
+        const float ahead = static_cast<float>((i / 3) % 9) * 2.5f - 25.0f;  // some behind the camera
+        Renderer* renderer = MakeRenderer<NoteRenderer>("r" + std::to_string(i), Vector3(side, 0, ahead));
+        renderer->sortingOrder = orders[(i * 7) % 10];
+        created.push_back(renderer);
+    }
+    const CameraProjection projection = camera->GetProjectionFor(108, 192);
+    std::vector<Renderer*> expected = created;
+    std::stable_sort(expected.begin(), expected.end(), [&](const Renderer* a, const Renderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->GetSortDepth(projection) > b->GetSortDepth(projection);
+    });
+    std::vector<std::string> expectedNames;
+    for (const Renderer* renderer : expected) expectedNames.push_back(renderer->GetName() + "@Main Camera");
+    Render();
+    EXPECT_EQ(g_drawn, expectedNames);
 }
 
 TEST_F(RenderPass, CamerasDrawOnlyTheLayersTheySeeAndSkipHiddenRenderers) {

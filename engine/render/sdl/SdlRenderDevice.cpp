@@ -3,6 +3,7 @@
 #include "engine/render/sdl/SdlRenderDevice.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <SDL.h>
@@ -27,10 +28,40 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 // with or into (clip, target, texture contents, clearing, presenting) hands the run over
 // first, so the order of the pixels is the order of the calls.
 struct SdlRenderDevice::Scratch {
+    // The buffers only grow; the counts say how much of them the run holds. Filled through
+    // pointers, since growing a vector by each sprite's few elements costs more than the
+    // elements.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
+    float height = 0.0f;  // of the surface the run draws into, for flipping y
+    // Most sprites come untinted: the bytes of the last quad's tint are kept for the next.
+    Color tint = Color::White();
+    Color32 tintBytes = Color::White().ToColor32();
+
+    [[nodiscard]] bool IsEmpty() const { return indexCount == 0; }
+    // Room for `count` more vertices after the run's, counted in.
+    SDL_Vertex* Vertices(size_t count) {
+        SDL_Vertex* room = Grow(vertices, vertexCount, count);
+        vertexCount += count;
+        return room;
+    }
+    // Room for up to `count` more indices after the run's; the caller sets indexCount.
+    int* Indices(size_t count) { return Grow(indices, indexCount, count); }
+    void Clear() {
+        vertexCount = 0;
+        indexCount = 0;
+    }
+
+private:
+    template <typename T>
+    static T* Grow(std::vector<T>& buffer, size_t used, size_t count) {
+        if (buffer.size() < used + count) buffer.resize(std::max(used + count, buffer.size() * 2));
+        return buffer.data() + used;
+    }
 };
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
@@ -175,6 +206,47 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_RenderFillRect(m_renderer, nullptr);
 }
 
+SdlRenderDevice::Scratch& SdlRenderDevice::RunFor(SDL_Texture* texture, BlendMode blend) {
+    Scratch& run = *m_scratch;
+    if (!run.IsEmpty() && (run.texture != texture || run.blend != blend)) Flush();
+    if (run.IsEmpty()) {
+        run.texture = texture;
+        run.blend = blend;
+        // What a run draws into cannot change under it (a new target hands it over first).
+        run.height = static_cast<float>(GetHeight());
+    }
+    return run;
+}
+
+void SdlRenderDevice::DrawTextureQuad(const Texture* texture, const std::array<Vector2, 4>& corners, Rect uv,
+                                      Color tint, BlendMode blend) {
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture != nullptr) {
+        sdlTexture = Upload(*texture);
+        if (sdlTexture == nullptr) return;
+    }
+    Scratch& run = RunFor(sdlTexture, blend);
+    // The vertices and triangles the general path makes of a quad, written in place.
+    if (std::memcmp(&tint, &run.tint, sizeof(Color)) != 0) {
+        run.tint = tint;
+        run.tintBytes = tint.ToColor32();
+    }
+    const Color32 c = run.tintBytes;
+    const SDL_Color color{c.r, c.g, c.b, c.a};
+    const float u0 = uv.XMin(), u1 = uv.XMax();
+    const float v0 = 1.0f - uv.YMin(), v1 = 1.0f - uv.YMax();
+    const int base = static_cast<int>(run.vertexCount);
+    SDL_Vertex* out = run.Vertices(4);
+    const auto at = [&](int corner) { return SDL_FPoint{corners[corner].x, run.height - corners[corner].y}; };
+    out[0] = SDL_Vertex{at(0), color, SDL_FPoint{u0, v0}};
+    out[1] = SDL_Vertex{at(1), color, SDL_FPoint{u1, v0}};
+    out[2] = SDL_Vertex{at(2), color, SDL_FPoint{u1, v1}};
+    out[3] = SDL_Vertex{at(3), color, SDL_FPoint{u0, v1}};
+    int* index = run.Indices(6);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) *index++ = base + corner;
+    run.indexCount += 6;
+}
+
 void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                    std::span<const uint32_t> indices, BlendMode blend) {
     if (vertices.empty() || indices.size() < 3) return;
@@ -183,43 +255,42 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
         sdlTexture = Upload(*texture);
         if (sdlTexture == nullptr) return;
     }
-    Scratch& run = *m_scratch;
-    if (!run.indices.empty() && (run.texture != sdlTexture || run.blend != blend)) Flush();
-    run.texture = sdlTexture;
-    run.blend = blend;
-    const size_t first = run.vertices.size();
-    const float height = static_cast<float>(GetHeight());
+    Scratch& run = RunFor(sdlTexture, blend);
+    const size_t first = run.vertexCount;
+    SDL_Vertex* out = run.Vertices(vertices.size());
     for (const Vertex& v : vertices) {
-        run.vertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, height - v.position.y},
-                                          SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                          SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+        *out++ = SDL_Vertex{SDL_FPoint{v.position.x, run.height - v.position.y},
+                            SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                            SDL_FPoint{v.uv.x, 1.0f - v.uv.y}};
     }
     const size_t count = vertices.size();
     const int base = static_cast<int>(first);
+    int* index = run.Indices(indices.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count) continue;
-        run.indices.insert(run.indices.end(),
-                           {base + static_cast<int>(indices[i]), base + static_cast<int>(indices[i + 1]),
-                            base + static_cast<int>(indices[i + 2])});
+        *index++ = base + static_cast<int>(indices[i]);
+        *index++ = base + static_cast<int>(indices[i + 1]);
+        *index++ = base + static_cast<int>(indices[i + 2]);
     }
+    run.indexCount = static_cast<size_t>(index - run.indices.data());
+    if (run.indexCount == 0) run.vertexCount = 0;  // nothing valid: no run started
 }
 
 void SdlRenderDevice::Flush() {
     Scratch& run = *m_scratch;
-    if (!run.indices.empty()) {
+    if (!run.IsEmpty()) {
         if (run.texture != nullptr) {
             SDL_SetTextureBlendMode(run.texture, ToSdl(run.blend));
         } else {
             SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(run.blend));
         }
         if (SDL_RenderGeometry(m_renderer, run.texture, run.vertices.data(),
-                               static_cast<int>(run.vertices.size()), run.indices.data(),
-                               static_cast<int>(run.indices.size())) != 0) {
+                               static_cast<int>(run.vertexCount), run.indices.data(),
+                               static_cast<int>(run.indexCount)) != 0) {
             Log::Error("Render: SDL_RenderGeometry failed ({})", SDL_GetError());
         }
     }
-    run.vertices.clear();
-    run.indices.clear();
+    run.Clear();
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ public:
     void Clear(Color color) override;
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const uint32_t> indices, BlendMode blend = BlendMode::Alpha) override;
+    // Every sprite of the world comes this way: its four corners go straight into the run.
+    void DrawTextureQuad(const Texture* texture, const std::array<Vector2, 4>& corners, Rect uv, Color tint,
+                         BlendMode blend = BlendMode::Alpha) override;
 
     void Flush() override;
 
@@ -51,7 +54,11 @@ private:
         int height = 0;
         uint64_t lastUsedFrame = 0;
     };
+    struct Scratch;  // SDL vertex and index buffers reused between calls
     SDL_Texture* Upload(const Texture& texture);
+    // The run that draws with this texture and blend mode, the one before handed over
+    // when it drew with others.
+    Scratch& RunFor(SDL_Texture* texture, BlendMode blend);
     SDL_Texture* TargetFor(const Texture& texture);
     void SurfaceSize(int& width, int& height) const;
 
@@ -63,7 +70,6 @@ private:
     // they are freed, which happens only between frames).
     const Entry* m_lastEntry = nullptr;
     uint64_t m_lastId = 0;
-    struct Scratch;  // SDL vertex and index buffers reused between calls
     std::unique_ptr<Scratch> m_scratch;
 };
 

@@ -4,12 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include <SDL.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -165,6 +175,109 @@ TEST_F(SdlDevice, RenderTexturesReceiveDrawingAndShowIt) {
     device->DrawTexture(*target, Rect(0, 0, kSize, kSize));
     EXPECT_EQ(Pixel(10, 30), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(Pixel(50, 30), (Color32{0, 0, 0, 255}));
+}
+
+// Sprites go into the runs as quads of their own, without the general triangle path: a
+// crowd of them, overlapping across two textures, tinted, translucent, turned and partly
+// off the surface, must come out pixel for pixel as when every sprite goes the general
+// way and is handed to SDL on its own.
+TEST_F(SdlDevice, GatheredQuadsDrawWhatOneCallPerSpriteDraws) {
+    Image checker(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            checker.SetPixel(x, y, (x + y) % 2 == 0 ? Color32{250, 40, 40, 255} : Color32{40, 40, 250, 128});
+    }
+    Texture first(checker, FilterMode::Point);
+    Texture second(Image(4, 4, Color32{40, 220, 60, 255}), FilterMode::Bilinear);
+    struct Quad {
+        const Texture* texture;
+        std::array<Vector2, 4> corners;
+        Rect uv;
+        Color tint;
+    };
+    std::vector<Quad> quads;
+    for (int i = 0; i < 40; ++i) {
+        const float x = static_cast<float>((i * 13) % 70) - 8.0f;
+        const float y = static_cast<float>((i * 7) % 66) - 6.0f;
+        const float size = 6.0f + static_cast<float>(i % 5) * 3.5f;
+        const float lean = static_cast<float>(i % 3) * 1.25f;  // projected quads need not be rectangles
+        quads.push_back(Quad{i % 3 == 0 ? &second : &first,
+                             {Vector2(x, y), Vector2(x + size, y + lean), Vector2(x + size + lean, y + size),
+                              Vector2(x - lean, y + size)},
+                             i % 4 == 0 ? Rect(0.25f, 0.0f, 0.5f, 0.75f) : Rect(0, 0, 1, 1),
+                             i % 2 == 0 ? Color::White() : Color(1.0f, 0.8f, 0.6f, 0.7f)});
+    }
+    for (const Quad& quad : quads) device->DrawTextureQuad(quad.texture, quad.corners, quad.uv, quad.tint);
+    device->Flush();
+    SDL_RenderFlush(renderer);
+    const std::vector<uint8_t> gathered(
+        static_cast<const uint8_t*>(surface->pixels),
+        static_cast<const uint8_t*>(surface->pixels) + surface->pitch * kSize);
+
+    SDL_Surface* oneByOneSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(oneByOneSurface, nullptr);
+    SDL_Renderer* oneByOneRenderer = SDL_CreateSoftwareRenderer(oneByOneSurface);
+    ASSERT_NE(oneByOneRenderer, nullptr);
+    {
+        SdlRenderDevice oneByOne(oneByOneRenderer);
+        for (const Quad& quad : quads) {
+            const Color32 c = quad.tint.ToColor32();
+            const Rect uv = quad.uv;
+            const Vertex vertices[] = {{quad.corners[0], c, {uv.XMin(), uv.YMin()}},
+                                       {quad.corners[1], c, {uv.XMax(), uv.YMin()}},
+                                       {quad.corners[2], c, {uv.XMax(), uv.YMax()}},
+                                       {quad.corners[3], c, {uv.XMin(), uv.YMax()}}};
+            const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+            oneByOne.DrawGeometry(quad.texture, vertices, indices);
+            oneByOne.Flush();
+        }
+    }
+    SDL_RenderFlush(oneByOneRenderer);
+    const auto* expected = static_cast<const uint8_t*>(oneByOneSurface->pixels);
+    int covered = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const size_t at = static_cast<size_t>(y * surface->pitch + x * 4);
+            const Color32 ours{gathered[at], gathered[at + 1], gathered[at + 2], gathered[at + 3]};
+            const uint8_t* p = expected + y * oneByOneSurface->pitch + x * 4;
+            ASSERT_EQ(ours, (Color32{p[0], p[1], p[2], p[3]})) << x << "," << y;
+            if (ours != Color32{0, 0, 0, 0}) ++covered;
+        }
+    }
+    EXPECT_GT(covered, kSize * kSize / 2);  // the crowd covers most of the surface
+    SDL_DestroyRenderer(oneByOneRenderer);
+    SDL_FreeSurface(oneByOneSurface);
+}
+
+// After the first frame (textures uploaded, buffers grown), a frame of world sprites from
+// two textures asks the heap for nothing on the engine's side.
+TEST_F(SdlDevice, ASpriteFrameAllocatesNothingOnceWarm) {
+    Engine::Get().Reset();
+    Screen::SetResolution(kSize, kSize);
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    cameraObject->GetTransform()->SetPosition(Vector3(0, 0, -10));
+    cameraObject->AddComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+    const auto red = std::make_shared<Sprite>(Texture::Create(Image(8, 8, Color32{255, 0, 0, 255})));
+    const auto green = std::make_shared<Sprite>(Texture::Create(Image(8, 8, Color32{0, 255, 0, 255})));
+    for (int i = 0; i < 60; ++i) {
+        GameObject* object = GameObject::Create("actor");
+        object->GetTransform()->SetPosition(Vector3(
+            static_cast<float>(i % 7) - 3.0f, static_cast<float>(i % 5) - 2.0f, static_cast<float>(i % 11)));
+        object->AddComponent<SpriteRenderer>()->SetSprite(i % 2 == 0 ? red : green);
+    }
+    const auto frame = [&] {
+        device->BeginFrame();
+        RenderPipeline::RenderFrame(*device);
+    };
+    frame();
+    frame();
+    const testsupport::AllocationWindow allocations;
+    frame();
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_NE(Pixel(kSize / 2, kSize / 2), (Color32{0, 0, 0, 255}));  // the sprites were drawn
+    Engine::Get().Reset();
 }
 
 }  // namespace
