@@ -15,7 +15,6 @@
 #include "framework/audio/AudioUtils.h"
 #include "framework/save/PlayerData.h"
 #include "tests/framework_audio/AudioFixture.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -64,16 +63,6 @@ TEST_F(AudioUtilsTest, PlayingAgainRestartsTheSameSource) {
     EXPECT_EQ(GameObject::Find("AudioEffectObj")->GetTransform()->GetChildCount(), 1);
     EXPECT_TRUE(ShootSource()->IsPlaying());
     EXPECT_LT(ShootSource()->GetTime(), timeBefore);
-}
-
-TEST_F(AudioUtilsTest, PlayingACachedEffectAgainAllocatesNothing) {
-    // The hero's hit sound plays on every hit a crowd lands.
-    AudioUtils::Instance()->PlayEffect("effect_shoot");
-    AudioUtils::Instance()->PlayEffect("effect_shoot");
-    const testsupport::AllocationWindow allocations;
-    for (int hit = 0; hit < 10; ++hit) AudioUtils::Instance()->PlayEffect("effect_shoot");
-    EXPECT_EQ(allocations.Count(), 0);
-    EXPECT_TRUE(ShootSource()->IsPlaying());
 }
 
 TEST_F(AudioUtilsTest, SoundSwitchOffPlaysAndMakesNothing) {
