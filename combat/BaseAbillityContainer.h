@@ -82,8 +82,8 @@ public:
     // holds abilities.
     virtual void Reset();
     virtual void InitItemBlood();
-    [[nodiscard]] virtual std::string GetItemBloodName() const { return {}; }
-    [[nodiscard]] virtual std::string GetItemDamageName(bool isCrit) const {
+    [[nodiscard]] virtual std::string_view GetItemBloodName() const { return {}; }
+    [[nodiscard]] virtual std::string_view GetItemDamageName(bool isCrit) const {
         (void)isCrit;
         return {};
     }

@@ -1,6 +1,7 @@
 #include "combat/MainCameraView.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
@@ -30,6 +31,10 @@ bool SameView(const CameraProjection& a, const CameraProjection& b) {
            a.pixelRect.x == b.pixelRect.x && a.pixelRect.y == b.pixelRect.y &&
            a.pixelRect.width == b.pixelRect.width && a.pixelRect.height == b.pixelRect.height;
 }
+
+// Counts the kept projection's changes (0: none kept yet), so that what is derived from it
+// is worked out again only when it changed.
+std::uint64_t g_keptGeneration = 0;
 
 ViewEdges EdgesOf(const CameraProjection& view) {
     const Vector3 bottomLeft = GroundUnder(view, 0.0f, 0.0f);
@@ -71,14 +76,22 @@ ViewEdges MainCameraView::GetViewEdges() {
     if (camera == nullptr) return {};
     // Every walking monster asks on every tick while the view stands still: the edges are
     // worked out again only when the view changed. Main thread only, like the monsters.
-    static CameraProjection lastView;
+    static std::uint64_t edgesOf = 0;
     static ViewEdges lastEdges;
-    static bool known = false;
-    const CameraProjection view = camera->GetProjection();
-    if (!known || !SameView(view, lastView)) {
-        lastView = view;
+    const CameraProjection& view = KeptProjection(*camera);
+    if (edgesOf != g_keptGeneration) {
+        edgesOf = g_keptGeneration;
         lastEdges = EdgesOf(view);
-        known = true;
     }
     return lastEdges;
+}
+
+const CameraProjection& MainCameraView::KeptProjection(const Camera& camera) {
+    static CameraProjection kept;
+    const CameraProjection view = camera.GetProjection();
+    if (g_keptGeneration == 0 || !SameView(view, kept)) {
+        kept = view;
+        ++g_keptGeneration;
+    }
+    return kept;
 }

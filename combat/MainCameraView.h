@@ -5,7 +5,17 @@
 
 #include "combat/CombatHooks.h"
 
+namespace engine {
+class Camera;
+struct CameraProjection;
+}  // namespace engine
+
 namespace MainCameraView {
+// The camera's projection, taken again on every call but kept while it stays the same,
+// so that what it derives once (the inverse rotation, the view's height per unit of
+// depth) serves every point of the frame: a hundred bars and monsters ask each frame.
+// Main thread only; valid until the next call.
+const engine::CameraProjection& KeptProjection(const engine::Camera& camera);
 // Inside the main camera's viewport and in front of it; false without a main camera.
 bool IsOnScreen(engine::Vector3 world);
 // The viewport's corners projected onto the ground plane (y = 0); all zero without a

@@ -38,8 +38,8 @@ public:
 
     void Dispose() override;
     void Reset() override;
-    [[nodiscard]] std::string GetItemBloodName() const override { return "UI_Blood_Enemy"; }
-    [[nodiscard]] std::string GetItemDamageName(bool isCrit) const override {
+    [[nodiscard]] std::string_view GetItemBloodName() const override { return "UI_Blood_Enemy"; }
+    [[nodiscard]] std::string_view GetItemDamageName(bool isCrit) const override {
         return isCrit ? "UI_Damage_Enemy_Crit" : "UI_Damage_Enemy";
     }
     // The end of the disappear wait after death.

@@ -114,10 +114,10 @@ public:
     void UpdateBlood() override;
     void Reset() override;
     void InitItemBlood() override;
-    [[nodiscard]] std::string GetItemBloodName() const override { return std::string(kBloodName); }
-    [[nodiscard]] std::string GetItemDamageName(bool isCrit) const override {
+    [[nodiscard]] std::string_view GetItemBloodName() const override { return kBloodName; }
+    [[nodiscard]] std::string_view GetItemDamageName(bool isCrit) const override {
         (void)isCrit;
-        return std::string(kDamageName);
+        return kDamageName;
     }
 
     // --- called by the run controller, the player controller and the screens ---

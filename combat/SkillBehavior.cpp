@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "combat/BaseAbillityContainer.h"
 #include "combat/CombatHooks.h"
@@ -24,6 +28,41 @@ constexpr float kNumberLife = 1.0f;
 Vector3 Unit(Vector3 v) {
     const float length = v.Magnitude();
     return length > 0.00001f ? v / length : Vector3{};
+}
+
+// A monster whose look lacks its action clip would report it on every use of the skill,
+// every few frames for the whole level: each cause (the object's name and what is missing)
+// is logged once per run.
+class ReportedCauses {
+public:
+    bool First(std::string_view who, std::string_view what) {
+        if (m_seen.find(View{who, what}) != m_seen.end()) return false;
+        m_seen.emplace(std::string(who), std::string(what));
+        return true;
+    }
+
+private:
+    using View = std::pair<std::string_view, std::string_view>;
+    struct Less {
+        using is_transparent = void;
+        static View Of(const std::pair<std::string, std::string>& key) { return {key.first, key.second}; }
+        static View Of(const View& key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Of(a) < Of(b);
+        }
+    };
+    std::set<std::pair<std::string, std::string>, Less> m_seen;
+};
+
+// What the animator lacks, by object name; and the clip names missing, by object name.
+ReportedCauses& MissingPartCauses() {
+    static ReportedCauses causes;
+    return causes;
+}
+ReportedCauses& MissingClipCauses() {
+    static ReportedCauses causes;
+    return causes;
 }
 
 }  // namespace
@@ -104,24 +143,27 @@ float SkillBehavior::GetActionLength() const {
     BaseAbillityContainer* self = _baseAbillityContainer.Get();
     if (self == nullptr || _element == nullptr) return 0.0f;
     const std::string& name = self->GetGameObject()->GetName();
+    ReportedCauses& reported = MissingPartCauses();
     Animator* anim = self->animator();
     if (anim == nullptr) {
-        Log::Error("角色{} 的animator为空", name);
+        if (reported.First(name, "animator")) Log::Error("角色{} 的animator为空", name);
         return 0.0f;
     }
     const auto& controller = anim->GetController();
     if (controller == nullptr) {
-        Log::Error("角色{} 的animator controller为空", name);
+        if (reported.First(name, "controller")) Log::Error("角色{} 的animator controller为空", name);
         return 0.0f;
     }
     if (controller->clips.empty()) {
-        Log::Error("角色{} 的animator controller的animationClips为空", name);
+        if (reported.First(name, "clips"))
+            Log::Error("角色{} 的animator controller的animationClips为空", name);
         return 0.0f;
     }
     const AnimationClip* clip = controller->FindClip(_element->ActionName);
     if (clip == nullptr) {
-        Log::Error("角色{} 的animator controller的animationClips找不到名为{}的动作", name,
-                   _element->ActionName);
+        if (MissingClipCauses().First(name, _element->ActionName))
+            Log::Error("角色{} 的animator controller的animationClips找不到名为{}的动作", name,
+                       _element->ActionName);
         return 0.0f;
     }
     return clip->length;

@@ -1,8 +1,10 @@
 #include "screens/CanvasPoint.h"
 
+#include "combat/MainCameraView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/ui/Canvas.h"
 #include "framework/GameApp.h"
 
@@ -33,7 +35,7 @@ Canvas* CanvasPoint::GameCanvas() {
 
 Vector3 CanvasPoint::ScreenPoint(Vector3 world) {
     const Camera* camera = Camera::Main();
-    return camera != nullptr ? camera->WorldToScreenPoint(world) : world;
+    return camera != nullptr ? MainCameraView::KeptProjection(*camera).WorldToScreenPoint(world) : world;
 }
 
 Vector3 CanvasPoint::OnCanvas(const Canvas& canvas, Vector3 screen) {

@@ -5,11 +5,13 @@
 // heap allocation per frame in steady state (the allocations counter must read 0).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "bench/support/BattleRig.h"
+#include "bench/support/SteadyState.h"
 #include "combat/BaseBullet.h"
 #include "combat/BulletFacory.h"
 #include "combat/Player.h"
@@ -126,8 +128,9 @@ void BM_WholeBattleFrame(benchmark::State& state) {
         if (GameObject* object = held.Get())
             if (auto* pickup = object->GetComponent<DropGoods>()) pickup->GetDropGoods(3600.0f);
     // Every kind has walked, fired, dashed and blinked, and every pool and list on the way
-    // has its size.
-    for (int frame = 0; frame < 1200; ++frame) Frame(battle);
+    // has its size (the large crowd gets no longer than the small one's minimum).
+    const int warmUpFrames =
+        bench::RunUntilSteady([&battle] { Frame(battle); }, 1200, 1200, std::max(1200, 12000 / scale));
     const int liveBefore = SpriteManager::Instance()->GetEnemyNum();
     testsupport::AllocationWindow allocations;
     long long frames = 0;
@@ -137,6 +140,7 @@ void BM_WholeBattleFrame(benchmark::State& state) {
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.counters["warm_up_frames"] = warmUpFrames;
     state.counters["monsters"] = SpriteManager::Instance()->GetEnemyNum();
     state.counters["spawned"] = SpriteManager::Instance()->GetEnemyNum() - liveBefore;
     state.counters["bullets"] = static_cast<double>(BulletFacory::Instance()._list.size());

@@ -4,17 +4,21 @@
 // allocation per frame in steady state (the allocations counters must read 0).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/BattleRig.h"
+#include "bench/support/SteadyState.h"
 #include "combat/BaseAbillityContainer.h"
 #include "combat/BulletFacory.h"
 #include "combat/CombatHooks.h"
 #include "combat/CombatInstall.h"
 #include "combat/MonsterHooks.h"
 #include "combat/OrdinaryMonster.h"
+#include "combat/Player.h"
 #include "engine/bt/BehaviourTreeComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +45,13 @@ using engine::GameObject;
 using engine::Vector3;
 
 class StillHero : public BaseAbillityContainer {
+public:
+    // The strikes that land show the hero's numbers, as they do in the game.
+    [[nodiscard]] std::string_view GetItemDamageName(bool isCrit) const override {
+        (void)isCrit;
+        return Player::kDamageName;
+    }
+
 protected:
     std::shared_ptr<::RoleInfo> CreateRoleInfo(const std::string& roleId) override {
         if (roleId.empty()) return nullptr;
@@ -53,6 +64,7 @@ protected:
 struct Field {
     engine::Handle<StillHero> hero;
     std::vector<OrdinaryMonster*> monsters;
+    int warmUpFrames = 0;
 };
 
 // The battle's camera, the bars' canvas, the hero at the bottom of the view and 100
@@ -102,7 +114,7 @@ Field MakeField() {
     }
     // Long enough for every kind to have walked, fired, dashed and blinked, and for every
     // pool and list on the way to have its size.
-    for (int frame = 0; frame < 1200; ++frame) Engine::Get().Tick();
+    field.warmUpFrames = bench::RunUntilSteady([] { Engine::Get().Tick(); }, 1200, 1200, 12000);
     return field;
 }
 
@@ -116,25 +128,37 @@ void BM_HundredMonstersFrame(benchmark::State& state) {
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.counters["warm_up_frames"] = field.warmUpFrames;
     Engine::Get().Reset();
 }
 BENCHMARK(BM_HundredMonstersFrame)->Unit(benchmark::kMicrosecond);
 
+// Only the trees' ticks are timed and counted; the rest of the frame runs between them
+// untimed (the trees tick in it too), because the trees lean on it: markers and effects go
+// back to their pools on its timers, queued shots fire in its update. Ticked alone, frame
+// after frame, the trees would meet emptied pools and ever longer queues that no game frame
+// shows them.
 void BM_HundredMonsterTreesTick(benchmark::State& state) {
     Field field = MakeField();
     std::vector<engine::BehaviourTree*> trees;
     for (OrdinaryMonster* monster : field.monsters)
         trees.push_back(&monster->GetComponent<engine::BehaviourTreeComponent>()->GetTree());
-    testsupport::AllocationWindow allocations;
+    long long allocations = 0;
     long long frames = 0;
     for (auto _ : state) {
+        Engine::Get().Tick();
+        const long long before = testsupport::AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
         for (engine::BehaviourTree* tree : trees) tree->Tick(1.0f / 60.0f);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        allocations += testsupport::AllocationCount() - before;
+        state.SetIterationTime(spent.count());
         ++frames;
     }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.Count()) / static_cast<double>(frames);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["warm_up_frames"] = field.warmUpFrames;
     Engine::Get().Reset();
 }
-BENCHMARK(BM_HundredMonsterTreesTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredMonsterTreesTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

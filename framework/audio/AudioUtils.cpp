@@ -25,12 +25,14 @@ Transform* AudioUtils::Holder() {
 
 void AudioUtils::PlayEffect(std::string_view name) {
     if (!SoundConstants::IsSoundOn()) return;
-    std::string path(kFolder);
-    path.append(name);
+    // The joined path keeps its storage from play to play: a hit sound plays on every hit.
+    _path.assign(kFolder).append(name);
 
-    auto cached = _dictCache.find(path);
+    auto cached = _dictCache.find(_path);
     AudioSource* source = cached != _dictCache.end() ? cached->second.Get() : nullptr;
     if (source == nullptr) {
+        // Its own copy: the new effect waking up may play a sound of its own.
+        const std::string path = _path;
         GameObject* effect = MyUtils::AddPrefabByName(path, Holder());
         source = effect != nullptr ? effect->GetComponentInChildren<AudioSource>(true) : nullptr;
         if (source == nullptr) {

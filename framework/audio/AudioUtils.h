@@ -34,6 +34,7 @@ private:
 
     std::map<std::string, engine::Handle<engine::AudioSource>, std::less<>> _dictCache;
     engine::Handle<engine::GameObject> _goSelf;
+    std::string _path;
 };
 
 ENGINE_COMPONENT(AudioUtils, ::engine::Behaviour);

@@ -136,7 +136,7 @@ TEST_F(ActorBase, AnimatorIsFoundOnTheSpriteChild) {
 TEST_F(ActorBase, HealthBarIsTakenOnceAndShowsTheRoleHitPoints) {
     TestActor* actor = MakeActor();
     struct BloodActor : TestActor {
-        std::string GetItemBloodName() const override { return "UI_Blood_Enemy"; }
+        std::string_view GetItemBloodName() const override { return "UI_Blood_Enemy"; }
     };
     auto* named = engine::GameObject::Create("Named")->AddComponent<BloodActor>();
     named->SetRoleId("test");

@@ -53,7 +53,7 @@ protected:
 class BarActor : public TestActor {
 public:
     std::string barName = "UI_Blood_Enemy";
-    [[nodiscard]] std::string GetItemBloodName() const override { return barName; }
+    [[nodiscard]] std::string_view GetItemBloodName() const override { return barName; }
 };
 
 class CombatWorld : public ::testing::Test {

@@ -49,8 +49,8 @@ public:
     bool onScreenOnly = false;  // as the game's hero aims: only at monsters on screen
     std::vector<engine::Handle<OrdinaryMonster>>* targets = nullptr;
 
-    [[nodiscard]] std::string GetItemBloodName() const override { return "UI_Blood_Player"; }
-    [[nodiscard]] std::string GetItemDamageName(bool isCrit) const override {
+    [[nodiscard]] std::string_view GetItemBloodName() const override { return "UI_Blood_Player"; }
+    [[nodiscard]] std::string_view GetItemDamageName(bool isCrit) const override {
         return isCrit ? "UI_Damage_Player" : "UI_Damage_Player";
     }
 

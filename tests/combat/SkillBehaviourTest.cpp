@@ -247,6 +247,27 @@ TEST_F(Skills, ABehaviourIdWithoutARowLogsRunsNothingAndCountsAsComplete) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(Skills, AMissingActionClipIsReportedOnceHoweverOftenTheSkillPlays) {
+    OrdinaryMonster* first = Dasher(20.0f);
+    OrdinaryMonster* second = Spawn("104", kHeroAt + Vector3{3, 0, 20});
+    second->GetComponent<engine::BehaviourTreeComponent>()->SetEnabled(false);
+    const Row row = WindUp(0.2f, "skill_not_in_the_look");
+    engine::LogCapture log;
+    auto one = Behaviour(first, row);
+    auto two = Behaviour(second, row);
+    for (int use = 0; use < 3; ++use) {
+        one->Apply();
+        two->Apply();
+        Seconds(0.5f);
+        EXPECT_TRUE(one->IsComplete());
+    }
+    int reports = 0;
+    for (const engine::LogRecord& record : log.Records())
+        if (record.message.find("找不到名为skill_not_in_the_look的动作") != std::string::npos) ++reports;
+    // Both dashers are the same template: one cause, one line.
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(Skills, EachMonsterWindingUpShowsItsOwnMarker) {
     OrdinaryMonster* first = Dasher(6.0f);
     OrdinaryMonster* second = Spawn("104", kHeroAt + Vector3{3, 0, 6});
