@@ -40,10 +40,12 @@ void BM_BattleArenaStep(benchmark::State& state) {
     const long long killsBefore = arena.GetKills();
     const testsupport::AllocationWindow allocations;
     for (auto _ : state) arena.Step();
+    // Read before the counters below are written: each new counter name is a map node.
+    const long long allocated = allocations.Count();
     const auto steps = static_cast<double>(state.iterations());
     state.counters["hits"] = static_cast<double>(arena.GetHits() - hitsBefore);
     state.counters["kills"] = static_cast<double>(arena.GetKills() - killsBefore);
-    state.counters["allocs/step"] = static_cast<double>(allocations.Count()) / steps;
+    state.counters["allocs/step"] = static_cast<double>(allocated) / steps;
     state.counters["contacts"] = engine::PhysicsSystem::Get().GetContactCount();
     state.counters["resident_MB"] = ResidentMegabytes();
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/ClosestPoints.h"
 #include "engine/physics/detail/Placement.h"
 #include "engine/physics/detail/ShapeCast.h"
 #include "engine/physics/detail/WorldShape.h"
@@ -71,7 +72,10 @@ void CharacterController::Depenetrate(detail::RoundedCore& core) {
             core.ComputeAabb(),
             [&](int proxy) {
                 if (!Blocks(system, proxy, m_proxy, owner, layer)) return true;
-                const detail::Separation separation = detail::SeparationOf(core, space.GetShape(proxy));
+                const detail::WorldShape& shape = space.GetShape(proxy);
+                // Neighbours in a crowd mostly stand clear: nothing to push out of.
+                if (detail::UprightApartBeyond(core, shape, 0.0f)) return true;
+                const detail::Separation separation = detail::SeparationOf(core, shape);
                 if (separation.distance < 0.0f) {
                     const Vector3 push = separation.normal * -separation.distance;
                     core = core.Moved(push);
@@ -107,11 +111,15 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
          ++slide) {
         std::optional<detail::CastHit> nearest;
         const detail::Aabb box = core.ComputeAabb();
+        // What lies further than the gap and the whole motion away cannot be reached.
+        const float reach = skinWidth + remaining.Magnitude();
         space.Sweep(
             box.Center(), box.HalfSize() + Vector3{skinWidth, skinWidth, skinWidth}, remaining,
             [&](int proxy) {
-                if (Blocks(system, proxy, m_proxy, owner, layer)) {
-                    const auto hit = detail::CastCore(core, remaining, space.GetShape(proxy), skinWidth);
+                const detail::WorldShape& shape = space.GetShape(proxy);
+                if (Blocks(system, proxy, m_proxy, owner, layer) &&
+                    !detail::UprightApartBeyond(core, shape, reach)) {
+                    const auto hit = detail::CastCore(core, remaining, shape, skinWidth);
                     if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
                 }
                 return nearest ? nearest->fraction : 1.0f;

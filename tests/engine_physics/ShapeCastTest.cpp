@@ -2,6 +2,7 @@
 // for placed cases, and no earlier contact than the reported one on random casts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -185,4 +186,58 @@ TEST(ShapeCast, NoPointBeforeTheHitComesCloserThanTheGap) {
         }
     }
     EXPECT_GT(hits, 100);
+}
+
+// The controllers skip the exact test for upright neighbours this early-out puts beyond
+// reach; it must never pass over one that SeparationOf or CastCore would find, least of
+// all at the edge, where crowded monsters stand a skin's width apart.
+TEST(ShapeCast, UprightEarlyOutPassesOverOnlyWhatTheExactTestsMiss) {
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+    int passedOver = 0;
+    int kept = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const float coreRadius = 0.2f + unit(rng);
+        const float shapeRadius = 0.2f + unit(rng);
+        const float gap = i % 4 == 0 ? 0.0f : 0.08f;
+        const Vector3 motion = Vector3{unit(rng) - 0.5f, 0.0f, unit(rng) - 0.5f} * 0.1f;
+        const float clearance = i % 2 == 0 ? 0.0f : gap + motion.Magnitude();
+        // Centres about the early-out's edge apart, a little either side of it.
+        const float apart = (coreRadius + shapeRadius + clearance) * (0.998f + 0.004f * unit(rng));
+        const float heading = turn(rng);
+        const Vector3 base{50.0f * (unit(rng) - 0.5f), 0.0f, 50.0f * (unit(rng) - 0.5f)};
+        const RoundedCore core = Upright(base, 2.0f * coreRadius + 2.0f * unit(rng), coreRadius);
+        const Vector3 other = base + Vector3{std::cos(heading), 0.0f, std::sin(heading)} * apart +
+                              Vector3{0.0f, 2.0f * (unit(rng) - 0.5f), 0.0f};
+        const WorldShape shape =
+            i % 3 == 0
+                ? WorldShape::Sphere(other, shapeRadius)
+                : WorldShape::Capsule(other, other + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, shapeRadius);
+        if (!UprightApartBeyond(core, shape, clearance)) {
+            ++kept;
+            continue;
+        }
+        ++passedOver;
+        ASSERT_GT(SeparationOf(core, shape).distance, clearance) << "case " << i;
+        if (i % 2 == 1) {
+            ASSERT_FALSE(CastCore(core, motion, shape, gap).has_value()) << "case " << i;
+        }
+    }
+    // Both sides of the edge were tried.
+    EXPECT_GT(passedOver, 1000);
+    EXPECT_GT(kept, 1000);
+}
+
+TEST(ShapeCast, UprightEarlyOutLeavesBoxesAndTiltedShapesToTheExactTest) {
+    const RoundedCore core = Upright({0, 0, 0}, 2.0f, 0.5f);
+    const WorldShape farBox = WorldShape::Box({10, 0, 0}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f});
+    const WorldShape farTilted = WorldShape::Capsule({10, 0, 0}, {11, 1, 0}, 0.5f);
+    const RoundedCore tiltedCore{{0, 0, 0}, {0.5f, 1, 0}, 0.5f};
+    const WorldShape farUpright = WorldShape::Capsule({10, 0, 0}, {10, 1, 0}, 0.5f);
+    EXPECT_FALSE(UprightApartBeyond(core, farBox, 0.0f));
+    EXPECT_FALSE(UprightApartBeyond(core, farTilted, 0.0f));
+    EXPECT_FALSE(UprightApartBeyond(tiltedCore, farUpright, 0.0f));
+    EXPECT_TRUE(UprightApartBeyond(core, farUpright, 0.0f));
+    EXPECT_FALSE(UprightApartBeyond(core, farUpright, 9.5f));
 }

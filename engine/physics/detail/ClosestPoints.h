@@ -2,6 +2,8 @@
 // and the signed separation of a rounded core from a solid shape, used by the casts.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/Vector3.h"
 #include "engine/physics/detail/WorldShape.h"
 
@@ -31,5 +33,23 @@ struct Separation {
 
 // How far a rounded core is from a sphere, capsule or box, and which way is out.
 Separation SeparationOf(const RoundedCore& core, const WorldShape& shape);
+
+// True when a rounded core and a sphere or capsule, both upright (each segment vertical or
+// a point), are certainly more than clearance (0 when below it) apart, as SeparationOf
+// would compute it: SeparationOf's nearest points lie on the two vertical lines, so the
+// squared length it measures is never below the squared distance of the lines in x-z,
+// float for float; the margin covers the subtraction of the radii. False whenever in doubt
+// (boxes, tilted shapes, NaN). A crowd of controllers tests its neighbours this way first.
+[[nodiscard]] inline bool UprightApartBeyond(const RoundedCore& core, const WorldShape& shape,
+                                             float clearance) {
+    if (shape.kind == ShapeKind::Box) return false;
+    if (core.a.x != core.b.x || core.a.z != core.b.z || shape.segmentA.x != shape.segmentB.x ||
+        shape.segmentA.z != shape.segmentB.z)
+        return false;
+    const float dx = core.a.x - shape.segmentA.x;
+    const float dz = core.a.z - shape.segmentA.z;
+    const float reach = (core.radius + shape.radius + std::max(clearance, 0.0f)) * 1.001f + 1.0e-4f;
+    return reach >= 0.0f && dx * dx + dz * dz > reach * reach;
+}
 
 }  // namespace engine::detail

@@ -350,8 +350,11 @@ bool UniformGrid::Stamp(int proxy) {
 
 bool UniformGrid::CellRange(const Aabb& box, Cell& low, Cell& high) {
     if (m_occupiedLoose) {
-        m_occupied = m_proxies[m_present.front()].box;
-        for (const int proxy : m_present) m_occupied = Aabb::Union(m_occupied, m_proxies[proxy].box);
+        // Into a local: stored through the member, the union would be written back for
+        // every box, as the boxes could alias it.
+        Aabb occupied = m_proxies[m_present.front()].box;
+        for (const int proxy : m_present) occupied = Aabb::Union(occupied, m_proxies[proxy].box);
+        m_occupied = occupied;
         m_occupiedLoose = false;
     }
     if (!box.Overlaps(m_occupied)) return false;
