@@ -32,7 +32,7 @@ Vector3 Unit(Vector3 v) {
 
 // A monster whose look lacks its action clip would report it on every use of the skill,
 // every few frames for the whole level: each cause (the object's name and what is missing)
-// is logged once per run.
+// is logged the first time only, for as long as the program runs.
 class ReportedCauses {
 public:
     bool First(std::string_view who, std::string_view what) {
