@@ -3,25 +3,12 @@
 // scene while a finger scrolls that list.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "app/install/InstallGame.h"
-#include "engine/core/Application.h"
+#include "bench/support/GameSceneBoot.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneDocuments.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/input/InputFeed.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/DataManager.h"
 #include "framework/UIManager.h"
@@ -37,41 +24,35 @@ using engine::Engine;
 constexpr int kOwnedItems = 100;
 constexpr std::array<int, 12> kConfigs = {111, 112, 113, 211, 212, 213, 311, 312, 313, 411, 412, 413};
 
-// The game scene at its main menu with 100 owned items and the gear tab open, once per
-// process (see MenuFrameBench for why the world is kept). Null when it fails.
-EquipView* Page() {
-    static EquipView* page = []() -> EquipView* {
-        static const auto prefs =
-            std::filesystem::temp_directory_path() / ("vk-bench-equip-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(prefs);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(prefs, ignored);
-        });
-        engine::Log::SetStderrEnabled(false);
-        engine::Application::SetPersistentDataPath(prefs.string());
-        engine::Prefs::Open(prefs);
-        engine::Screen::SetResolution(1080, 1920);
-        Engine::Get().Reset();
-        InstallGame();
-        engine::RenderPipeline::Install();
-        if (!engine::SceneDocuments::Install()) return nullptr;
-        engine::SceneManager::LoadScene("Game");
-        MainView* menu = nullptr;
-        for (int frame = 0; frame < 300 && menu == nullptr; ++frame) {
-            Engine::Get().Tick();
-            menu = UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView);
-        }
-        if (menu == nullptr) return nullptr;
+// The main menu of the scene booted once for all the screens' benchmarks, with 100 owned
+// items added once. Null when it fails.
+MainView* Menu() {
+    static MainView* menu = []() -> MainView* {
+        if (!bench::BootGameSceneToMenu("vk-bench-screens")) return nullptr;
+        auto* shown = UIManager::Instance().GetOpenUI<MainView>(UITYPE::MainView);
+        if (shown == nullptr) return nullptr;
         EquipManager& items = *DataManager::Instance().EquipManager;
         for (int i = 0; i < kOwnedItems; ++i)
             items.AddEquip(kConfigs[static_cast<size_t>(i) % kConfigs.size()]);
-        menu->OnTab(MainView::kEquipPage);
-        for (int frame = 0; frame < 120; ++frame) Engine::Get().Tick();
-        EquipView* shown = menu->m_EquipView.Get();
-        return shown != nullptr && shown->ShownListCells() == kOwnedItems ? shown : nullptr;
+        return shown;
     }();
-    return page;
+    return menu;
+}
+
+// The gear tab opened on that menu; null when it does not show the 100 items.
+EquipView* Page() {
+    MainView* menu = Menu();
+    if (menu == nullptr) return nullptr;
+    menu->OnTab(MainView::kEquipPage);
+    for (int frame = 0; frame < 120; ++frame) Engine::Get().Tick();
+    EquipView* shown = menu->m_EquipView.Get();
+    return shown != nullptr && shown->ShownListCells() == kOwnedItems ? shown : nullptr;
+}
+
+// The other screens' benchmarks share the scene and start from the menu's own tab.
+void BackToTheStartPage() {
+    if (MainView* menu = Menu()) menu->OnTab(MainView::kStartPage);
+    for (int frame = 0; frame < 120; ++frame) Engine::Get().Tick();
 }
 
 // Budget: opening the page with 100 owned items at most 5 ms (the cells made at the first
@@ -87,6 +68,7 @@ void BM_EquipmentPageOpensWith100Items(benchmark::State& state) {
         page->OnDisplay();
         Engine::Get().Tick();  // the list's layout follows in the frame
     }
+    BackToTheStartPage();
 }
 BENCHMARK(BM_EquipmentPageOpensWith100Items)->Unit(benchmark::kMillisecond);
 
@@ -114,7 +96,7 @@ void BM_EquipmentListScrollFrame(benchmark::State& state) {
     for (auto _ : state) step();
     const long long allocations = testsupport::AllocationCount() - before;
     engine::InputFeed::PointerUp(0, x, y);
-    Engine::Get().Tick();
+    BackToTheStartPage();
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (allocations != 0) state.SkipWithError("a frame of the scrolling list allocated");
