@@ -166,17 +166,6 @@ bool Transform::IsChildOf(const Transform* parent) const {
 
 // --- local values ------------------------------------------------------------
 
-void Transform::SetLocalPosition(Vector3 position) {
-    m_localPosition = position;
-    // What MarkWorldDirty does, except that a root keeps its frame: a move changes only
-    // its translation.
-    ++m_changeStamp;
-    m_worldDirty = true;
-    if (m_parent != nullptr) m_frameDirty = true;
-    if (!m_children.empty()) MarkChildrenDirty();
-    OnTransformChanged();
-}
-
 void Transform::SetLocalRotation(Quaternion rotation) {
     m_localRotation = Quaternion::Normalize(rotation);
     MarkWorldDirty();

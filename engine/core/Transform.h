@@ -43,7 +43,16 @@ public:
 
     // --- local values ---
     [[nodiscard]] Vector3 GetLocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 position);
+    // Inline: what MarkWorldDirty does, except that a root keeps its frame (a move changes
+    // only its translation); bullets and walkers come through here every step.
+    void SetLocalPosition(Vector3 position) {
+        m_localPosition = position;
+        ++m_changeStamp;
+        m_worldDirty = true;
+        if (m_parent != nullptr) m_frameDirty = true;
+        if (!m_children.empty()) MarkChildrenDirty();
+        OnTransformChanged();
+    }
     [[nodiscard]] Quaternion GetLocalRotation() const { return m_localRotation; }
     void SetLocalRotation(Quaternion rotation);
     [[nodiscard]] Vector3 GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
