@@ -72,7 +72,7 @@ public:
     [[nodiscard]] bool IsInvoking(std::string_view methodName) const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() : Component(true) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

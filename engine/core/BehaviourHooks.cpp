@@ -2,8 +2,6 @@
 // a callback may destroy its own object or add components.
 #include "engine/core/BehaviourHooks.h"
 
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -15,24 +13,12 @@ namespace engine {
 
 namespace {
 
-// Whether a component is a behaviour, remembered per concrete type: a failed
-// dynamic_cast walks the whole class tree, and every object carries a transform and
-// its colliders next to its behaviours. Main thread only, like the callbacks.
-bool IsBehaviour(const Component& component) {
-    static std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(component);
-    if (const auto it = known.find(type); it != known.end()) return it->second;
-    const bool isBehaviour = dynamic_cast<const Behaviour*>(&component) != nullptr;
-    known.emplace(type, isBehaviour);
-    return isBehaviour;
-}
-
 template <typename Call>
 void ForEachBehaviour(GameObject& receiver, std::string_view hook, Call&& call) {
     detail::Scratch<Handle<Behaviour>> behaviours;
     for (size_t i = 0; i < receiver.GetComponentCount(); ++i) {
         Component* component = receiver.GetComponentAt(i);
-        if (component != nullptr && IsBehaviour(*component))
+        if (component != nullptr && component->IsBehaviour())
             behaviours->emplace_back(static_cast<Behaviour*>(component));
     }
     for (const auto& handle : *behaviours) {

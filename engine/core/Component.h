@@ -49,9 +49,14 @@ public:
 
     // The registered type name when the type is registered, else the C++ type name.
     [[nodiscard]] std::string GetTypeName() const;
+    // Whether this is a Behaviour: known at construction, so the physics callbacks, which
+    // look at every component of each receiver, need no cast.
+    [[nodiscard]] bool IsBehaviour() const { return m_isBehaviour; }
 
 protected:
     Component() = default;
+    // For Behaviour's constructor.
+    explicit Component(bool isBehaviour) : m_isBehaviour(isBehaviour) {}
     // Called by Instantiate on the clone after its registered fields were copied from
     // `original` (same type): copy here whatever state the field table cannot describe.
     virtual void OnCloned(const Component& original, const CloneContext& context);
@@ -61,6 +66,7 @@ private:
     friend class detail::World;
     friend class CloneHookAccess;
     GameObject* m_gameObject = nullptr;
+    bool m_isBehaviour = false;
 };
 
 }  // namespace engine

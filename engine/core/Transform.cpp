@@ -166,14 +166,6 @@ bool Transform::IsChildOf(const Transform* parent) const {
 
 // --- local values ------------------------------------------------------------
 
-void Transform::SetLocalPosition(Vector3 position) {
-    m_localPosition = position;
-    const bool frameDirty = m_frameDirty;
-    MarkWorldDirty();
-    if (m_parent == nullptr) m_frameDirty = frameDirty;
-    OnTransformChanged();
-}
-
 void Transform::SetLocalRotation(Quaternion rotation) {
     m_localRotation = Quaternion::Normalize(rotation);
     MarkWorldDirty();
@@ -190,21 +182,18 @@ void Transform::MarkWorldDirty() {
     ++m_changeStamp;
     m_worldDirty = true;
     m_frameDirty = true;
+    MarkChildrenDirty();
+}
+
+void Transform::MarkChildrenDirty() {
     for (Transform* child : m_children) {
         if (!child->m_worldDirty || !child->m_frameDirty) child->MarkWorldDirty();
     }
 }
 
-void Transform::UpdateWorld() const {
-    if (!m_worldDirty) return;
-    if (!m_frameDirty && m_parent == nullptr) {
-        // The same values a full rebuild writes: a root's translation column is its position.
-        m_localToWorld.m[12] = m_localPosition.x;
-        m_localToWorld.m[13] = m_localPosition.y;
-        m_localToWorld.m[14] = m_localPosition.z;
-        m_worldDirty = false;
-        return;
-    }
+void Transform::RebuildWorld() const {
+    m_inverseValid = false;
+    ++m_frameStamp;
     const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     if (m_parent != nullptr) {
         m_parent->UpdateWorld();
@@ -220,13 +209,8 @@ void Transform::UpdateWorld() const {
 
 // --- world values ------------------------------------------------------------
 
-Vector3 Transform::GetPosition() const {
-    UpdateWorld();
-    return {m_localToWorld.m[12], m_localToWorld.m[13], m_localToWorld.m[14]};
-}
-
-void Transform::SetPosition(Vector3 position) {
-    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+void Transform::SetPositionUnderParent(Vector3 position) {
+    SetLocalPosition(m_parent->InverseTransformPoint(position));
 }
 
 Quaternion Transform::GetRotation() const {
@@ -310,7 +294,7 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     return GetLocalToWorldMatrix().MultiplyPoint3x4(localPoint);
 }
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    return GetWorldToLocalMatrix().MultiplyPoint3x4(worldPoint);
+    return WorldToLocal().MultiplyPoint3x4(worldPoint);
 }
 Vector3 Transform::TransformDirection(Vector3 localDirection) const {
     return GetRotation() * localDirection;
@@ -322,16 +306,16 @@ Vector3 Transform::TransformVector(Vector3 localVector) const {
     return GetLocalToWorldMatrix().MultiplyVector(localVector);
 }
 Vector3 Transform::InverseTransformVector(Vector3 worldVector) const {
-    return GetWorldToLocalMatrix().MultiplyVector(worldVector);
+    return WorldToLocal().MultiplyVector(worldVector);
 }
 
-const Matrix4x4& Transform::GetLocalToWorldMatrix() const {
+const Matrix4x4& Transform::WorldToLocal() const {
     UpdateWorld();
-    return m_localToWorld;
-}
-
-Matrix4x4 Transform::GetWorldToLocalMatrix() const {
-    return GetLocalToWorldMatrix().Inverse();
+    if (!m_inverseValid) {
+        m_worldToLocal = m_localToWorld.Inverse();
+        m_inverseValid = true;
+    }
+    return m_worldToLocal;
 }
 
 }  // namespace engine

@@ -43,7 +43,16 @@ public:
 
     // --- local values ---
     [[nodiscard]] Vector3 GetLocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 position);
+    // Inline: what MarkWorldDirty does, except that a root keeps its frame (a move changes
+    // only its translation); bullets and walkers come through here every step.
+    void SetLocalPosition(Vector3 position) {
+        m_localPosition = position;
+        ++m_changeStamp;
+        m_worldDirty = true;
+        if (m_parent != nullptr) m_frameDirty = true;
+        if (!m_children.empty()) MarkChildrenDirty();
+        OnTransformChanged();
+    }
     [[nodiscard]] Quaternion GetLocalRotation() const { return m_localRotation; }
     void SetLocalRotation(Quaternion rotation);
     [[nodiscard]] Vector3 GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
@@ -52,8 +61,17 @@ public:
     void SetLocalScale(Vector3 scale);
 
     // --- world values ---
-    [[nodiscard]] Vector3 GetPosition() const;
-    void SetPosition(Vector3 position);
+    [[nodiscard]] Vector3 GetPosition() const {
+        UpdateWorld();
+        return {m_localToWorld.m[12], m_localToWorld.m[13], m_localToWorld.m[14]};
+    }
+    void SetPosition(Vector3 position) {
+        if (m_parent == nullptr) {
+            SetLocalPosition(position);
+        } else {
+            SetPositionUnderParent(position);
+        }
+    }
     [[nodiscard]] Quaternion GetRotation() const;
     void SetRotation(Quaternion rotation);
     [[nodiscard]] Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
@@ -88,12 +106,20 @@ public:
     // Rotation and scale, no position.
     [[nodiscard]] Vector3 TransformVector(Vector3 localVector) const;
     [[nodiscard]] Vector3 InverseTransformVector(Vector3 worldVector) const;
-    [[nodiscard]] const Matrix4x4& GetLocalToWorldMatrix() const;
-    [[nodiscard]] Matrix4x4 GetWorldToLocalMatrix() const;
+    // Inline: every moving collider and sprite reads it each step.
+    [[nodiscard]] const Matrix4x4& GetLocalToWorldMatrix() const {
+        UpdateWorld();
+        return m_localToWorld;
+    }
+    [[nodiscard]] Matrix4x4 GetWorldToLocalMatrix() const { return WorldToLocal(); }
     // Changes whenever the world matrix may have changed (own values, a new parent, an
     // ancestor's move), so a reader that saw the same stamp before can keep what it
     // derived from the matrix then. Only equality means anything.
     [[nodiscard]] std::uint64_t GetChangeStamp() const { return m_changeStamp; }
+    // Changes whenever the rotation and scale columns of the world matrix may have changed
+    // (not on a mere move of a root). Read it after GetLocalToWorldMatrix: a reader that
+    // saw the same stamp before can keep what it derived from those columns then.
+    [[nodiscard]] std::uint64_t GetFrameStamp() const { return m_frameStamp; }
 
 protected:
     // After this transform got a new parent (null for a root). The object's scene and
@@ -109,7 +135,26 @@ private:
     friend class detail::World;
 
     void MarkWorldDirty();
-    void UpdateWorld() const;
+    void MarkChildrenDirty();
+    // Inline, with the move of a root: the commonest change by far (every bullet, every step).
+    void UpdateWorld() const {
+        if (!m_worldDirty) return;
+        if (m_frameDirty || m_parent != nullptr) {
+            RebuildWorld();
+            return;
+        }
+        // The same values a full rebuild writes: a root's translation column is its position.
+        m_localToWorld.m[12] = m_localPosition.x;
+        m_localToWorld.m[13] = m_localPosition.y;
+        m_localToWorld.m[14] = m_localPosition.z;
+        m_inverseValid = false;
+        m_worldDirty = false;
+    }
+    void RebuildWorld() const;
+    void SetPositionUnderParent(Vector3 position);
+    // The inverse of the world matrix, kept until the matrix changes: children placed in
+    // world space under a still parent ask for it every time they move.
+    [[nodiscard]] const Matrix4x4& WorldToLocal() const;
     void DetachFromParent();
     void AttachTo(Transform* parent, int siblingIndex);
     [[nodiscard]] Transform* FindPath(std::string_view path) const;
@@ -125,6 +170,9 @@ private:
     // The cached rotation and scale part of the world values is stale too. Only a root
     // that was merely moved keeps it: its world matrix then needs just a new translation.
     mutable bool m_frameDirty = true;
+    mutable bool m_inverseValid = false;  // m_worldToLocal is the inverse of m_localToWorld
+    mutable Matrix4x4 m_worldToLocal;
+    mutable std::uint64_t m_frameStamp = 0;
     // Bumped wherever the dirty mark is set. Marking skips a transform that is wholly dirty
     // already, but that one was bumped when it became dirty and nothing has read its world
     // values since, so a stamp seen while they were clean has moved on all the same.

@@ -55,6 +55,10 @@ private:
     // What the proxy's shape was computed from.
     std::uint64_t m_placedStamp = 0;
     ShapeFields m_placedFields{};
+    // The layer and trigger flag the proxy has, kept here so that the step need not read
+    // them back from the world for every collider.
+    int m_placedLayer = 0;
+    bool m_placedTrigger = false;
 };
 
 ENGINE_COMPONENT(Collider, Behaviour, isTrigger);

@@ -108,19 +108,22 @@ void Place(PhysicsWorld& world, int proxy, const detail::WorldShape& shape) {
 void PhysicsSystem::SyncTransforms() {
     for (Collider* collider : m_colliders) {
         const int proxy = collider->m_proxy;
+        const GameObject& object = *collider->GetGameObject();
         // The stamp is read before the shape is computed, which brings the world values up
         // to date: any later change bumps it again.
-        const std::uint64_t stamp = collider->GetTransform()->GetChangeStamp();
+        const std::uint64_t stamp = object.GetTransform()->GetChangeStamp();
         const Collider::ShapeFields fields = collider->GetShapeFields();
         if (stamp != collider->m_placedStamp || fields != collider->m_placedFields) {
             collider->PlaceIn(m_space, proxy);
             collider->m_placedStamp = stamp;
             collider->m_placedFields = fields;
         }
-        const detail::ProxyInfo& def = m_space.GetInfo(proxy);
-        const int layer = collider->GetGameObject()->GetLayer();
-        if (def.layer != layer || def.isTrigger != collider->isTrigger)
+        const int layer = object.GetLayer();
+        if (collider->m_placedLayer != layer || collider->m_placedTrigger != collider->isTrigger) {
             m_space.SetFilter(proxy, layer, collider->isTrigger);
+            collider->m_placedLayer = layer;
+            collider->m_placedTrigger = collider->isTrigger;
+        }
     }
     for (Collider2D* collider : m_colliders2D) {
         const int proxy = collider->m_proxy;
@@ -166,7 +169,10 @@ void PhysicsSystem::Add(Collider& collider) {
     if (collider.m_proxy != -1) return;
     collider.m_placedStamp = collider.GetTransform()->GetChangeStamp();
     collider.m_placedFields = collider.GetShapeFields();
-    collider.m_proxy = m_space.CreateProxy(DefOf(collider));
+    const detail::ProxyDef def = DefOf(collider);
+    collider.m_placedLayer = def.layer;
+    collider.m_placedTrigger = def.isTrigger;
+    collider.m_proxy = m_space.CreateProxy(def);
     collider.m_listIndex = static_cast<int>(m_colliders.size());
     collider.m_systemSerial = m_serial;
     m_colliders.push_back(&collider);

@@ -2,7 +2,9 @@
 // slash-path lookup and sibling order, pinned with known values.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/Log.h"
@@ -193,12 +195,14 @@ protected:
     }
 };
 
-TEST_F(TransformCache, WorldMatrixMatchesARebuildAfterEveryChange) {
-    struct Row {
-        const char* name;
-        std::function<void(Transform& root, Transform& child)> change;
-    };
-    const Row rows[] = {
+struct CacheChange {
+    const char* name;
+    std::function<void(Transform& root, Transform& child)> change;
+};
+
+// Each change applies on top of the ones before it.
+std::vector<CacheChange> CacheChanges() {
+    return {
         {"root moved",
          [](Transform& r, Transform&) {
              r.SetPosition({4, -1, 2});
@@ -244,15 +248,88 @@ TEST_F(TransformCache, WorldMatrixMatchesARebuildAfterEveryChange) {
              r.Rotate(Vector3::Up(), 45);
          }},
     };
+}
+
+TEST_F(TransformCache, WorldMatrixMatchesARebuildAfterEveryChange) {
     Transform* root = GameObject::Create("root")->GetTransform();
     Transform* child = GameObject::Create("child")->GetTransform();
     child->SetParent(root, false);
-    for (const Row& row : rows) {
+    for (const CacheChange& row : CacheChanges()) {
         SCOPED_TRACE(row.name);
         row.change(*root, *child);
         ExpectExact(child);
         ExpectExact(root);
     }
+}
+
+// The inverse is kept between reads; after any change it must be the inverse of the new
+// matrix to the bit, as the conversions and a child placed in world space read it.
+TEST_F(TransformCache, InverseMatchesTheInverseOfARebuildAfterEveryChange) {
+    Transform* root = GameObject::Create("root")->GetTransform();
+    Transform* child = GameObject::Create("child")->GetTransform();
+    child->SetParent(root, false);
+    const Vector3 probe{0.3f, -2.0f, 7.5f};
+    auto expectExactInverse = [&](const Transform* t) {
+        const Matrix4x4 inverse = Rebuilt(t).Inverse();
+        const Matrix4x4 read = t->GetWorldToLocalMatrix();
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(read.m[i], inverse.m[i]) << "element " << i;
+        const Vector3 point = t->InverseTransformPoint(probe);
+        const Vector3 expected = inverse.MultiplyPoint3x4(probe);
+        EXPECT_EQ(point.x, expected.x);
+        EXPECT_EQ(point.y, expected.y);
+        EXPECT_EQ(point.z, expected.z);
+    };
+    for (const CacheChange& row : CacheChanges()) {
+        SCOPED_TRACE(row.name);
+        expectExactInverse(child);  // read before the change, so a stale copy would show
+        expectExactInverse(root);
+        row.change(*root, *child);
+        expectExactInverse(child);
+        expectExactInverse(root);
+        // A child placed in world space under the changed parent lands where asked.
+        Transform* placed = GameObject::Create("placed")->GetTransform();
+        placed->SetParent(root, false);
+        placed->SetPosition(probe);
+        const Vector3 world = placed->GetPosition();
+        EXPECT_NEAR(world.x, probe.x, 1e-3f);
+        EXPECT_NEAR(world.y, probe.y, 1e-3f);
+        EXPECT_NEAR(world.z, probe.z, 1e-3f);
+        placed->SetParent(nullptr);
+    }
+}
+
+// Readers keep what they derived from the rotation and scale columns while the frame
+// stamp stays: it must move whenever those columns may have changed, and a root that only
+// moves keeps it.
+TEST_F(TransformCache, FrameStampMovesWithRotationAndScaleOnly) {
+    Transform* root = GameObject::Create("root")->GetTransform();
+    Transform* child = GameObject::Create("child")->GetTransform();
+    child->SetParent(root, false);
+    auto stampOf = [](const Transform* t) {
+        (void)t->GetLocalToWorldMatrix();
+        return t->GetFrameStamp();
+    };
+    std::uint64_t rootStamp = stampOf(root);
+    std::uint64_t childStamp = stampOf(child);
+    auto columnsChanged = [&](const Transform* t, std::uint64_t& stamp) {
+        const std::uint64_t now = stampOf(t);
+        const bool changed = now != stamp;
+        stamp = now;
+        return changed;
+    };
+
+    root->SetPosition({3, 0, 1});
+    EXPECT_FALSE(columnsChanged(root, rootStamp)) << "a root's move keeps its frame";
+    root->SetLocalRotation(Quaternion::AngleAxis(30, Vector3::Up()));
+    EXPECT_TRUE(columnsChanged(root, rootStamp));
+    EXPECT_TRUE(columnsChanged(child, childStamp));
+    root->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(columnsChanged(root, rootStamp));
+    EXPECT_TRUE(columnsChanged(child, childStamp));
+    child->SetParent(nullptr, false);
+    EXPECT_TRUE(columnsChanged(child, childStamp));
+    child->SetLocalPosition({1, 1, 1});
+    EXPECT_FALSE(columnsChanged(child, childStamp)) << "now a root, a move keeps its frame";
 }
 
 }  // namespace

@@ -189,6 +189,59 @@ INSTANTIATE_TEST_SUITE_P(
                            0.5f}),
     [](const ::testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
+// A sphere on a root that moves every step is placed from the new translation alone while
+// its object neither turns nor scales; a turn, a new scale or new fields between two moves
+// must still come through, centre offset included.
+TEST_F(Placement, MovingSphereTakesTurnsScalesAndFieldsBetweenMoves) {
+    GameObject* bullet = Spawn("bullet", {0, 0, 0});
+    auto* sphere = AddCollider<SphereCollider>(bullet, true);
+    sphere->center = {0, 0, 1};
+    sphere->radius = 0.5f;
+    Transform& transform = *bullet->GetTransform();
+    auto stepTo = [&](Vector3 position) {
+        transform.SetPosition(position);
+        Frames(1);
+    };
+    stepTo({1, 0, 0});
+    stepTo({2, 0, 0});
+    ExpectNear(sphere->GetBounds().center, {2, 0, 1});
+
+    transform.SetLocalRotation(Quaternion::Euler({0, 90, 0}));  // local forward to world right
+    stepTo({3, 0, 0});
+    ExpectNear(sphere->GetBounds().center, {4, 0, 0});
+    stepTo({4, 0, 0});
+    ExpectNear(sphere->GetBounds().center, {5, 0, 0});
+
+    transform.SetLocalScale({1, 1, 3});
+    stepTo({5, 0, 0});
+    ExpectNear(sphere->GetBounds().center, {8, 0, 0});
+    ExpectNear(sphere->GetBounds().extents, {1.5f, 1.5f, 1.5f});
+
+    sphere->center = {0, 0, 0};
+    sphere->radius = 0.25f;
+    stepTo({6, 0, 0});
+    ExpectNear(sphere->GetBounds().center, {6, 0, 0});
+    ExpectNear(sphere->GetBounds().extents, {0.75f, 0.75f, 0.75f});
+}
+
+// A clone carries over whatever its original derived from its own transform; the clone's
+// placement must come from its own.
+TEST_F(Placement, ClonedSphereIsPlacedFromItsOwnTransform) {
+    GameObject* original = Spawn("bullet", {0, 0, 0});
+    auto* sphere = AddCollider<SphereCollider>(original, true);
+    sphere->center = {0, 0, 1};
+    Frames(2);
+    GameObject* clone = Object::Instantiate(original);
+    clone->GetTransform()->SetLocalScale({2, 2, 2});
+    clone->GetTransform()->SetPosition({10, 0, 0});
+    Frames(1);
+    auto* copy = clone->GetComponent<SphereCollider>();
+    ASSERT_NE(copy, nullptr);
+    ExpectNear(copy->GetBounds().center, {10, 0, 2});
+    ExpectNear(copy->GetBounds().extents, {1, 1, 1});
+    ExpectNear(sphere->GetBounds().center, {0, 0, 1});
+}
+
 // The other shapes' own fields, written directly on a still object, reach the grid too.
 TEST_F(Placement, ShapeFieldsWrittenOnAStillObjectReachTheGrid) {
     GameObject* crate = Spawn("crate", {0, 0, 0});

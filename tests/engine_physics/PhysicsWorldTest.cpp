@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -252,3 +253,66 @@ TEST_P(BroadphaseEquivalence, MatchesAllPairsOverRandomMotion) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, BroadphaseEquivalence, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Planar" : "Space"; });
+
+// Events come by pair (lower order first, then the higher) and within a pair End, Begin,
+// Stay, however many there are: a handful and a crowd are sorted in different ways.
+class EventOrder : public ::testing::TestWithParam<int> {};
+
+TEST_P(EventOrder, ByPairThenPhaseAtEverySize) {
+    const int pairs = GetParam();
+    PhysicsWorld world;
+    std::mt19937 rng(11);
+    // Orders spread over every byte, so that no digit of the keys is the same in all of them.
+    std::vector<std::uint32_t> orders;
+    std::set<std::uint32_t> used;
+    while (static_cast<int>(orders.size()) < 2 * pairs) {
+        const std::uint32_t order = rng() & 0x7FFFFFFFu;
+        if (used.insert(order).second) orders.push_back(order);
+    }
+    std::vector<int> triggers;
+    for (int i = 0; i < pairs; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        ProxyDef trigger{.shape = WorldShape::Sphere({x, 0, 0}, 0.5f),
+                         .owner = orders[2 * i],
+                         .order = orders[2 * i],
+                         .userData = orders[2 * i],
+                         .isTrigger = true};
+        ProxyDef solid{.shape = WorldShape::Sphere({x + 0.1f, 0, 0}, 0.5f),
+                       .owner = orders[2 * i + 1],
+                       .order = orders[2 * i + 1],
+                       .userData = orders[2 * i + 1]};
+        triggers.push_back(world.CreateProxy(trigger));
+        world.CreateProxy(solid);
+    }
+    auto expectSorted = [&](std::size_t expectedCount) {
+        world.Step();
+        const auto events = world.GetEvents();
+        ASSERT_EQ(events.size(), expectedCount);
+        for (std::size_t i = 1; i < events.size(); ++i) {
+            const ContactEvent& a = events[i - 1];
+            const ContactEvent& b = events[i];
+            EXPECT_LT(std::tie(a.orderA, a.orderB, a.phase), std::tie(b.orderA, b.orderB, b.phase))
+                << "events " << i - 1 << " and " << i;
+        }
+    };
+    expectSorted(static_cast<std::size_t>(pairs));  // every pair begins
+    // Every third trigger is switched off and on again (End, then Begin in the same step),
+    // every third moves away (End), the rest stay.
+    std::size_t expected = 0;
+    for (int i = 0; i < pairs; ++i) {
+        const int proxy = triggers[static_cast<std::size_t>(i)];
+        if (i % 3 == 0) {
+            world.SetFilter(proxy, 0, false);
+            world.SetFilter(proxy, 0, true);
+            expected += 2;
+        } else if (i % 3 == 1) {
+            world.SetShape(proxy, WorldShape::Sphere({3.0f * static_cast<float>(i), 0, 1.5f}, 0.5f));
+            expected += 1;
+        } else {
+            expected += 1;
+        }
+    }
+    expectSorted(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EventOrder, ::testing::Values(3, 40, 300));

@@ -136,8 +136,18 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& scratch) {
-    scratch.resize(keys.size());
     const std::size_t count = keys.size();
+    // A few events (most steps of a small battle, and a world with no contacts at all) sort
+    // faster by comparison than the counting passes' tables can even be cleared. No two
+    // keys are equal (each holds its event's index), so this order is the passes' order.
+    constexpr std::size_t kComparisonSortLimit = 128;
+    if (count <= kComparisonSortLimit) {
+        std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+            return a.pair != b.pair ? a.pair < b.pair : a.phaseAndIndex < b.phaseAndIndex;
+        });
+        return;
+    }
+    scratch.resize(count);
     // One stable counting pass per digit, least significant first: the phase, then the bytes
     // of the pair. Every digit's counts come from one read of the keys, and a digit that is
     // the same in every key (the high bytes of small orders) needs no pass.

@@ -28,9 +28,18 @@ struct Placement {
     // What Matrix4x4::MultiplyPoint3x4 gives, to the bit, without the call: every bullet
     // and controller is placed through it each step.
     [[nodiscard]] static Vector3 PointOf(const Matrix4x4& matrix, Vector3 p) {
-        return {matrix.Get(0, 0) * p.x + matrix.Get(0, 1) * p.y + matrix.Get(0, 2) * p.z + matrix.Get(0, 3),
-                matrix.Get(1, 0) * p.x + matrix.Get(1, 1) * p.y + matrix.Get(1, 2) * p.z + matrix.Get(1, 3),
-                matrix.Get(2, 0) * p.x + matrix.Get(2, 1) * p.y + matrix.Get(2, 2) * p.z + matrix.Get(2, 3)};
+        return Translated(matrix, TurnedOf(matrix, p));
+    }
+    // The two halves of PointOf, summed in its order: what the rotation and scale columns
+    // make of p, which stays while only the translation changes (a moving root), and then
+    // the translation added.
+    [[nodiscard]] static Vector3 TurnedOf(const Matrix4x4& matrix, Vector3 p) {
+        return {matrix.Get(0, 0) * p.x + matrix.Get(0, 1) * p.y + matrix.Get(0, 2) * p.z,
+                matrix.Get(1, 0) * p.x + matrix.Get(1, 1) * p.y + matrix.Get(1, 2) * p.z,
+                matrix.Get(2, 0) * p.x + matrix.Get(2, 1) * p.y + matrix.Get(2, 2) * p.z};
+    }
+    [[nodiscard]] static Vector3 Translated(const Matrix4x4& matrix, Vector3 turned) {
+        return {turned.x + matrix.Get(0, 3), turned.y + matrix.Get(1, 3), turned.z + matrix.Get(2, 3)};
     }
     [[nodiscard]] float LargestScale() const;
     // LargestScale of the transform's placement with one square root instead of three (the
