@@ -33,43 +33,6 @@ bool IsUsable(const PhysicsWorld& world, const ColliderT* collider, int proxy, i
     return collider != nullptr && world.IsLive(proxy) && ownProxy == proxy && !IsGoingAway(*collider);
 }
 
-// The events of a crowded step point all over memory: the table slots behind their keys,
-// the colliders, their objects and transforms are rarely in the nearest cache. Each is
-// asked for a few events before it is read, one link of the chain at a time, and only
-// through live objects: a callback in between may have destroyed any of them.
-template <typename ColliderT>
-void PrefetchAhead(std::span<const ContactEvent> events, std::size_t at) {
-    constexpr std::size_t kSlotsAhead = 8;
-    constexpr std::size_t kCollidersAhead = 4;
-    constexpr std::size_t kObjectsAhead = 2;
-    constexpr std::size_t kTransformsAhead = 1;
-    const std::size_t count = events.size();
-    auto forSides = [&](std::size_t ahead, auto&& visit) {
-        if (at + ahead >= count) return;
-        const ContactEvent& e = events[at + ahead];
-        visit(e.userA);
-        visit(e.userB);
-    };
-    forSides(kSlotsAhead, [](std::uint64_t key) { detail::PrefetchKey(key); });
-    forSides(kCollidersAhead, [](std::uint64_t key) {
-        if (const ColliderT* collider = detail::ObjectOfKey<ColliderT>(key)) {
-            __builtin_prefetch(collider);
-            __builtin_prefetch(reinterpret_cast<const char*>(collider) + 64);
-        }
-    });
-    forSides(kObjectsAhead, [](std::uint64_t key) {
-        if (const ColliderT* collider = detail::ObjectOfKey<ColliderT>(key)) {
-            const GameObject* object = collider->GetGameObject();
-            __builtin_prefetch(object);
-            __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
-        }
-    });
-    forSides(kTransformsAhead, [](std::uint64_t key) {
-        if (const ColliderT* collider = detail::ObjectOfKey<ColliderT>(key))
-            __builtin_prefetch(collider->GetTransform());
-    });
-}
-
 // Delivers one world's events. ProxyOf reads a collider's current proxy; Enter, Stay and
 // Exit call the hooks of the receiving collider's object about the other collider.
 template <typename ColliderT, typename ProxyOf, typename Deliver>
@@ -82,10 +45,7 @@ void Dispatch(PhysicsWorld& world, ProxyOf proxyOf, Deliver deliver) {
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
     } scope(world);
-    const std::span<const ContactEvent> events = world.GetEvents();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        PrefetchAhead<ColliderT>(events, i);
-        const ContactEvent& e = events[i];
+    for (const ContactEvent& e : world.GetEvents()) {
         ColliderT* sides[2] = {detail::ObjectOfKey<ColliderT>(e.userA),
                                detail::ObjectOfKey<ColliderT>(e.userB)};
         const int proxies[2] = {e.proxyA, e.proxyB};
@@ -145,31 +105,8 @@ void Place(PhysicsWorld& world, int proxy, const detail::WorldShape& shape) {
 
 }  // namespace
 
-namespace {
-
-void PrefetchLines(const void* object, int lines) {
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(object) + 64 * line);
-}
-
-}  // namespace
-
 void PhysicsSystem::SyncTransforms() {
-    // With thousands of bullets the colliders, their objects, transforms and proxies are
-    // rarely in the nearest cache: each is asked for a few colliders before it is read, one
-    // link of the chain at a time (all of them stay valid here: no game code runs).
-    constexpr std::size_t kCollidersAhead = 8;
-    constexpr std::size_t kObjectsAhead = 4;
-    constexpr std::size_t kTransformsAhead = 2;
-    const std::size_t count = m_colliders.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kCollidersAhead < count) PrefetchLines(m_colliders[i + kCollidersAhead], 3);
-        if (i + kObjectsAhead < count) {
-            const Collider* soon = m_colliders[i + kObjectsAhead];
-            PrefetchLines(soon->GetGameObject(), 2);
-            m_space.PrefetchPlacement(soon->m_proxy);
-        }
-        if (i + kTransformsAhead < count) PrefetchLines(m_colliders[i + kTransformsAhead]->GetTransform(), 3);
-        Collider* collider = m_colliders[i];
+    for (Collider* collider : m_colliders) {
         const int proxy = collider->m_proxy;
         const GameObject& object = *collider->GetGameObject();
         // The stamp is read before the shape is computed, which brings the world values up

@@ -24,10 +24,6 @@ public:
         const ObjectSlot& slot = s_slots[index];
         return slot.generation == generation ? slot.object : nullptr;
     }
-    // Asks for a slot's cache line ahead of a Lookup (a loop over many keys).
-    static void Prefetch(uint32_t index) {
-        if (index < s_slots.size()) __builtin_prefetch(&s_slots[index]);
-    }
     [[nodiscard]] static uint32_t IndexOf(const Object* object);
     [[nodiscard]] static uint32_t GenerationOf(const Object* object);
 

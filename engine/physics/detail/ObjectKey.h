@@ -22,9 +22,4 @@ T* ObjectOfKey(std::uint64_t key) {
     return static_cast<T*>(object);
 }
 
-// Asks for the table slot behind a key ahead of ObjectOfKey.
-inline void PrefetchKey(std::uint64_t key) {
-    ObjectTable::Prefetch(static_cast<std::uint32_t>(key >> 32));
-}
-
 }  // namespace engine::detail

@@ -88,13 +88,6 @@ public:
         shape.radius = radius;
         m_grid.Update(proxy, Aabb::FromCenter(center, {radius, radius, radius}));
     }
-    // Asks for what PlaceSphere and SetShape read of a proxy, ahead of a loop's later turn.
-    void PrefetchPlacement(int proxy) const {
-        const WorldShape& shape = m_shapes[proxy];
-        __builtin_prefetch(&shape);
-        __builtin_prefetch(&shape.radius);
-        __builtin_prefetch(&m_grid.GetBox(proxy));
-    }
     // Inline: every moving proxy comes through here each step.
     void SetShape(int proxy, const WorldShape& shape) {
         if (!IsLive(proxy)) return;
