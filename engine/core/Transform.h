@@ -159,24 +159,26 @@ private:
     void AttachTo(Transform* parent, int siblingIndex);
     [[nodiscard]] Transform* FindPath(std::string_view path) const;
 
+    // What a move and a placement read come first, close together; the kept inverse,
+    // read far less often, last.
     Vector3 m_localPosition;
-    Quaternion m_localRotation;
-    Vector3 m_localScale = Vector3::One();
-    Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
-    mutable Matrix4x4 m_localToWorld = Matrix4x4::Identity();
-    mutable Quaternion m_worldRotation;
     mutable bool m_worldDirty = true;
     // The cached rotation and scale part of the world values is stale too. Only a root
     // that was merely moved keeps it: its world matrix then needs just a new translation.
     mutable bool m_frameDirty = true;
     mutable bool m_inverseValid = false;  // m_worldToLocal is the inverse of m_localToWorld
-    mutable Matrix4x4 m_worldToLocal;
-    mutable std::uint64_t m_frameStamp = 0;
+    Transform* m_parent = nullptr;
     // Bumped wherever the dirty mark is set. Marking skips a transform that is wholly dirty
     // already, but that one was bumped when it became dirty and nothing has read its world
     // values since, so a stamp seen while they were clean has moved on all the same.
     std::uint64_t m_changeStamp = 0;
+    mutable std::uint64_t m_frameStamp = 0;
+    mutable Matrix4x4 m_localToWorld = Matrix4x4::Identity();
+    std::vector<Transform*> m_children;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::One();
+    mutable Quaternion m_worldRotation;
+    mutable Matrix4x4 m_worldToLocal;
 };
 
 }  // namespace engine
