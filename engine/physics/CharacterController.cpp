@@ -111,14 +111,12 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
          ++slide) {
         std::optional<detail::CastHit> nearest;
         const detail::Aabb box = core.ComputeAabb();
-        // What lies further than the gap and the whole motion away cannot be reached.
-        const float reach = skinWidth + remaining.Magnitude();
         space.Sweep(
             box.Center(), box.HalfSize() + Vector3{skinWidth, skinWidth, skinWidth}, remaining,
             [&](int proxy) {
                 const detail::WorldShape& shape = space.GetShape(proxy);
                 if (Blocks(system, proxy, m_proxy, owner, layer) &&
-                    !detail::UprightApartBeyond(core, shape, reach)) {
+                    !detail::UprightPathApartBeyond(core, remaining, shape, skinWidth)) {
                     const auto hit = detail::CastCore(core, remaining, shape, skinWidth);
                     if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
                 }

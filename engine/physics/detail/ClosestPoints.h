@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/detail/WorldShape.h"
@@ -50,6 +51,21 @@ Separation SeparationOf(const RoundedCore& core, const WorldShape& shape);
     const float dz = core.a.z - shape.segmentA.z;
     const float reach = (core.radius + shape.radius + std::max(clearance, 0.0f)) * 1.001f + 1.0e-4f;
     return reach >= 0.0f && dx * dx + dz * dz > reach * reach;
+}
+
+// True when an upright core moved by any part of motion certainly stays more than gap
+// apart from an upright sphere or capsule, as every step of CastCore would measure it:
+// only the sideways part of a motion brings vertical lines closer, so a tall fall past a
+// crowd (a monster pressed to the floor) is judged by its few hundredths of a unit across.
+// The core's moved x and z are its own plus the motion's share, rounded once more; the
+// slack covers that rounding however far from the origin the shapes stand. False whenever
+// in doubt, as UprightApartBeyond.
+[[nodiscard]] inline bool UprightPathApartBeyond(const RoundedCore& core, Vector3 motion,
+                                                 const WorldShape& shape, float gap) {
+    const float sideways = std::sqrt(motion.x * motion.x + motion.z * motion.z);
+    const float far = std::fabs(core.a.x) + std::fabs(core.a.z) + std::fabs(shape.segmentA.x) +
+                      std::fabs(shape.segmentA.z) + sideways;
+    return UprightApartBeyond(core, shape, gap + sideways * 1.001f + far * 1.0e-6f);
 }
 
 }  // namespace engine::detail

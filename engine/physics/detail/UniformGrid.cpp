@@ -26,6 +26,7 @@ void UniformGrid::Add(int proxy, const Aabb& box, bool source, bool solid, int l
         cells.sourceIndex = static_cast<int>(m_sources.size());
         m_sources.push_back(proxy);
         m_solidSources += solid ? 1 : 0;
+        CountSource(proxy, 1);
     }
     LinkCells(proxy);
 }
@@ -149,7 +150,9 @@ void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
     const bool wasSolid = IsSolid(proxy);
     if (cells.sourceIndex != -1 && wasSolid) --m_solidSources;
     if (source && solid) ++m_solidSources;
+    if (cells.sourceIndex != -1) CountSource(proxy, -1);
     SetRoleBits(proxy, solid, layer);
+    if (source) CountSource(proxy, 1);
     if ((cells.sourceIndex != -1) != source) {
         if (source) {
             cells.sourceIndex = static_cast<int>(m_sources.size());
@@ -173,6 +176,7 @@ void UniformGrid::Remove(int proxy) {
     UnlinkCells(proxy);
     if (cells.sourceIndex != -1) {
         m_solidSources -= IsSolid(proxy) ? 1 : 0;
+        CountSource(proxy, -1);
         RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
     }
     RemoveFromList(m_present, cells.presentIndex, m_proxies, &ProxyCells::presentIndex);
@@ -300,10 +304,21 @@ void UniformGrid::BuildSourceTable() {
 void UniformGrid::CollectSourceFacts() {
     m_largeSources.clear();
     m_sourceLayerBits = 0;
+    for (std::size_t shift = 0; shift < m_sourcesByShift.size(); ++shift) {
+        if (m_sourcesByShift[shift] > 0) m_sourceLayerBits |= 1ull << shift;
+    }
+    // Large sources (wide area triggers) are rare: only when there is one are the ten
+    // thousand bullets walked for them, in their list's order.
+    const bool anyLargeSource = std::any_of(m_large.begin(), m_large.end(),
+                                            [this](int large) { return m_proxies[large].sourceIndex != -1; });
+    if (!anyLargeSource) return;
     for (const int source : m_sources) {
-        m_sourceLayerBits |= 1ull << LayerShiftOf(source);
         if (m_proxies[source].largeIndex != -1) m_largeSources.push_back(source);
     }
+}
+
+void UniformGrid::CountSource(int proxy, int change) {
+    m_sourcesByShift[static_cast<std::size_t>(LayerShiftOf(proxy))] += change;
 }
 
 const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cell high) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -184,6 +185,10 @@ private:
     std::vector<int> m_sourceStarts;
     std::vector<int> m_largeSources;
     std::uint64_t m_sourceLayerBits = 0;  // LayerMatrix::BitOf of every source
+    // Sources by LayerMatrix::ShiftOf of their layer, kept as they come and go, so that the
+    // pair pass among the bullets need not read every one of them to learn their layers.
+    std::array<int, LayerMatrix::kLayerCount + 1> m_sourcesByShift{};
+    void CountSource(int proxy, int change);
     // Cells the small sources cover. When that area is small the table is a dense array of
     // it; otherwise it is hashed with m_sourceMask.
     Cell m_sourceLow;
