@@ -111,12 +111,13 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
          ++slide) {
         std::optional<detail::CastHit> nearest;
         const detail::Aabb box = core.ComputeAabb();
+        const float sideways = detail::SidewaysLength(remaining);
         space.Sweep(
             box.Center(), box.HalfSize() + Vector3{skinWidth, skinWidth, skinWidth}, remaining,
             [&](int proxy) {
                 const detail::WorldShape& shape = space.GetShape(proxy);
                 if (Blocks(system, proxy, m_proxy, owner, layer) &&
-                    !detail::UprightPathApartBeyond(core, remaining, shape, skinWidth)) {
+                    !detail::UprightPathApartBeyond(core, sideways, shape, skinWidth)) {
                     const auto hit = detail::CastCore(core, remaining, shape, skinWidth);
                     if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
                 }

@@ -263,7 +263,7 @@ TEST(ShapeCast, UprightPathEarlyOutPassesOverOnlyWhatTheCastMisses) {
         const Vector3 sidewaysDirection{std::cos(heading + aim), 0.0f, std::sin(heading + aim)};
         const float fall = (i % 3 == 0 ? 9.8f : 20.0f * unit(rng)) * (i % 7 == 0 ? 1.0f : -1.0f);
         const Vector3 motion = sidewaysDirection * (0.1f * unit(rng)) + Vector3{0.0f, fall, 0.0f};
-        const float sideways = std::sqrt(motion.x * motion.x + motion.z * motion.z);
+        const float sideways = SidewaysLength(motion);
         const float apart = (coreRadius + shapeRadius + gap + sideways) * (0.997f + 0.006f * unit(rng));
         const float spread = i % 6 == 0 ? 8000.0f : 50.0f;
         const Vector3 base{spread * (unit(rng) - 0.5f), 0.0f, spread * (unit(rng) - 0.5f)};
@@ -273,7 +273,7 @@ TEST(ShapeCast, UprightPathEarlyOutPassesOverOnlyWhatTheCastMisses) {
             i % 3 == 0
                 ? WorldShape::Sphere(other, shapeRadius)
                 : WorldShape::Capsule(other, other + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, shapeRadius);
-        if (!UprightPathApartBeyond(core, motion, shape, gap)) {
+        if (!UprightPathApartBeyond(core, sideways, shape, gap)) {
             ++kept;
             continue;
         }
@@ -288,10 +288,10 @@ TEST(ShapeCast, UprightPathEarlyOutJudgesATallFallByItsSidewaysPart) {
     const RoundedCore core = Upright({0, 0, 0}, 2.0f, 0.5f);
     const WorldShape neighbour = WorldShape::Capsule({1.2f, 0.5f, 0}, {1.2f, 1.5f, 0}, 0.5f);
     const Vector3 fall{0.03f, -9.8f, 0.0f};
-    EXPECT_TRUE(UprightPathApartBeyond(core, fall, neighbour, 0.08f));
-    EXPECT_FALSE(UprightPathApartBeyond(core, {0.2f, -9.8f, 0.0f}, neighbour, 0.08f));
+    EXPECT_TRUE(UprightPathApartBeyond(core, SidewaysLength(fall), neighbour, 0.08f));
+    EXPECT_FALSE(UprightPathApartBeyond(core, SidewaysLength({0.2f, -9.8f, 0.0f}), neighbour, 0.08f));
     const WorldShape box = WorldShape::Box({5, 1, 0}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f});
-    EXPECT_FALSE(UprightPathApartBeyond(core, fall, box, 0.08f));
+    EXPECT_FALSE(UprightPathApartBeyond(core, SidewaysLength(fall), box, 0.08f));
     const float nan = std::nanf("");
-    EXPECT_FALSE(UprightPathApartBeyond(core, {nan, -9.8f, 0.0f}, neighbour, 0.08f));
+    EXPECT_FALSE(UprightPathApartBeyond(core, SidewaysLength({nan, -9.8f, 0.0f}), neighbour, 0.08f));
 }

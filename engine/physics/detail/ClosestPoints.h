@@ -53,16 +53,20 @@ Separation SeparationOf(const RoundedCore& core, const WorldShape& shape);
     return reach >= 0.0f && dx * dx + dz * dz > reach * reach;
 }
 
-// True when an upright core moved by any part of motion certainly stays more than gap
-// apart from an upright sphere or capsule, as every step of CastCore would measure it:
-// only the sideways part of a motion brings vertical lines closer, so a tall fall past a
-// crowd (a monster pressed to the floor) is judged by its few hundredths of a unit across.
-// The core's moved x and z are its own plus the motion's share, rounded once more; the
-// slack covers that rounding however far from the origin the shapes stand. False whenever
-// in doubt, as UprightApartBeyond.
-[[nodiscard]] inline bool UprightPathApartBeyond(const RoundedCore& core, Vector3 motion,
+// The length of a motion's x-z part: all that brings two vertical lines closer.
+[[nodiscard]] inline float SidewaysLength(Vector3 motion) {
+    return std::sqrt(motion.x * motion.x + motion.z * motion.z);
+}
+
+// True when an upright core moved by any part of a motion whose x-z part is sideways long
+// (SidewaysLength) certainly stays more than gap apart from an upright sphere or capsule,
+// as every step of CastCore would measure it: the vertical part of a motion never brings
+// vertical lines closer, so a tall fall past a crowd (a monster pressed to the floor) is
+// judged by its few hundredths of a unit across. The core's moved x and z are its own plus
+// the motion's share, rounded once more; the slack covers that rounding however far from
+// the origin the shapes stand. False whenever in doubt, as UprightApartBeyond.
+[[nodiscard]] inline bool UprightPathApartBeyond(const RoundedCore& core, float sideways,
                                                  const WorldShape& shape, float gap) {
-    const float sideways = std::sqrt(motion.x * motion.x + motion.z * motion.z);
     const float far = std::fabs(core.a.x) + std::fabs(core.a.z) + std::fabs(shape.segmentA.x) +
                       std::fabs(shape.segmentA.z) + sideways;
     return UprightApartBeyond(core, shape, gap + sideways * 1.001f + far * 1.0e-6f);

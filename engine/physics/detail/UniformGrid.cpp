@@ -350,6 +350,17 @@ const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cel
     return walk.solids;
 }
 
+std::size_t UniformGrid::ListSweptSolids(Cell low, Cell high, const Aabb& swept) {
+    const std::vector<SolidInWalk>& solids = SolidsIn(low, high);
+    if (m_sweptSolids.size() < solids.size()) m_sweptSolids.resize(solids.size());
+    std::size_t count = 0;
+    for (const SolidInWalk& solid : solids) {
+        m_sweptSolids[count] = solid;
+        count += solid.box.Overlaps(swept) ? 1 : 0;
+    }
+    return count;
+}
+
 void UniformGrid::BeginStamp() {
     if (++m_stamp == 0) {
         std::fill(m_stamps.begin(), m_stamps.end(), 0u);

@@ -209,6 +209,10 @@ private:
     std::uint64_t m_version = 1;             // bumped by every change of a box, a role or a cell list
     SolidWalk m_walks[2];                    // the two last asked for; a move's push-outs and its sweeps
     std::vector<SolidInWalk> m_sweptSolids;  // a sweep's solids that reach into its swept box
+    // Fills m_sweptSolids with the solids of low..high whose boxes overlap swept, in the
+    // walk's order; returns how many. Copied, not pointed into: a slice over other cells
+    // may retake the walk.
+    std::size_t ListSweptSolids(Cell low, Cell high, const Aabb& swept);
     int m_olderWalk = 0;
     std::vector<std::uint32_t> m_walkMarks;  // by proxy id: last walk that listed it
     std::uint32_t m_walkMark = 0;
@@ -456,6 +460,7 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
     const Cell sweptHigh = high;
     const bool oneCell = sweptLow == sweptHigh;
     bool sweptListed = false;
+    std::size_t sweptCount = 0;
     for (int s = 0; s < slices; ++s) {
         const double start = from + (to - from) * s / slices;
         if (start > best) return;
@@ -473,13 +478,11 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
             continue;
         }
         if (!sweptListed) {
-            m_sweptSolids.clear();
-            for (const SolidInWalk& solid : SolidsIn(sweptLow, sweptHigh)) {
-                if (solid.box.Overlaps(swept)) m_sweptSolids.push_back(solid);
-            }
+            sweptCount = ListSweptSolids(sweptLow, sweptHigh, swept);
             sweptListed = true;
         }
-        for (const SolidInWalk& solid : m_sweptSolids) {
+        for (std::size_t i = 0; i < sweptCount; ++i) {
+            const SolidInWalk& solid = m_sweptSolids[i];
             if (m_stamps[solid.proxy] == m_stamp || !solid.box.Overlaps(slice)) continue;
             Stamp(solid.proxy);
             offer(solid.proxy);
