@@ -68,11 +68,14 @@ void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
         *link = node.nextOfProxy;
         FreeNode(n);
     }
-    // The table grows at the same node count as when every node is made afresh.
-    int added = 0;
-    for (std::int32_t u = low.u; u <= high.u; ++u) {
-        for (std::int32_t v = low.v; v <= high.v; ++v) added += within({u, v}, cells.low, cells.high) ? 0 : 1;
-    }
+    // The table grows at the same node count as when every node is made afresh. The cells
+    // added are the new range's less those it shares with the old one.
+    auto span = [](std::int32_t from, std::int32_t to) {
+        return std::max<std::int64_t>(0, std::int64_t{to} - from + 1);
+    };
+    const std::int64_t added = span(low.u, high.u) * span(low.v, high.v) -
+                               span(std::max(low.u, cells.low.u), std::min(high.u, cells.high.u)) *
+                                   span(std::max(low.v, cells.low.v), std::min(high.v, cells.high.v));
     if (static_cast<std::size_t>(m_nodeCount) + static_cast<std::size_t>(added) > m_solidBuckets.size()) {
         Rehash(std::max<std::size_t>(64, m_solidBuckets.size() * 2));
     }
