@@ -73,8 +73,9 @@ void CharacterController::Depenetrate(detail::RoundedCore& core) {
             [&](int proxy) {
                 if (!Blocks(system, proxy, m_proxy, owner, layer)) return true;
                 const detail::WorldShape& shape = space.GetShape(proxy);
-                // Neighbours in a crowd mostly stand clear: nothing to push out of.
-                if (detail::UprightApartBeyond(core, shape, 0.0f)) return true;
+                // Neighbours in a crowd mostly stand clear or just touching: nothing to
+                // push out of.
+                if (detail::UprightClearOf(core, shape)) return true;
                 const detail::Separation separation = detail::SeparationOf(core, shape);
                 if (separation.distance < 0.0f) {
                     const Vector3 push = separation.normal * -separation.distance;

@@ -295,3 +295,53 @@ TEST(ShapeCast, UprightPathEarlyOutJudgesATallFallByItsSidewaysPart) {
     const float nan = std::nanf("");
     EXPECT_FALSE(UprightPathApartBeyond(core, SidewaysLength({nan, -9.8f, 0.0f}), neighbour, 0.08f));
 }
+
+// The push-outs skip upright neighbours this test clears; clearing one that SeparationOf
+// finds overlapping would leave a monster inside another. Most telling are the neighbours
+// an earlier push-out left exactly touching, where the separation is a rounding either side
+// of zero, and the shapes thousands of units out.
+TEST(ShapeCast, UprightClearOfPassesOverOnlyWhatDoesNotOverlap) {
+    std::mt19937 rng(53);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+    int cleared = 0;
+    int kept = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const float coreRadius = 0.05f + unit(rng);
+        const float shapeRadius = 0.05f + unit(rng);
+        const float heading = turn(rng);
+        const float apart = (coreRadius + shapeRadius) * (0.999f + 0.002f * unit(rng));
+        const float spread = i % 5 == 0 ? 8000.0f : 50.0f;
+        const Vector3 base{spread * (unit(rng) - 0.5f), 0.0f, spread * (unit(rng) - 0.5f)};
+        RoundedCore core = Upright(base, 2.0f * coreRadius + 2.0f * unit(rng), coreRadius);
+        const Vector3 other = base + Vector3{std::cos(heading), 0.0f, std::sin(heading)} * apart +
+                              Vector3{0.0f, 3.0f * (unit(rng) - 0.5f), 0.0f};
+        const WorldShape shape =
+            i % 3 == 0
+                ? WorldShape::Sphere(other, shapeRadius)
+                : WorldShape::Capsule(other, other + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, shapeRadius);
+        if (i % 2 == 0) {
+            // Pushed out as a controller pushes out, which leaves it touching.
+            const Separation separation = SeparationOf(core, shape);
+            if (separation.distance < 0.0f) core = core.Moved(separation.normal * -separation.distance);
+        }
+        if (!UprightClearOf(core, shape)) {
+            ++kept;
+            continue;
+        }
+        ++cleared;
+        ASSERT_GE(SeparationOf(core, shape).distance, 0.0f) << "case " << i;
+    }
+    EXPECT_GT(cleared, 5000);
+    EXPECT_GT(kept, 5000);
+}
+
+TEST(ShapeCast, UprightClearOfLeavesBoxesTiltedShapesAndNaNToTheExactTest) {
+    const RoundedCore core = Upright({0, 0, 0}, 2.0f, 0.5f);
+    EXPECT_TRUE(UprightClearOf(core, WorldShape::Capsule({1, 0.5f, 0}, {1, 1.5f, 0}, 0.5f)));
+    EXPECT_FALSE(UprightClearOf(core, WorldShape::Capsule({0.9f, 0.5f, 0}, {0.9f, 1.5f, 0}, 0.5f)));
+    EXPECT_FALSE(
+        UprightClearOf(core, WorldShape::Box({5, 1, 0}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f})));
+    EXPECT_FALSE(UprightClearOf(core, WorldShape::Capsule({5, 0, 0}, {6, 1, 0}, 0.5f)));
+    EXPECT_FALSE(UprightClearOf(core, WorldShape::Sphere({std::nanf(""), 1, 0}, 0.5f)));
+}

@@ -53,6 +53,21 @@ Separation SeparationOf(const RoundedCore& core, const WorldShape& shape);
     return reach >= 0.0f && dx * dx + dz * dz > reach * reach;
 }
 
+// True when SeparationOf(core, shape).distance is certainly not negative, for a core and a
+// sphere or capsule both upright: SeparationOf's nearest points lie on the two vertical
+// lines, so the length it measures is never below the length of their x-z offset, taken
+// here with the same float operations in the same order; no margin is needed, and
+// neighbours a crowd's push-outs left exactly touching pass too. False whenever in doubt.
+[[nodiscard]] inline bool UprightClearOf(const RoundedCore& core, const WorldShape& shape) {
+    if (shape.kind == ShapeKind::Box) return false;
+    if (core.a.x != core.b.x || core.a.z != core.b.z || shape.segmentA.x != shape.segmentB.x ||
+        shape.segmentA.z != shape.segmentB.z)
+        return false;
+    const float dx = core.a.x - shape.segmentA.x;
+    const float dz = core.a.z - shape.segmentA.z;
+    return std::sqrt(dx * dx + dz * dz) - core.radius - shape.radius >= 0.0f;
+}
+
 // The length of a motion's x-z part: all that brings two vertical lines closer.
 [[nodiscard]] inline float SidewaysLength(Vector3 motion) {
     return std::sqrt(motion.x * motion.x + motion.z * motion.z);
