@@ -73,8 +73,9 @@ void CharacterController::Depenetrate(detail::RoundedCore& core) {
             [&](int proxy) {
                 if (!Blocks(system, proxy, m_proxy, owner, layer)) return true;
                 const detail::WorldShape& shape = space.GetShape(proxy);
-                // Neighbours in a crowd mostly stand clear: nothing to push out of.
-                if (detail::UprightApartBeyond(core, shape, 0.0f)) return true;
+                // Neighbours in a crowd mostly stand clear or just touching: nothing to
+                // push out of.
+                if (detail::UprightClearOf(core, shape)) return true;
                 const detail::Separation separation = detail::SeparationOf(core, shape);
                 if (separation.distance < 0.0f) {
                     const Vector3 push = separation.normal * -separation.distance;
@@ -111,14 +112,13 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
          ++slide) {
         std::optional<detail::CastHit> nearest;
         const detail::Aabb box = core.ComputeAabb();
-        // What lies further than the gap and the whole motion away cannot be reached.
-        const float reach = skinWidth + remaining.Magnitude();
+        const float sideways = detail::SidewaysLength(remaining);
         space.Sweep(
             box.Center(), box.HalfSize() + Vector3{skinWidth, skinWidth, skinWidth}, remaining,
             [&](int proxy) {
                 const detail::WorldShape& shape = space.GetShape(proxy);
                 if (Blocks(system, proxy, m_proxy, owner, layer) &&
-                    !detail::UprightApartBeyond(core, shape, reach)) {
+                    !detail::UprightPathApartBeyond(core, sideways, shape, skinWidth)) {
                     const auto hit = detail::CastCore(core, remaining, shape, skinWidth);
                     if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
                 }

@@ -241,3 +241,107 @@ TEST(ShapeCast, UprightEarlyOutLeavesBoxesAndTiltedShapesToTheExactTest) {
     EXPECT_TRUE(UprightApartBeyond(core, farUpright, 0.0f));
     EXPECT_FALSE(UprightApartBeyond(core, farUpright, 9.5f));
 }
+
+// A walking monster falls 9.8 units every tick past neighbours a skin's width away; the
+// early-out on the sideways part of its motion must pass over them without ever passing
+// over one that CastCore would stop at: motions straight at the shape, along it and away,
+// up and down, near the origin and thousands of units out, a little either side of the edge.
+TEST(ShapeCast, UprightPathEarlyOutPassesOverOnlyWhatTheCastMisses) {
+    std::mt19937 rng(47);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+    int passedOver = 0;
+    int kept = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const float coreRadius = i % 5 == 0 ? 0.01f + 0.05f * unit(rng) : 0.2f + unit(rng);
+        const float shapeRadius = 0.2f + unit(rng);
+        const float gap = i % 4 == 0 ? 0.0f : 0.08f;
+        const float heading = turn(rng);
+        const Vector3 across{std::cos(heading), 0.0f, std::sin(heading)};
+        // Sideways at the shape, away from it, along it or anywhere, under a tall fall or rise.
+        const float aim = i % 4 == 0 ? 0.0f : i % 4 == 1 ? 3.1415927f : i % 4 == 2 ? 1.5707964f : turn(rng);
+        const Vector3 sidewaysDirection{std::cos(heading + aim), 0.0f, std::sin(heading + aim)};
+        const float fall = (i % 3 == 0 ? 9.8f : 20.0f * unit(rng)) * (i % 7 == 0 ? 1.0f : -1.0f);
+        const Vector3 motion = sidewaysDirection * (0.1f * unit(rng)) + Vector3{0.0f, fall, 0.0f};
+        const float sideways = SidewaysLength(motion);
+        const float apart = (coreRadius + shapeRadius + gap + sideways) * (0.997f + 0.006f * unit(rng));
+        const float spread = i % 6 == 0 ? 8000.0f : 50.0f;
+        const Vector3 base{spread * (unit(rng) - 0.5f), 0.0f, spread * (unit(rng) - 0.5f)};
+        const RoundedCore core = Upright(base, 2.0f * coreRadius + 2.0f * unit(rng), coreRadius);
+        const Vector3 other = base + across * apart + Vector3{0.0f, 4.0f * (unit(rng) - 0.5f), 0.0f};
+        const WorldShape shape =
+            i % 3 == 0
+                ? WorldShape::Sphere(other, shapeRadius)
+                : WorldShape::Capsule(other, other + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, shapeRadius);
+        if (!UprightPathApartBeyond(core, sideways, shape, gap)) {
+            ++kept;
+            continue;
+        }
+        ++passedOver;
+        ASSERT_FALSE(CastCore(core, motion, shape, gap).has_value()) << "case " << i;
+    }
+    EXPECT_GT(passedOver, 5000);
+    EXPECT_GT(kept, 5000);
+}
+
+TEST(ShapeCast, UprightPathEarlyOutJudgesATallFallByItsSidewaysPart) {
+    const RoundedCore core = Upright({0, 0, 0}, 2.0f, 0.5f);
+    const WorldShape neighbour = WorldShape::Capsule({1.2f, 0.5f, 0}, {1.2f, 1.5f, 0}, 0.5f);
+    const Vector3 fall{0.03f, -9.8f, 0.0f};
+    EXPECT_TRUE(UprightPathApartBeyond(core, SidewaysLength(fall), neighbour, 0.08f));
+    EXPECT_FALSE(UprightPathApartBeyond(core, SidewaysLength({0.2f, -9.8f, 0.0f}), neighbour, 0.08f));
+    const WorldShape box = WorldShape::Box({5, 1, 0}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f});
+    EXPECT_FALSE(UprightPathApartBeyond(core, SidewaysLength(fall), box, 0.08f));
+    const float nan = std::nanf("");
+    EXPECT_FALSE(UprightPathApartBeyond(core, SidewaysLength({nan, -9.8f, 0.0f}), neighbour, 0.08f));
+}
+
+// The push-outs skip upright neighbours this test clears; clearing one that SeparationOf
+// finds overlapping would leave a monster inside another. Most telling are the neighbours
+// an earlier push-out left exactly touching, where the separation is a rounding either side
+// of zero, and the shapes thousands of units out.
+TEST(ShapeCast, UprightClearOfPassesOverOnlyWhatDoesNotOverlap) {
+    std::mt19937 rng(53);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
+    int cleared = 0;
+    int kept = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const float coreRadius = 0.05f + unit(rng);
+        const float shapeRadius = 0.05f + unit(rng);
+        const float heading = turn(rng);
+        const float apart = (coreRadius + shapeRadius) * (0.999f + 0.002f * unit(rng));
+        const float spread = i % 5 == 0 ? 8000.0f : 50.0f;
+        const Vector3 base{spread * (unit(rng) - 0.5f), 0.0f, spread * (unit(rng) - 0.5f)};
+        RoundedCore core = Upright(base, 2.0f * coreRadius + 2.0f * unit(rng), coreRadius);
+        const Vector3 other = base + Vector3{std::cos(heading), 0.0f, std::sin(heading)} * apart +
+                              Vector3{0.0f, 3.0f * (unit(rng) - 0.5f), 0.0f};
+        const WorldShape shape =
+            i % 3 == 0
+                ? WorldShape::Sphere(other, shapeRadius)
+                : WorldShape::Capsule(other, other + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, shapeRadius);
+        if (i % 2 == 0) {
+            // Pushed out as a controller pushes out, which leaves it touching.
+            const Separation separation = SeparationOf(core, shape);
+            if (separation.distance < 0.0f) core = core.Moved(separation.normal * -separation.distance);
+        }
+        if (!UprightClearOf(core, shape)) {
+            ++kept;
+            continue;
+        }
+        ++cleared;
+        ASSERT_GE(SeparationOf(core, shape).distance, 0.0f) << "case " << i;
+    }
+    EXPECT_GT(cleared, 5000);
+    EXPECT_GT(kept, 5000);
+}
+
+TEST(ShapeCast, UprightClearOfLeavesBoxesTiltedShapesAndNaNToTheExactTest) {
+    const RoundedCore core = Upright({0, 0, 0}, 2.0f, 0.5f);
+    EXPECT_TRUE(UprightClearOf(core, WorldShape::Capsule({1, 0.5f, 0}, {1, 1.5f, 0}, 0.5f)));
+    EXPECT_FALSE(UprightClearOf(core, WorldShape::Capsule({0.9f, 0.5f, 0}, {0.9f, 1.5f, 0}, 0.5f)));
+    EXPECT_FALSE(
+        UprightClearOf(core, WorldShape::Box({5, 1, 0}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f})));
+    EXPECT_FALSE(UprightClearOf(core, WorldShape::Capsule({5, 0, 0}, {6, 1, 0}, 0.5f)));
+    EXPECT_FALSE(UprightClearOf(core, WorldShape::Sphere({std::nanf(""), 1, 0}, 0.5f)));
+}

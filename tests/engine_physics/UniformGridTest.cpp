@@ -4,6 +4,7 @@
 // same order, and the pair search skips exactly the pairs whose layers do not collide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -245,6 +246,44 @@ TEST_P(GridScene, SolidQueriesMeetTheSolidsOfAFullQueryInItsOrder) {
         if (q % 20 == 19) Shuffle();
     }
     EXPECT_GT(solidsMet, 500);
+}
+
+// A body pressed down every tick sweeps a tall column; its slices share the column's cells.
+// Meeting solids in another order, or missing one, would move a monster elsewhere. Solids
+// found early shorten the sweep, as a controller's hits do.
+TEST_P(GridScene, TallSolidSweepsMeetTheSolidsOfAFullSweepInItsOrder) {
+    std::uniform_real_distribution<float> coordinate(-22.0f, 22.0f);
+    std::uniform_real_distribution<float> sideways(-0.2f, 0.2f);
+    std::uniform_real_distribution<float> fall(-25.0f, 25.0f);
+    int solidsMet = 0;
+    for (int q = 0; q < 300; ++q) {
+        const Vector3 origin{coordinate(m_rng), fall(m_rng) * 0.2f, coordinate(m_rng)};
+        const Vector3 motion{sideways(m_rng), fall(m_rng), sideways(m_rng)};
+        const Vector3 extent = q % 2 == 0 ? Vector3{0.58f, 1.08f, 0.58f} : Vector3{1.6f, 1.0f, 0.3f};
+        // A solid every few proxies stops the sweep part of the way.
+        auto sweep = [&](bool solidsOnly) {
+            std::vector<int> met;
+            float best = 1.0f;
+            m_grid.Sweep(
+                origin, extent, motion,
+                [&](int proxy) {
+                    met.push_back(proxy);
+                    if (m_solid[proxy] && proxy % 9 == 0) best = std::min(best, 0.2f + 0.05f * (proxy % 7));
+                    return best;
+                },
+                solidsOnly);
+            return met;
+        };
+        std::vector<int> solidsOfFull;
+        for (const int proxy : sweep(false)) {
+            if (m_solid[proxy]) solidsOfFull.push_back(proxy);
+        }
+        const std::vector<int> solids = sweep(true);
+        ASSERT_EQ(solids, solidsOfFull) << "sweep " << q;
+        solidsMet += static_cast<int>(solids.size());
+        if (q % 30 == 29) Shuffle();
+    }
+    EXPECT_GT(solidsMet, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(SourceShare, GridScene, ::testing::Values(1, 2),

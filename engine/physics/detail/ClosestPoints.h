@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/detail/WorldShape.h"
@@ -50,6 +51,40 @@ Separation SeparationOf(const RoundedCore& core, const WorldShape& shape);
     const float dz = core.a.z - shape.segmentA.z;
     const float reach = (core.radius + shape.radius + std::max(clearance, 0.0f)) * 1.001f + 1.0e-4f;
     return reach >= 0.0f && dx * dx + dz * dz > reach * reach;
+}
+
+// True when SeparationOf(core, shape).distance is certainly not negative, for a core and a
+// sphere or capsule both upright: SeparationOf's nearest points lie on the two vertical
+// lines, so the length it measures is never below the length of their x-z offset, taken
+// here with the same float operations in the same order; no margin is needed, and
+// neighbours a crowd's push-outs left exactly touching pass too. False whenever in doubt.
+[[nodiscard]] inline bool UprightClearOf(const RoundedCore& core, const WorldShape& shape) {
+    if (shape.kind == ShapeKind::Box) return false;
+    if (core.a.x != core.b.x || core.a.z != core.b.z || shape.segmentA.x != shape.segmentB.x ||
+        shape.segmentA.z != shape.segmentB.z)
+        return false;
+    const float dx = core.a.x - shape.segmentA.x;
+    const float dz = core.a.z - shape.segmentA.z;
+    return std::sqrt(dx * dx + dz * dz) - core.radius - shape.radius >= 0.0f;
+}
+
+// The length of a motion's x-z part: all that brings two vertical lines closer.
+[[nodiscard]] inline float SidewaysLength(Vector3 motion) {
+    return std::sqrt(motion.x * motion.x + motion.z * motion.z);
+}
+
+// True when an upright core moved by any part of a motion whose x-z part is sideways long
+// (SidewaysLength) certainly stays more than gap apart from an upright sphere or capsule,
+// as every step of CastCore would measure it: the vertical part of a motion never brings
+// vertical lines closer, so a tall fall past a crowd (a monster pressed to the floor) is
+// judged by its few hundredths of a unit across. The core's moved x and z are its own plus
+// the motion's share, rounded once more; the slack covers that rounding however far from
+// the origin the shapes stand. False whenever in doubt, as UprightApartBeyond.
+[[nodiscard]] inline bool UprightPathApartBeyond(const RoundedCore& core, float sideways,
+                                                 const WorldShape& shape, float gap) {
+    const float far = std::fabs(core.a.x) + std::fabs(core.a.z) + std::fabs(shape.segmentA.x) +
+                      std::fabs(shape.segmentA.z) + sideways;
+    return UprightApartBeyond(core, shape, gap + sideways * 1.001f + far * 1.0e-6f);
 }
 
 }  // namespace engine::detail

@@ -26,6 +26,7 @@ void UniformGrid::Add(int proxy, const Aabb& box, bool source, bool solid, int l
         cells.sourceIndex = static_cast<int>(m_sources.size());
         m_sources.push_back(proxy);
         m_solidSources += solid ? 1 : 0;
+        CountSource(proxy, 1);
     }
     LinkCells(proxy);
 }
@@ -67,11 +68,14 @@ void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
         *link = node.nextOfProxy;
         FreeNode(n);
     }
-    // The table grows at the same node count as when every node is made afresh.
-    int added = 0;
-    for (std::int32_t u = low.u; u <= high.u; ++u) {
-        for (std::int32_t v = low.v; v <= high.v; ++v) added += within({u, v}, cells.low, cells.high) ? 0 : 1;
-    }
+    // The table grows at the same node count as when every node is made afresh. The cells
+    // added are the new range's less those it shares with the old one.
+    auto span = [](std::int32_t from, std::int32_t to) {
+        return std::max<std::int64_t>(0, std::int64_t{to} - from + 1);
+    };
+    const std::int64_t added = span(low.u, high.u) * span(low.v, high.v) -
+                               span(std::max(low.u, cells.low.u), std::min(high.u, cells.high.u)) *
+                                   span(std::max(low.v, cells.low.v), std::min(high.v, cells.high.v));
     if (static_cast<std::size_t>(m_nodeCount) + static_cast<std::size_t>(added) > m_solidBuckets.size()) {
         Rehash(std::max<std::size_t>(64, m_solidBuckets.size() * 2));
     }
@@ -149,7 +153,9 @@ void UniformGrid::SetRole(int proxy, bool source, bool solid, int layer) {
     const bool wasSolid = IsSolid(proxy);
     if (cells.sourceIndex != -1 && wasSolid) --m_solidSources;
     if (source && solid) ++m_solidSources;
+    if (cells.sourceIndex != -1) CountSource(proxy, -1);
     SetRoleBits(proxy, solid, layer);
+    if (source) CountSource(proxy, 1);
     if ((cells.sourceIndex != -1) != source) {
         if (source) {
             cells.sourceIndex = static_cast<int>(m_sources.size());
@@ -173,6 +179,7 @@ void UniformGrid::Remove(int proxy) {
     UnlinkCells(proxy);
     if (cells.sourceIndex != -1) {
         m_solidSources -= IsSolid(proxy) ? 1 : 0;
+        CountSource(proxy, -1);
         RemoveFromList(m_sources, cells.sourceIndex, m_proxies, &ProxyCells::sourceIndex);
     }
     RemoveFromList(m_present, cells.presentIndex, m_proxies, &ProxyCells::presentIndex);
@@ -300,10 +307,21 @@ void UniformGrid::BuildSourceTable() {
 void UniformGrid::CollectSourceFacts() {
     m_largeSources.clear();
     m_sourceLayerBits = 0;
+    for (std::size_t shift = 0; shift < m_sourcesByShift.size(); ++shift) {
+        if (m_sourcesByShift[shift] > 0) m_sourceLayerBits |= 1ull << shift;
+    }
+    // Large sources (wide area triggers) are rare: only when there is one are the ten
+    // thousand bullets walked for them, in their list's order.
+    const bool anyLargeSource = std::any_of(m_large.begin(), m_large.end(),
+                                            [this](int large) { return m_proxies[large].sourceIndex != -1; });
+    if (!anyLargeSource) return;
     for (const int source : m_sources) {
-        m_sourceLayerBits |= 1ull << LayerShiftOf(source);
         if (m_proxies[source].largeIndex != -1) m_largeSources.push_back(source);
     }
+}
+
+void UniformGrid::CountSource(int proxy, int change) {
+    m_sourcesByShift[static_cast<std::size_t>(LayerShiftOf(proxy))] += change;
 }
 
 const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cell high) {
@@ -333,6 +351,17 @@ const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cel
         }
     }
     return walk.solids;
+}
+
+std::size_t UniformGrid::ListSweptSolids(Cell low, Cell high, const Aabb& swept) {
+    const std::vector<SolidInWalk>& solids = SolidsIn(low, high);
+    if (m_sweptSolids.size() < solids.size()) m_sweptSolids.resize(solids.size());
+    std::size_t count = 0;
+    for (const SolidInWalk& solid : solids) {
+        m_sweptSolids[count] = solid;
+        count += solid.box.Overlaps(swept) ? 1 : 0;
+    }
+    return count;
 }
 
 void UniformGrid::BeginStamp() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -184,6 +185,10 @@ private:
     std::vector<int> m_sourceStarts;
     std::vector<int> m_largeSources;
     std::uint64_t m_sourceLayerBits = 0;  // LayerMatrix::BitOf of every source
+    // Sources by LayerMatrix::ShiftOf of their layer, kept as they come and go, so that the
+    // pair pass among the bullets need not read every one of them to learn their layers.
+    std::array<int, LayerMatrix::kLayerCount + 1> m_sourcesByShift{};
+    void CountSource(int proxy, int change);
     // Cells the small sources cover. When that area is small the table is a dense array of
     // it; otherwise it is hashed with m_sourceMask.
     Cell m_sourceLow;
@@ -201,8 +206,13 @@ private:
         m_roles[proxy] = static_cast<std::uint8_t>(LayerMatrix::ShiftOf(layer) | (solid ? kSolidRole : 0));
     }
     std::uint32_t m_stamp = 0;
-    std::uint64_t m_version = 1;  // bumped by every change of a box, a role or a cell list
-    SolidWalk m_walks[2];         // the two last asked for; a move's push-outs and its sweeps
+    std::uint64_t m_version = 1;             // bumped by every change of a box, a role or a cell list
+    SolidWalk m_walks[2];                    // the two last asked for; a move's push-outs and its sweeps
+    std::vector<SolidInWalk> m_sweptSolids;  // a sweep's solids that reach into its swept box
+    // Fills m_sweptSolids with the solids of low..high whose boxes overlap swept, in the
+    // walk's order; returns how many. Copied, not pointed into: a slice over other cells
+    // may retake the walk.
+    std::size_t ListSweptSolids(Cell low, Cell high, const Aabb& swept);
     int m_olderWalk = 0;
     std::vector<std::uint32_t> m_walkMarks;  // by proxy id: last walk that listed it
     std::uint32_t m_walkMark = 0;
@@ -440,13 +450,43 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
     if (from > to) return;
     const double length = static_cast<double>(motion.Magnitude()) * (to - from);
     const int slices = static_cast<int>(std::clamp(std::ceil(length * m_inverseCell), 1.0, 1.0e6));
+    // Every slice lies within the swept box, float for float (the fractions stay within
+    // [0, 1] and each bound is a rounded sum that grows with its terms), so its cells lie
+    // within the swept box's cells, and a solid clear of the swept box is clear of every
+    // slice. A tall fall (a monster pressed down every tick) slices one column of cells
+    // several times: its slices share the swept box's cells and walk only the solids that
+    // reach into the swept box, in the order the full list gives them.
+    const Cell sweptLow = low;
+    const Cell sweptHigh = high;
+    const bool oneCell = sweptLow == sweptHigh;
+    bool sweptListed = false;
+    std::size_t sweptCount = 0;
     for (int s = 0; s < slices; ++s) {
         const double start = from + (to - from) * s / slices;
         if (start > best) return;
         const double end = from + (to - from) * (s + 1) / slices;
         const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
                                        Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
-        if (CellRange(slice, low, high)) VisitCells(low, high, slice, offer, solidsOnly, slices == 1);
+        if (oneCell) {
+            if (!slice.Overlaps(m_occupied)) continue;
+        } else if (!CellRange(slice, low, high)) {
+            continue;
+        }
+        if (!solidsOnly || slices == 1 || !(low == sweptLow) || !(high == sweptHigh) ||
+            m_solidBuckets.empty()) {
+            VisitCells(low, high, slice, offer, solidsOnly, slices == 1);
+            continue;
+        }
+        if (!sweptListed) {
+            sweptCount = ListSweptSolids(sweptLow, sweptHigh, swept);
+            sweptListed = true;
+        }
+        for (std::size_t i = 0; i < sweptCount; ++i) {
+            const SolidInWalk& solid = m_sweptSolids[i];
+            if (m_stamps[solid.proxy] == m_stamp || !solid.box.Overlaps(slice)) continue;
+            Stamp(solid.proxy);
+            offer(solid.proxy);
+        }
     }
 }
 
