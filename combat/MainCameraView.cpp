@@ -154,12 +154,12 @@ const CameraProjection& MainCameraView::KeptProjection(const Camera& camera) {
     const ProjectionInputs inputs = ProjectionInputs::Of(camera);
     // The address alone could be a new camera's where an old one was.
     if (g_keptGeneration != 0 && inputs == keptInputs && keptCamera.Get() == &camera) return kept;
+    keptCamera = &camera;
     const CameraProjection view = camera.GetProjection();
     if (g_keptGeneration == 0 || !SameView(view, kept)) {
         kept = view;
         ++g_keptGeneration;
     }
     keptInputs = inputs;
-    keptCamera = &camera;
     return kept;
 }
