@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "combat/BaseBullet.h"
+#include "combat/BulletFacory.h"
 #include "combat/OrdinaryMonster.h"
 #include "combat/Player.h"
 #include "combat/SkillBehavior.h"
@@ -56,12 +57,24 @@ int CountFor(float perMonster, int floor, float monsters) {
     return std::max(floor, static_cast<int>(std::ceil(perMonster * monsters)));
 }
 
-std::string_view BulletPathOf(const std::string& roleId) {
+// The bullet template and flight of a role's weapon; no path without a weapon row.
+struct Bullets {
+    std::string_view path;
+    BulletPathType type = BulletPathType::Line;
+};
+
+Bullets BulletsOf(const std::string& roleId) {
     auto& tables = DataManager::Instance().localDataManager;
     const auto* role = tables.GetRole_RoleDataModelInstance().GetElementById(roleId);
     if (role == nullptr || role->WeaponId.empty()) return {};
     const auto* weapon = tables.GetWeapon_WeaponDataModelInstance().GetElementById(role->WeaponId);
-    return weapon != nullptr ? std::string_view(weapon->BulletPath) : std::string_view();
+    if (weapon == nullptr) return {};
+    return {weapon->BulletPath, static_cast<BulletPathType>(weapon->BulletPathType)};
+}
+
+void FillBullets(std::string_view path, BulletPathType type, int count) {
+    PoolManager::Instance()->Prefill(path, count);
+    BulletFacory::Instance().Prepare(path, type, count);
 }
 
 }  // namespace
@@ -75,21 +88,26 @@ void BattlePools::PrefillLevel(const std::vector<std::string>& roleIds, int live
         pool->Prefill(path, CountFor(share.perMonster, share.floor, monsters));
     }
     // Each weapon's share of the crowd is its monsters' share of the ids.
-    std::map<std::string, int, std::less<>> shooters;
+    std::map<std::string, std::pair<int, BulletPathType>, std::less<>> shooters;
     int known = 0;
     for (const std::string& id : roleIds) {
-        const std::string_view bullets = BulletPathOf(id);
-        if (bullets.empty()) continue;
-        ++shooters[std::string(bullets)];
+        const Bullets bullets = BulletsOf(id);
+        if (bullets.path.empty()) continue;
+        auto& entry = shooters[std::string(bullets.path)];
+        ++entry.first;
+        entry.second = bullets.type;
         ++known;
     }
-    for (const auto& [bullets, count] : shooters) {
-        const float share = monsters * static_cast<float>(count) / static_cast<float>(known);
-        pool->Prefill(bullets, CountFor(kBulletsPerMonster, kBulletFloor, share));
+    for (const auto& [path, weapon] : shooters) {
+        const float share = monsters * static_cast<float>(weapon.first) / static_cast<float>(known);
+        FillBullets(path, weapon.second, CountFor(kBulletsPerMonster, kBulletFloor, share));
     }
+    // The hero's on top of those of his still in flight.
     if (Player* hero = Player::Instance();
         hero != nullptr && hero->RoleInfo != nullptr && hero->RoleInfo->WeaponInfo) {
-        const std::string& bullets = hero->RoleInfo->WeaponInfo->BulletPath;
-        if (!bullets.empty()) pool->Prefill(bullets, kHeroBullets);
+        const WeaponInfo& weapon = *hero->RoleInfo->WeaponInfo;
+        if (!weapon.BulletPath.empty())
+            FillBullets(weapon.BulletPath, weapon.BulletPathType,
+                        pool->HandedOutCount(weapon.BulletPath) + kHeroBullets);
     }
 }

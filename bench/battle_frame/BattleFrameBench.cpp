@@ -86,8 +86,6 @@ Battle MakeBattle(int scale) {
     std::vector<std::string> roleIds;
     for (int i = 0; i < battle.monsters; ++i)
         roleIds.push_back(std::to_string(100 * (1 + i % 3) + 1 + (i / 3) % 6));
-    // As the level's start fills them.
-    BattlePools::PrefillLevel(roleIds, battle.monsters);
     for (int i = 0; i < battle.monsters; ++i) {
         const std::string& id = roleIds[static_cast<size_t>(i)];
         const Vector3 at{engine::Random::Range(-4.0f, 4.0f) * spread, 0,
@@ -107,6 +105,8 @@ Battle MakeBattle(int scale) {
             Vector3{engine::Random::Range(-1.0f, 1.0f), 0, engine::Random::Range(-1.0f, 1.0f)};
         bullet->Action();
     }
+    // As the level's start fills them (the hero's bullets on top of the drifting ones).
+    BattlePools::PrefillLevel(roleIds, battle.monsters);
     const auto& drops = DataManager::Instance().DropManager;
     for (int i = 0; i < 50 * scale; ++i)
         drops->CreateDropGoods(DROP_TYPE::GOLD, 1, 0,
