@@ -35,7 +35,7 @@ constexpr std::string_view kNoFolder;
 
 const Share kShares[] = {
     {kEffects, OrdinaryMonster::kBloodName, 1.0f, 1},
-    {kEffects, Player::kDamageName, 0.15f, 8},
+    {kEffects, Player::kDamageName, 0.6f, 16},
     {kEffects, OrdinaryMonster::kDamageName, 0.5f, 8},
     {kEffects, OrdinaryMonster::kCritDamageName, 0.25f, 4},
     {kEffects, OrdinaryMonster::kHitEffect, 0.5f, 8},
