@@ -143,9 +143,11 @@ void BM_WholeBattleFrame(benchmark::State& state) {
         if (GameObject* object = held.Get())
             if (auto* pickup = object->GetComponent<DropGoods>()) pickup->GetDropGoods(3600.0f);
     // Every kind has walked, fired, dashed and blinked, and every pool and list on the way
-    // has its size (the large crowd gets no longer than the small one's minimum).
-    const int warmUpFrames =
-        bench::RunUntilSteady([&battle] { Frame(battle); }, 1200, 1200, std::max(1200, 12000 / scale));
+    // has its size (the large crowd gets no longer than the small one's minimum). A fixed
+    // stretch, so that the measured frames come at the same moment of the battle from build
+    // to build, however soon its allocations stop.
+    const int warmUpFrames = std::max(1200, 12000 / scale);
+    bench::RunUntilSteady([&battle] { Frame(battle); }, warmUpFrames, 0, warmUpFrames);
     const int liveBefore = SpriteManager::Instance()->GetEnemyNum();
     testsupport::AllocationWindow allocations;
     long long frames = 0;
