@@ -118,10 +118,10 @@ Field MakeField() {
         field.monsters.push_back(monster);
     }
     // Long enough for every kind to have walked, fired, dashed and blinked, and for every
-    // pool and list on the way to have its size. Two minutes of battle at least, so that the
+    // pool and list on the way to have its size. Nearly two minutes of battle, so that the
     // measured frames come at the same moment of it from build to build, however soon its
     // allocations stop (the crowd's shape, and so the controllers' cost, changes with time).
-    field.warmUpFrames = bench::RunUntilSteady([] { Engine::Get().Tick(); }, 7200, 1200, 12000);
+    field.warmUpFrames = bench::RunUntilSteady([] { Engine::Get().Tick(); }, 6820, 1200, 12000);
     return field;
 }
 
