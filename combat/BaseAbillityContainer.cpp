@@ -10,6 +10,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr size_t kHookRoom = 8;
+}  // namespace
+
 BaseAbillityContainer::~BaseAbillityContainer() {
     // The role's skill behaviours unhook themselves from this actor's step lists when they
     // go: let the role go first, while those lists still exist.
@@ -17,6 +21,11 @@ BaseAbillityContainer::~BaseAbillityContainer() {
 }
 
 void BaseAbillityContainer::Awake() {
+    // An actor's hooks come and go all its life (shots waiting, skill behaviours running):
+    // room for them up front, so that adding one never allocates in a frame.
+    _updateList.reserve(kHookRoom);
+    _fixedUpdateList.reserve(kHookRoom);
+    _runScratch.reserve(kHookRoom);
     _transform = Component::GetTransform();
     _character = GetComponent<CharacterController>();
     if (Transform* spriteChild = GetTransform()->Find(kSpriteChild)) {

@@ -21,25 +21,43 @@ BaseBullet* BulletFacory::GetBullet(const WeaponInfo& weaponInfo, Transform* own
     const Vector3 position = muzzle != nullptr ? muzzle->GetPosition() : Vector3{0.0f, 0.0f, 0.0f};
     GameObject* object = PoolManager::Instance()->GetPool(weaponInfo.BulletPath, position, nullptr);
     if (object == nullptr) return nullptr;
-    BaseBullet* bullet = nullptr;
-    switch (weaponInfo.BulletPathType) {
-        case BulletPathType::Paraboola:
-            bullet = object->GetComponent<BulletParabola>();
-            if (bullet == nullptr) bullet = object->AddComponent<BulletParabola>();
-            break;
-        case BulletPathType::Line:
-            bullet = object->GetComponent<BulletLine>();
-            if (bullet == nullptr) bullet = object->AddComponent<BulletLine>();
-            break;
-        default:
-            PoolManager::Instance()->AddPool(object);
-            return nullptr;
+    BaseBullet* bullet = FlightOf(*object, weaponInfo.BulletPathType);
+    if (bullet == nullptr) {
+        PoolManager::Instance()->AddPool(object);
+        return nullptr;
     }
     // In flight at the scene's root: its per-frame move then needs no parent's matrices.
     if (object->GetTransform()->GetParent() != nullptr) object->GetTransform()->SetParent(nullptr, true);
     bullet->BulletCfgID = weaponInfo.WeaponId;
     _list.emplace_back(bullet);
     return bullet;
+}
+
+BaseBullet* BulletFacory::FlightOf(GameObject& object, BulletPathType type) {
+    switch (type) {
+        case BulletPathType::Paraboola:
+            if (BaseBullet* bullet = object.GetComponent<BulletParabola>()) return bullet;
+            return object.AddComponent<BulletParabola>();
+        case BulletPathType::Line:
+            if (BaseBullet* bullet = object.GetComponent<BulletLine>()) return bullet;
+            return object.AddComponent<BulletLine>();
+    }
+    return nullptr;
+}
+
+void BulletFacory::Prepare(std::string_view path, BulletPathType type, int inFlight) {
+    PoolManager* pool = PoolManager::Instance();
+    // Taken out and handed back in the same order, so the pool's idle order stays.
+    m_preparing.clear();
+    for (int idle = pool->IdleCount(path); idle > 0; --idle) {
+        GameObject* object = pool->GetPool(path, Vector3{}, nullptr);
+        if (object == nullptr) break;
+        m_preparing.push_back(object);
+        (void)FlightOf(*object, type);
+    }
+    for (GameObject* object : m_preparing) pool->AddPool(object);
+    m_preparing.clear();
+    _list.reserve(_list.size() + static_cast<size_t>(std::max(0, inFlight)));
 }
 
 void BulletFacory::Forget(BaseBullet* bullet) {

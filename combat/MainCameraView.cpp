@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Handle.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
 #include "game/CameraAdjust.h"
@@ -32,6 +36,49 @@ bool SameView(const CameraProjection& a, const CameraProjection& b) {
            a.pixelRect.width == b.pixelRect.width && a.pixelRect.height == b.pixelRect.height;
 }
 
+// Everything a camera's projection is made of, apart from the aspect fixed by SetAspect,
+// which no reading shows without making the projection (the once-a-frame renewal takes it).
+struct ProjectionInputs {
+    const Camera* camera = nullptr;
+    std::uint64_t stamp = 0;
+    bool orthographic = false;
+    float fieldOfView = 0.0f;
+    float orthographicSize = 0.0f;
+    float nearClipPlane = 0.0f;
+    float farClipPlane = 0.0f;
+    Rect rect;
+    const RenderTexture* target = nullptr;
+    int width = 0;
+    int height = 0;
+    int frame = -1;
+
+    static ProjectionInputs Of(const Camera& camera) {
+        ProjectionInputs inputs;
+        inputs.camera = &camera;
+        inputs.stamp = camera.GetTransform()->GetChangeStamp();
+        inputs.orthographic = camera.orthographic;
+        inputs.fieldOfView = camera.fieldOfView;
+        inputs.orthographicSize = camera.orthographicSize;
+        inputs.nearClipPlane = camera.nearClipPlane;
+        inputs.farClipPlane = camera.farClipPlane;
+        inputs.rect = camera.rect;
+        inputs.target = camera.targetTexture.get();
+        inputs.width = inputs.target != nullptr ? inputs.target->GetWidth() : Screen::Width();
+        inputs.height = inputs.target != nullptr ? inputs.target->GetHeight() : Screen::Height();
+        inputs.frame = Time::FrameCount();
+        return inputs;
+    }
+
+    bool operator==(const ProjectionInputs& other) const {
+        return camera == other.camera && stamp == other.stamp && orthographic == other.orthographic &&
+               fieldOfView == other.fieldOfView && orthographicSize == other.orthographicSize &&
+               nearClipPlane == other.nearClipPlane && farClipPlane == other.farClipPlane &&
+               rect.x == other.rect.x && rect.y == other.rect.y && rect.width == other.rect.width &&
+               rect.height == other.rect.height && target == other.target && width == other.width &&
+               height == other.height && frame == other.frame;
+    }
+};
+
 // Counts the kept projection's changes (0: none kept yet), so that what is derived from it
 // is worked out again only when it changed.
 std::uint64_t g_keptGeneration = 0;
@@ -52,12 +99,26 @@ ViewEdges EdgesOf(const CameraProjection& view) {
 
 }  // namespace
 
+const Camera* MainCameraView::MainCamera() {
+    static Handle<Camera> kept;
+    static int keptFrame = -1;
+    if (const Camera* camera = kept.Get(); camera != nullptr && keptFrame == Time::FrameCount() &&
+                                           camera->IsActiveAndEnabled() &&
+                                           camera->CompareTag(Camera::kMainCameraTag)) {
+        return camera;
+    }
+    Camera* camera = Camera::Main();
+    kept = camera;
+    keptFrame = Time::FrameCount();
+    return camera;
+}
+
 bool MainCameraView::IsOnScreen(Vector3 world) {
     // The game scene's camera rig decides, with its pixel margins.
     if (CameraAdjust::Instance.Get().Get() != nullptr) return CameraCtrl::Instance()->InCamera(world);
-    const Camera* camera = Camera::Main();
+    const Camera* camera = MainCamera();
     if (camera == nullptr) return false;
-    const Vector3 viewport = camera->WorldToViewportPoint(world);
+    const Vector3 viewport = KeptProjection(*camera).WorldToViewportPoint(world);
     return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f &&
            viewport.y <= 1.0f;
 }
@@ -72,7 +133,7 @@ ViewEdges MainCameraView::GetViewEdges() {
                     leftBottom->GetPosition().z};
         }
     }
-    const Camera* camera = Camera::Main();
+    const Camera* camera = MainCamera();
     if (camera == nullptr) return {};
     // Every walking monster asks on every tick while the view stands still: the edges are
     // worked out again only when the view changed. Main thread only, like the monsters.
@@ -88,10 +149,17 @@ ViewEdges MainCameraView::GetViewEdges() {
 
 const CameraProjection& MainCameraView::KeptProjection(const Camera& camera) {
     static CameraProjection kept;
+    static ProjectionInputs keptInputs;
+    static Handle<const Camera> keptCamera;
+    const ProjectionInputs inputs = ProjectionInputs::Of(camera);
+    // The address alone could be a new camera's where an old one was.
+    if (g_keptGeneration != 0 && inputs == keptInputs && keptCamera.Get() == &camera) return kept;
+    keptCamera = &camera;
     const CameraProjection view = camera.GetProjection();
     if (g_keptGeneration == 0 || !SameView(view, kept)) {
         kept = view;
         ++g_keptGeneration;
     }
+    keptInputs = inputs;
     return kept;
 }

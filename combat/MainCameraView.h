@@ -11,10 +11,15 @@ struct CameraProjection;
 }  // namespace engine
 
 namespace MainCameraView {
-// The camera's projection, taken again on every call but kept while it stays the same,
-// so that what it derives once (the inverse rotation, the view's height per unit of
-// depth) serves every point of the frame: a hundred bars and monsters ask each frame.
-// Main thread only; valid until the next call.
+// The main camera (`Camera::Main`), looked up once a frame and kept while it stays alive,
+// active, enabled and tagged: a hundred bars and monsters ask for it every frame. Looked up
+// on every call while there is none. Main thread only.
+const engine::Camera* MainCamera();
+// The camera's projection, kept while the camera's transform keeps its change stamp and
+// its settings (clip planes, field of view, viewport, target size) stay the same, and taken
+// again once a frame all the same; so what it derives once (the inverse rotation, the
+// view's height per unit of depth) serves every point of the frame. Main thread only;
+// valid until the next call.
 const engine::CameraProjection& KeptProjection(const engine::Camera& camera);
 // Inside the main camera's viewport and in front of it; false without a main camera.
 bool IsOnScreen(engine::Vector3 world);

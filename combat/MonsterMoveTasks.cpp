@@ -105,7 +105,7 @@ void AIMoveToTarget::Approach() {
     Vector3 at = own->GetPosition();
     if (at.x < edges.left || at.x > edges.right) {
         _moveType = AIMoveType::outScreen;
-        world::ReAim(at, angle);
+        world::ReAim(at, edges, angle);
     }
     if (at.z < edges.bottom - kFarBelowView) {
         at.z = edges.bottom - kBelowView;

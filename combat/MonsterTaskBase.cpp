@@ -50,7 +50,10 @@ Animator* SpriteAnimator(const Transform& owner) {
 }
 
 void ReAim(Vector3 at, float& angle) {
-    const ViewEdges edges = Edges();
+    ReAim(at, Edges(), angle);
+}
+
+void ReAim(Vector3 at, const ViewEdges& edges, float& angle) {
     if (at.x < edges.left) {
         angle = at.z > edges.top ? Draw(91, 178) : at.z < edges.bottom ? Draw(1, 88) : Draw(1, 178);
     } else if (at.x > edges.right) {

@@ -43,6 +43,8 @@ namespace MonsterTaskWorld {
 // A new angle by the view's edges when the point is left or right of the view (degrees,
 // whole numbers, upper bounds exclusive); `angle` unchanged otherwise.
 void ReAim(engine::Vector3 at, float& angle);
+// The same by edges the caller has just asked for.
+void ReAim(engine::Vector3 at, const ViewEdges& edges, float& angle);
 // The goal `radius` from `centre` at `angle` degrees (from +x toward +z).
 [[nodiscard]] engine::Vector3 OnCircle(engine::Vector3 centre, float radius, float angle);
 // Faces along the ground direction and walks `step` along it through the controller, with

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view kAttackedPoint = "point_Attacked";
     static constexpr std::string_view kWalkState = "buqiang_walk";
     static constexpr std::string_view kHitEffect = "skill";
+    static constexpr std::string_view kBloodName = "UI_Blood_Enemy";
+    static constexpr std::string_view kDamageName = "UI_Damage_Enemy";
+    static constexpr std::string_view kCritDamageName = "UI_Damage_Enemy_Crit";
     static constexpr std::string_view kHeadshot = "Headshot";
     static constexpr float kDisposeDelay = 1.3f;
     static constexpr float kNumberLife = 1.0f;
@@ -38,9 +41,9 @@ public:
 
     void Dispose() override;
     void Reset() override;
-    [[nodiscard]] std::string_view GetItemBloodName() const override { return "UI_Blood_Enemy"; }
+    [[nodiscard]] std::string_view GetItemBloodName() const override { return kBloodName; }
     [[nodiscard]] std::string_view GetItemDamageName(bool isCrit) const override {
-        return isCrit ? "UI_Damage_Enemy_Crit" : "UI_Damage_Enemy";
+        return isCrit ? kCritDamageName : kDamageName;
     }
     // The end of the disappear wait after death.
     void DisposeAfterDeath();

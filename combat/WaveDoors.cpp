@@ -1,5 +1,6 @@
 #include "combat/WaveDoors.h"
 
+#include "combat/BattlePools.h"
 #include "combat/Player.h"
 #include "combat/SpriteManager.h"
 #include "combat/CombatHooks.h"
@@ -15,6 +16,7 @@ void InstallRegistryDoors(GameHooks& hooks) {
         registry->EnemyGotoWar(nullptr, position, roleId);
     };
     hooks.RemoveAllEnemy = [] { SpriteManager::Instance()->RemoveAllEnemy(); };
+    hooks.PrefillBattlePools = &BattlePools::PrefillLevel;
     hooks.GetEnemyNum = [] { return SpriteManager::Instance()->GetEnemyNum(); };
     hooks.GetAllEnemyHp = [] { return SpriteManager::Instance()->GetAllEnemyHp(); };
 }

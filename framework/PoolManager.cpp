@@ -67,6 +67,30 @@ GameObject* PoolManager::GetPool(std::string_view path, const Vector3& position,
     return obj;
 }
 
+int PoolManager::Prefill(std::string_view path, int count) {
+    auto& [key, lists] = ListsFor(path);
+    const int held = static_cast<int>(lists.idle.size() - lists.idleHead + lists.handedOutCount);
+    // Either list runs up to twice its live entries before it is squeezed.
+    const size_t room = 2 * static_cast<size_t>(std::max(count, held)) + 2 * kSqueezeFloor;
+    lists.idle.reserve(room);
+    lists.handedOut.reserve(room);
+    if (held >= count) return 0;
+    const GameObject* original = ResourceManager::Instance().LoadRes<GameObject>(key);
+    if (original == nullptr) {
+        Log::Error("[tq] PoolManager not found prefab:{}", key);
+        return 0;
+    }
+    for (int i = held; i < count; ++i) {
+        GameObject* obj = Object::Instantiate(original);
+        obj->GetTransform()->SetParent(PoolParent(), true);
+        obj->SetName(key);
+        obj->SetActive(false);
+        lists.idle.emplace_back(obj);
+        m_states[obj->GetInstanceId()].idleIn = &lists;
+    }
+    return count - held;
+}
+
 GameObject* PoolManager::GetPool(std::string_view folder, std::string_view name, const Vector3& position,
                                  Transform* parent) {
     // The joined path keeps its storage from call to call.

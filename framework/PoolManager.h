@@ -31,6 +31,12 @@ public:
     engine::GameObject* GetPool(std::string_view folder, std::string_view name,
                                 const engine::Vector3& position, engine::Transform* parent = nullptr);
 
+    // Makes idle objects for `path` until the key holds `count` (idle and handed out), and
+    // room in its lists for that many however they turn over, so that play hands them out
+    // and back without making anything. Returns how many it made; 0 after an error line
+    // when the path has no template.
+    int Prefill(std::string_view path, int count);
+
     // Hands an object back: deactivates it and makes it idle for reuse. An object the pool
     // did not make is only deactivated; one handed back twice is idle once.
     void AddPool(engine::GameObject* obj);

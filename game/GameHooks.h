@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Boundary.h"
 #include "engine/math/Vector3.h"
@@ -51,6 +52,10 @@ struct GameHooks {
     // The live-monster registry (combat/SpriteManager), which holds combat actors.
     Door<void(engine::Vector3 position, const std::string& roleId)> EnemyGotoWar{"GameHooks.EnemyGotoWar"};
     Door<void()> RemoveAllEnemy{"GameHooks.RemoveAllEnemy"};
+    // A level starts with `liveMonsters` at once of the roles `roleIds` (repeated as many
+    // times as the level sends them): the battle's pools are filled up before its first frame.
+    Door<void(const std::vector<std::string>& roleIds, int liveMonsters)> PrefillBattlePools{
+        "GameHooks.PrefillBattlePools"};
     Door<int()> GetEnemyNum{"GameHooks.GetEnemyNum"};
     Door<int64_t()> GetAllEnemyHp{"GameHooks.GetAllEnemyHp"};
 

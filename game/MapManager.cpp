@@ -75,6 +75,14 @@ void MapManager::Reset() {
     InitEnemyRoleIds();
     GetTransform()->SetPosition(Vector3{});
     GameHooks::Current().RemoveAllEnemy();
+    PrefillPools();
+}
+
+void MapManager::PrefillPools() const {
+    std::vector<std::string> roleIds;
+    for (const auto& pair : _enemyRoleIds)
+        roleIds.insert(roleIds.end(), static_cast<size_t>(std::max(0, pair.Item2)), pair.Item1);
+    GameHooks::Current().PrefillBattlePools(roleIds, _maxEnemyNum);
 }
 
 void MapManager::InitEnemyRoleIds() {

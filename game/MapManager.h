@@ -65,6 +65,8 @@ public:
     // The first row of the current theme and chapter with this level number; null when none.
     [[nodiscard]] const LocalModels::Bean::Z_Map_mapData* GetMapData() const;
     void InitEnemyRoleIds();
+    // Fills the battle's pools for this level's monsters before its first frame.
+    void PrefillPools() const;
     void CreateEnemy();
     void DispatchTroops();
     // Walls and trees of every chunk, two levels deep, hidden before the boss.

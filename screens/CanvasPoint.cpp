@@ -34,7 +34,7 @@ Canvas* CanvasPoint::GameCanvas() {
 }
 
 Vector3 CanvasPoint::ScreenPoint(Vector3 world) {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = MainCameraView::MainCamera();
     return camera != nullptr ? MainCameraView::KeptProjection(*camera).WorldToScreenPoint(world) : world;
 }
 

@@ -9,10 +9,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/BattleRig.h"
 #include "bench/support/SteadyState.h"
 #include "combat/BaseBullet.h"
+#include "combat/BattlePools.h"
 #include "combat/BulletFacory.h"
 #include "combat/Player.h"
 #include "combat/SpriteManager.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/DataManager.h"
+#include "framework/PoolManager.h"
 #include "game/GameCtrl.h"
 #include "game/MapManager.h"
 #include "model/DropGoods.h"
@@ -80,8 +83,11 @@ Battle MakeBattle(int scale) {
     const float spread = std::sqrt(static_cast<float>(scale));
     const Vector3 heroAt = battle.hero->GetTransform()->GetPosition();
     battle.monsters = 100 * scale;
+    std::vector<std::string> roleIds;
+    for (int i = 0; i < battle.monsters; ++i)
+        roleIds.push_back(std::to_string(100 * (1 + i % 3) + 1 + (i / 3) % 6));
     for (int i = 0; i < battle.monsters; ++i) {
-        const std::string id = std::to_string(100 * (1 + i % 3) + 1 + (i / 3) % 6);
+        const std::string& id = roleIds[static_cast<size_t>(i)];
         const Vector3 at{engine::Random::Range(-4.0f, 4.0f) * spread, 0,
                          heroAt.z + 6.0f + engine::Random::Range(0.0f, 10.0f) * spread};
         SpriteManager::Instance()->EnemyGotoWar(nullptr, at, id);
@@ -99,6 +105,8 @@ Battle MakeBattle(int scale) {
             Vector3{engine::Random::Range(-1.0f, 1.0f), 0, engine::Random::Range(-1.0f, 1.0f)};
         bullet->Action();
     }
+    // As the level's start fills them (the hero's bullets on top of the drifting ones).
+    BattlePools::PrefillLevel(roleIds, battle.monsters);
     const auto& drops = DataManager::Instance().DropManager;
     for (int i = 0; i < 50 * scale; ++i)
         drops->CreateDropGoods(DROP_TYPE::GOLD, 1, 0,
@@ -119,6 +127,13 @@ void Frame(const Battle& battle) {
     battle.waves->EnemyMapUpdate();
 }
 
+// The measured frame stands out of line, so that a profile can take it alone:
+// valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' <bench> --benchmark_filter=...
+[[gnu::noinline]] void MeasuredFrame(const Battle& battle) {
+    Frame(battle);
+    benchmark::ClobberMemory();  // a call, not a jump: the frame stays on the stack
+}
+
 void BM_WholeBattleFrame(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     Battle battle = MakeBattle(scale);
@@ -128,14 +143,16 @@ void BM_WholeBattleFrame(benchmark::State& state) {
         if (GameObject* object = held.Get())
             if (auto* pickup = object->GetComponent<DropGoods>()) pickup->GetDropGoods(3600.0f);
     // Every kind has walked, fired, dashed and blinked, and every pool and list on the way
-    // has its size (the large crowd gets no longer than the small one's minimum).
-    const int warmUpFrames =
-        bench::RunUntilSteady([&battle] { Frame(battle); }, 1200, 1200, std::max(1200, 12000 / scale));
+    // has its size (the large crowd gets no longer than the small one's minimum). A fixed
+    // stretch, so that the measured frames come at the same moment of the battle from build
+    // to build, however soon its allocations stop.
+    const int warmUpFrames = std::max(1200, 12000 / scale);
+    bench::RunUntilSteady([&battle] { Frame(battle); }, warmUpFrames, 0, warmUpFrames);
     const int liveBefore = SpriteManager::Instance()->GetEnemyNum();
     testsupport::AllocationWindow allocations;
     long long frames = 0;
     for (auto _ : state) {
-        Frame(battle);
+        MeasuredFrame(battle);
         ++frames;
     }
     state.counters["allocations_per_frame"] =

@@ -13,6 +13,7 @@
 #include "bench/support/BattleRig.h"
 #include "bench/support/SteadyState.h"
 #include "combat/BaseAbillityContainer.h"
+#include "combat/BattlePools.h"
 #include "combat/BulletFacory.h"
 #include "combat/CombatHooks.h"
 #include "combat/CombatInstall.h"
@@ -101,8 +102,12 @@ Field MakeField() {
 
     engine::Random::InitState(11);
     auto& roles = DataManager::Instance().localDataManager.GetRole_RoleDataModelInstance();
+    std::vector<std::string> roleIds;
+    for (int i = 0; i < 100; ++i) roleIds.push_back("10" + std::to_string(1 + i % 6));
+    // As the level's start fills them.
+    BattlePools::PrefillLevel(roleIds, static_cast<int>(roleIds.size()));
     for (int i = 0; i < 100; ++i) {
-        const std::string id = "10" + std::to_string(1 + i % 6);
+        const std::string& id = roleIds[static_cast<size_t>(i)];
         const Vector3 at{engine::Random::Range(-4.0f, 4.0f), 0, engine::Random::Range(-6.0f, 3.0f)};
         GameObject* object = PoolManager::Instance()->GetPool(roles.GetElementById(id)->PrefabPath, at);
         auto* monster = object->GetComponent<OrdinaryMonster>();
@@ -113,9 +118,23 @@ Field MakeField() {
         field.monsters.push_back(monster);
     }
     // Long enough for every kind to have walked, fired, dashed and blinked, and for every
-    // pool and list on the way to have its size.
-    field.warmUpFrames = bench::RunUntilSteady([] { Engine::Get().Tick(); }, 1200, 1200, 12000);
+    // pool and list on the way to have its size. Nearly two minutes of battle, so that the
+    // measured frames come at the same moment of it from build to build, however soon its
+    // allocations stop (the crowd's shape, and so the controllers' cost, changes with time).
+    field.warmUpFrames = bench::RunUntilSteady([] { Engine::Get().Tick(); }, 6820, 1200, 12000);
     return field;
+}
+
+// The measured work stands out of line, so that a profile can take it alone:
+// valgrind --tool=callgrind --toggle-collect='*Measured*' <bench> --benchmark_filter=...
+[[gnu::noinline]] void MeasuredFrame() {
+    Engine::Get().Tick();
+    benchmark::ClobberMemory();  // a call, not a jump: the frame stays on the stack
+}
+
+[[gnu::noinline]] void MeasuredTreeTicks(const std::vector<engine::BehaviourTree*>& trees) {
+    for (engine::BehaviourTree* tree : trees) tree->Tick(1.0f / 60.0f);
+    benchmark::ClobberMemory();
 }
 
 void BM_HundredMonstersFrame(benchmark::State& state) {
@@ -123,7 +142,7 @@ void BM_HundredMonstersFrame(benchmark::State& state) {
     testsupport::AllocationWindow allocations;
     long long frames = 0;
     for (auto _ : state) {
-        Engine::Get().Tick();
+        MeasuredFrame();
         ++frames;
     }
     state.counters["allocations_per_frame"] =
@@ -149,7 +168,7 @@ void BM_HundredMonsterTreesTick(benchmark::State& state) {
         Engine::Get().Tick();
         const long long before = testsupport::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
-        for (engine::BehaviourTree* tree : trees) tree->Tick(1.0f / 60.0f);
+        MeasuredTreeTicks(trees);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         allocations += testsupport::AllocationCount() - before;
         state.SetIterationTime(spent.count());

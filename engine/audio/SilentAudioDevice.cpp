@@ -22,21 +22,37 @@ void SilentAudioDevice::ClearCommands() {
 void SilentAudioDevice::Start(int voice, const AudioClip& clip, double offsetSeconds,
                               const VoiceSettings& settings) {
     (void)offsetSeconds;
-    m_voices[voice] = {settings, false};
+    SetVoice(voice, settings);
     ++m_starts[clip.GetName()];
     Record(AudioCommandType::Start, voice, clip.GetName(), settings);
 }
 
 void SilentAudioDevice::StartStream(int voice, std::shared_ptr<AudioStream> stream,
                                     const VoiceSettings& settings) {
-    m_voices[voice] = {settings, false};
+    SetVoice(voice, settings);
     ++m_starts[stream->GetName()];
     Record(AudioCommandType::Start, voice, stream->GetName(), settings);
     m_streams[voice] = std::move(stream);
 }
 
+void SilentAudioDevice::SetVoice(int voice, const VoiceSettings& settings) {
+    if (auto found = m_voices.find(voice); found != m_voices.end()) {
+        found->second = {settings, false};
+        return;
+    }
+    if (m_stoppedVoices.empty()) {
+        m_voices.emplace(voice, VoiceState{settings, false});
+        return;
+    }
+    auto entry = std::move(m_stoppedVoices.back());
+    m_stoppedVoices.pop_back();
+    entry.key() = voice;
+    entry.mapped() = {settings, false};
+    m_voices.insert(std::move(entry));
+}
+
 void SilentAudioDevice::Stop(int voice) {
-    m_voices.erase(voice);
+    if (auto entry = m_voices.extract(voice)) m_stoppedVoices.push_back(std::move(entry));
     m_streams.erase(voice);
     Record(AudioCommandType::Stop, voice, {}, {});
 }

@@ -53,10 +53,14 @@ private:
         bool paused = false;
     };
     void Record(AudioCommandType type, int voice, std::string clipName, const VoiceSettings& settings);
+    // Every play is a new voice: the entries of stopped ones are kept and reused, so a
+    // sound effect played over and over allocates nothing.
+    void SetVoice(int voice, const VoiceSettings& settings);
 
     std::vector<AudioCommand> m_commands;
     std::unordered_map<std::string, int> m_starts;
     std::unordered_map<int, VoiceState> m_voices;  // sounding or paused voices
+    std::vector<std::unordered_map<int, VoiceState>::node_type> m_stoppedVoices;
     std::unordered_map<int, std::shared_ptr<const AudioStream>> m_streams;
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/BulletFacory.h"
+#include "combat/MainCameraView.h"
 #include "combat/MonsterActionTasks.h"
 #include "combat/MonsterConditions.h"
 #include "combat/MonsterMoveTasks.h"
@@ -13,6 +14,7 @@
 #include "combat/SkillInfo.h"
 #include "engine/bt/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "tests/combat/MonsterFixture.h"
 
 namespace monstertest {
@@ -106,6 +108,42 @@ TEST_F(Tasks, RightOfTheViewAndAboveItTheMonsterReAimsBackEveryTick) {
         EXPECT_GE(task->angle, 181.0f);
         EXPECT_LT(task->angle, 268.0f);
     }
+}
+
+// The main camera's view is kept for the frame, yet every change to the camera shows at
+// once: a move, a new field of view, a camera switched off or replaced within the frame.
+TEST_F(MonsterWorld, TheKeptMainCameraViewFollowsEveryChangeOfTheCameraWithinAFrame) {
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const ViewEdges first = MainCameraView::GetViewEdges();
+    EXPECT_LT(first.left, first.right);
+    EXPECT_TRUE(MainCameraView::IsOnScreen(Vector3{0, 0, 0}));
+
+    camera->GetTransform()->SetPosition(Vector3{30.0f, 12.7f, -18.0f});
+    const ViewEdges moved = MainCameraView::GetViewEdges();
+    EXPECT_NEAR(moved.left, first.left + 30.0f, 1e-3f);
+    EXPECT_NEAR(moved.right, first.right + 30.0f, 1e-3f);
+    EXPECT_FALSE(MainCameraView::IsOnScreen(Vector3{0, 0, 0}));
+
+    camera->fieldOfView = 20.0f;
+    const ViewEdges narrower = MainCameraView::GetViewEdges();
+    EXPECT_LT(narrower.right - narrower.left, moved.right - moved.left);
+
+    camera->SetEnabled(false);
+    EXPECT_EQ(MainCameraView::MainCamera(), nullptr);
+    EXPECT_FALSE(MainCameraView::IsOnScreen(Vector3{30, 0, 0}));
+
+    engine::GameObject* other = engine::GameObject::Create("Other Camera");
+    other->SetTag(engine::Camera::kMainCameraTag);
+    other->GetTransform()->SetPosition(Vector3{0.0f, 12.7f, -18.0f});
+    other->GetTransform()->SetLocalEulerAngles(Vector3{50.0f, 0.0f, 0.0f});
+    auto* replacement = other->AddComponent<engine::Camera>();
+    replacement->fieldOfView = 40.0f;
+    EXPECT_EQ(MainCameraView::MainCamera(), replacement);
+    const ViewEdges back = MainCameraView::GetViewEdges();
+    EXPECT_FLOAT_EQ(back.left, first.left);
+    EXPECT_FLOAT_EQ(back.right, first.right);
+    EXPECT_TRUE(MainCameraView::IsOnScreen(Vector3{0, 0, 0}));
 }
 
 struct AimCase {

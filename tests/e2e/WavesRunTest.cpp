@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/install/StartLevel.h"
+#include "combat/BaseBullet.h"
+#include "combat/OrdinaryMonster.h"
 #include "combat/Player.h"
+#include "combat/SkillNormalAttack.h"
 #include "combat/SpriteManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -22,11 +25,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/DataManager.h"
+#include "framework/EffectPool.h"
 #include "framework/EventManager.h"
+#include "framework/PoolManager.h"
 #include "game/CameraFollow.h"
 #include "game/GameCtrl.h"
 #include "game/JiubaoShopUI.h"
 #include "game/MapManager.h"
+#include "model/DropManager.h"
 #include "model/ModelHooks.h"
 #include "model/RoleManager.h"
 #include "framework/UITYPE.h"
@@ -152,6 +159,55 @@ TEST_F(WavesRun, LevelOneIsClearedByAStillHeroWhoPullsInTheLevelsGoldAndStopsBef
     EXPECT_EQ(Count("stop_camera"), 0);
     EXPECT_EQ(Count("EVENT_GAME_BossAppear"), 0);
     EXPECT_EQ(Count("EVENT_GAME_PLAYERDEAD"), 0);
+}
+
+// The level's start fills the battle's pools: from its first frame to the bartender the
+// hero's and the monsters' bullets, the numbers over both sides, the bars, the hit effects
+// and the pickups are all handed out and back, and no pool makes an object.
+TEST_F(WavesRun, TheLevelsBattleTakesEverythingItPoolsFromPoolsFilledAtItsStart) {
+    StartLevel start(1);
+    for (int frame = 0; frame < 600 && !start.Done(); ++frame) {
+        engine::Engine::Get().Tick();
+        start.Step();
+    }
+    ASSERT_TRUE(start.Done());
+    const std::string effects(EffectPool<engine::Transform>::kFolder);
+    std::vector<std::string> keys = {effects + std::string(Player::kDamageName),
+                                     effects + std::string(OrdinaryMonster::kDamageName),
+                                     effects + std::string(OrdinaryMonster::kCritDamageName),
+                                     effects + std::string(OrdinaryMonster::kBloodName),
+                                     effects + std::string(OrdinaryMonster::kHitEffect),
+                                     effects + std::string(SkillNormalAttack::kShotEffect),
+                                     effects + BaseBullet::kExplosionEffect,
+                                     DropManager::kDropGoodsPath,
+                                     Player::Instance()->RoleInfo->WeaponInfo->BulletPath};
+    auto& tables = DataManager::Instance().localDataManager;
+    for (const char* roleId : {"101", "106"}) {  // the level's "101,2;106,1"
+        const auto* role = tables.GetRole_RoleDataModelInstance().GetElementById(roleId);
+        ASSERT_NE(role, nullptr);
+        keys.push_back(tables.GetWeapon_WeaponDataModelInstance().GetElementById(role->WeaponId)->BulletPath);
+    }
+    const auto held = [](const std::string& key) {
+        return PoolManager::Instance()->IdleCount(key) + PoolManager::Instance()->HandedOutCount(key);
+    };
+    std::vector<int> atStart;
+    for (const std::string& key : keys) {
+        atStart.push_back(held(key));
+        EXPECT_GT(atStart.back(), 0) << key << " was not filled at the level's start";
+    }
+    int shots = 0;
+    bool ended = false;
+    for (int frame = 0; frame < 60 * 120 && !ended; ++frame) {
+        engine::Engine::Get().Tick();
+        KeepHeroStanding();
+        shots = std::max(shots, PoolManager::Instance()->HandedOutCount(keys.back()));
+        const JiubaoShopUI* building = MapManager::Instance()->_jiubaoShopUi.Get();
+        ended = building != nullptr && building->IsShown() && Rig()->IsStop();
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(MapManager::Instance()->GetKillEnemyNum(), 3);
+    EXPECT_GT(shots, 0);  // the monsters fired from their pool
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(held(keys[i]), atStart[i]) << keys[i];
 }
 
 TEST_F(WavesRun, TheBossLevelStopsForTheBossAndItsDeathEndsTheChapterWithItsReward) {

@@ -157,6 +157,30 @@ TEST_F(Pool, MissingTemplateIsLoggedAndNothingIsRecorded) {
     EXPECT_EQ(Pools().HandedOutCount("Prefabs/Effect/Nope"), 0);
 }
 
+TEST_F(Pool, PrefillMakesIdleObjectsThatAreHandedOutBeforeAnyNewOne) {
+    EXPECT_EQ(Pools().Prefill(kBullet, 3), 3);
+    EXPECT_EQ(Pools().IdleCount(kBullet), 3);
+    GameObject* first = Pools().GetPool(kBullet, {1, 2, 3});
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_EQ(first->GetName(), kBullet);
+    EXPECT_EQ(first->GetTransform()->GetParent(), Pools().PoolParent());
+    EXPECT_EQ(first->GetTransform()->GetPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(Pools().IdleCount(kBullet), 2);
+
+    // Topped up to the count asked, counting what is handed out: nothing more is made.
+    EXPECT_EQ(Pools().Prefill(kBullet, 3), 0);
+    EXPECT_EQ(Pools().Prefill(kBullet, 4), 1);
+    EXPECT_EQ(Pools().IdleCount(kBullet) + Pools().HandedOutCount(kBullet), 4);
+}
+
+TEST_F(Pool, PrefillOfAMissingTemplateIsLoggedAndMakesNothing) {
+    LogCapture capture;
+    EXPECT_EQ(Pools().Prefill("Prefabs/Bullet/None", 2), 0);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Prefabs/Bullet/None"));
+    EXPECT_EQ(Pools().IdleCount("Prefabs/Bullet/None"), 0);
+}
+
 TEST_F(Pool, DestroyedIdleObjectIsSkippedNotHandedOut) {
     GameObject* bullet = Pools().GetPool(kBullet, {});
     Pools().AddPool(bullet);

@@ -156,6 +156,7 @@ private:
         hooks.PlayerCtrlClearAll = record("PlayerCtrlClearAll");
         hooks.ClearAllBullet = record("ClearAllBullet");
         hooks.RemoveAllEnemy = record("RemoveAllEnemy");
+        hooks.PrefillBattlePools = [](const std::vector<std::string>&, int) {};  // no pools here
         ForEachRecorder(std::make_index_sequence<kRecordedEvents.size()>{}, true);
     }
 

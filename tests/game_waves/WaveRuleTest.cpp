@@ -90,6 +90,17 @@ TEST_F(WavesTest, TheLevelSendsExactlyItsMonstersByRole) {
     EXPECT_EQ(byRole, (std::map<std::string, int>{{"101", 2}, {"106", 1}}));
 }
 
+TEST_F(WavesTest, EveryLevelStartAsksToFillTheBattlesPoolsForItsMonstersAndItsCrowd) {
+    StartLevel(1, 1001, 1);  // "101,2;106,1", at most 3 at once
+    StartLevel(1, 1001, 2);  // "101,4;106,3", at most 3 at once
+    ASSERT_EQ(registry.prefills.size(), 2u);
+    EXPECT_EQ(registry.prefills[0].first, (std::vector<std::string>{"101", "101", "106"}));
+    EXPECT_EQ(registry.prefills[0].second, 3);
+    EXPECT_EQ(registry.prefills[1].first,
+              (std::vector<std::string>{"101", "101", "101", "101", "106", "106", "106"}));
+    EXPECT_EQ(registry.prefills[1].second, 3);
+}
+
 TEST_F(WavesTest, KillsAreNeverCountedBeyondTheLevelsTotal) {
     StartLevel(1, 1001, 1);
     ASSERT_EQ(waves->GetTotalEnemyNum(), 3);

@@ -57,6 +57,8 @@ struct FakeRegistry {
     std::vector<FakeMonster> live;
     int64_t hpPerMonster = 100;
     int removeAllCalls = 0;
+    // Each level start's request to fill the battle's pools: the ids and the crowd size.
+    std::vector<std::pair<std::vector<std::string>, int>> prefills;
 
     void Kill(size_t index = 0) { live.erase(live.begin() + static_cast<std::ptrdiff_t>(index)); }
 };
@@ -116,6 +118,9 @@ protected:
         hooks.RemoveAllEnemy = [this] {
             ++registry.removeAllCalls;
             registry.live.clear();
+        };
+        hooks.PrefillBattlePools = [this](const std::vector<std::string>& roleIds, int liveMonsters) {
+            registry.prefills.emplace_back(roleIds, liveMonsters);
         };
         hooks.GetEnemyNum = [this] { return static_cast<int>(registry.live.size()); };
         hooks.GetAllEnemyHp = [this] {
