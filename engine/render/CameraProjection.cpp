@@ -58,7 +58,10 @@ Vector3 CameraProjection::CameraToWorldPoint(Vector3 camera) const {
 }
 
 Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 c = WorldToCameraPoint(world);
+    return CameraToViewportPoint(WorldToCameraPoint(world));
+}
+
+Vector3 CameraProjection::CameraToViewportPoint(Vector3 c) const {
     float halfHeight = orthographicSize;
     if (!orthographic) halfHeight = SafeDepth(c.z) * TanHalfFieldOfView();
     const float halfWidth = halfHeight * aspect;
@@ -87,6 +90,10 @@ Vector3 CameraProjection::ScreenToViewportPoint(Vector3 screen) const {
 
 Vector3 CameraProjection::WorldToScreenPoint(Vector3 world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 CameraProjection::CameraToScreenPoint(Vector3 camera) const {
+    return ViewportToScreenPoint(CameraToViewportPoint(camera));
 }
 
 Vector3 CameraProjection::ScreenToWorldPoint(Vector3 screen) const {

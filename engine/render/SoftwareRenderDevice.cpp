@@ -443,8 +443,9 @@ struct SoftwareRenderDevice::SpanScratch {
     }
 
     // Fills the rows of box inside the outer outline and, on the rows of hole (none when
-    // it is empty), outside the inner one.
-    void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color) {
+    // it is empty), outside the inner one; inside the inner one too in `inside`, if given.
+    void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color,
+                  const Color32* inside = nullptr) {
         SpanOuter(box);
         if (hole.y0 <= hole.y1) {
             Track(inner, box, hole, innerEdges);
@@ -469,6 +470,7 @@ struct SoftwareRenderDevice::SpanScratch {
                 continue;
             }
             FillSpan(row, lo, std::min(hi, holeLo - 1), color);
+            if (inside != nullptr) FillSpan(row, std::max(lo, holeLo), std::min(hi, holeHi), *inside);
             FillSpan(row, std::max(lo, holeHi + 1), hi, color);
         }
     }
@@ -493,10 +495,8 @@ void SoftwareRenderDevice::FillConvexSolid(std::span<const Vector2> points, Colo
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 
-void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner,
-                                         Color32 color) {
+bool SoftwareRenderDevice::SnapBand(std::span<const Vector2> outer, std::span<const Vector2> inner) {
     const size_t n = outer.size();
-    if (n < 3 || inner.size() != n) return;
     SpanScratch& scratch = *m_spans;
     Snap(outer, scratch.rawOuter);
     Snap(inner, scratch.rawInner);
@@ -512,13 +512,36 @@ void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::sp
         const FixedPoint i0 = scratch.rawInner[i], i1 = scratch.rawInner[j];
         spans = Edge(o0, o1, i1.x, i1.y) * sign >= 0 && Edge(o0, i1, i0.x, i0.y) * sign >= 0;
     }
-    if (!spans) {
+    return spans;
+}
+
+void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner,
+                                         Color32 color) {
+    const size_t n = outer.size();
+    if (n < 3 || inner.size() != n) return;
+    if (!SnapBand(outer, inner)) {
         RenderDevice::FillBandSolid(outer, inner, color);
         return;
     }
+    SpanScratch& scratch = *m_spans;
     const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
     if (box.x0 > box.x1 || box.y0 > box.y1) return;
     scratch.FillRows(Target(), box, BoxOf(scratch.inner, box), color);
+    if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
+}
+
+void SoftwareRenderDevice::FillSolidWithBand(std::span<const Vector2> outer, Color32 fill,
+                                             std::span<const Vector2> inner, Color32 band) {
+    const size_t n = outer.size();
+    // A band that spans its rows has a convex outer outline, which the fill spans as well.
+    if (band.a != 255 || n < 3 || inner.size() != n || !SnapBand(outer, inner)) {
+        RenderDevice::FillSolidWithBand(outer, fill, inner, band);
+        return;
+    }
+    SpanScratch& scratch = *m_spans;
+    const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
+    if (box.x0 > box.x1 || box.y0 > box.y1) return;
+    scratch.FillRows(Target(), box, BoxOf(scratch.inner, box), band, &fill);
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 

@@ -8,10 +8,10 @@
 
 namespace engine::detail {
 
-ScreenMapper::ScreenMapper(const Transform& transform, const CameraProjection& projection,
+ScreenMapper::ScreenMapper(const Transform& transform, const CameraProjection& projection, Vector3 origin,
                            RendererFacing facing)
     : m_transform(transform), m_projection(projection), m_facing(facing) {
-    const Vector3 screen = projection.WorldToScreenPoint(transform.GetPosition());
+    const Vector3 screen = projection.CameraToScreenPoint(origin);
     m_visible = projection.IsDepthVisible(screen.z);
     m_anchor = Vector2(screen.x, screen.y);
     const Vector3 scale = transform.GetLossyScale();

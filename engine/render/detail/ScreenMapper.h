@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/RendererFacing.h"
 
@@ -14,7 +15,9 @@ namespace engine::detail {
 
 class ScreenMapper {
 public:
-    ScreenMapper(const Transform& transform, const CameraProjection& projection, RendererFacing facing);
+    // `origin` is the transform's position in the projection's camera space.
+    ScreenMapper(const Transform& transform, const CameraProjection& projection, Vector3 origin,
+                 RendererFacing facing);
 
     // False when the object's origin lies outside the clip planes: nothing is drawn.
     [[nodiscard]] bool IsVisible() const { return m_visible; }
