@@ -201,18 +201,27 @@ void TrackEdges(const std::vector<FixedPoint>& outline, int x0, int y0, int y1,
 // rising one (on the right) and level edges. Within a chain the edges follow each other
 // down the rows, so each row looks at the one or two edges crossing it only.
 struct EdgeChains {
-    std::vector<EdgeTrack> left;
-    std::vector<EdgeTrack> right;
-    std::vector<EdgeTrack> level;
+    std::vector<EdgeTrack> tracks;  // as TrackEdges made them
+    // Each chain's edges by their place in tracks. std::sort moves these as it would move
+    // the tracks themselves (it looks at nothing but the comparisons), at a ninth of the
+    // bytes.
+    struct Place {
+        int first = 0;
+        uint32_t index = 0;
+    };
+    std::vector<Place> left;
+    std::vector<Place> right;
+    std::vector<Place> level;
 
-    void Sort(std::vector<EdgeTrack>& tracks) {
+    void Sort() {
         left.clear();
         right.clear();
         level.clear();
-        for (const EdgeTrack& track : tracks) {
-            (track.stepX > 0 ? left : (track.stepX < 0 ? right : level)).push_back(track);
+        for (uint32_t i = 0; i < tracks.size(); ++i) {
+            const EdgeTrack& track = tracks[i];
+            (track.stepX > 0 ? left : (track.stepX < 0 ? right : level)).push_back(Place{track.first, i});
         }
-        const auto byRow = [](const EdgeTrack& a, const EdgeTrack& b) { return a.first < b.first; };
+        const auto byRow = [](const Place& a, const Place& b) { return a.first < b.first; };
         std::sort(left.begin(), left.end(), byRow);
         std::sort(right.begin(), right.end(), byRow);
     }
@@ -223,11 +232,13 @@ struct EdgeChains {
     // edge before it in the chain reaches them (past its own last row with that row's
     // bound, which the inside of a convex outline keeps to anyway).
     void NarrowRows(int y0, int y1, int64_t x0, int64_t x1, int64_t* lo, int64_t* hi) {
-        for (const EdgeTrack& track : level) {
+        for (const Place& place : level) {
+            const EdgeTrack& track = tracks[place.index];
             if (track.w < track.bias) lo[track.first - y0] = std::max(lo[track.first - y0], x1 + 1);
         }
         int reach = y0 - 1;
-        for (EdgeTrack& track : left) {
+        for (const Place& place : left) {
+            EdgeTrack& track = tracks[place.index];
             reach = std::max(reach, track.last);
             const int end = std::min(reach, y1);
             for (int y = track.first; y <= end; ++y) {
@@ -237,7 +248,8 @@ struct EdgeChains {
             }
         }
         reach = y0 - 1;
-        for (EdgeTrack& track : right) {
+        for (const Place& place : right) {
+            EdgeTrack& track = tracks[place.index];
             reach = std::max(reach, track.last);
             const int end = std::min(reach, y1);
             for (int y = track.first; y <= end; ++y) {
@@ -346,30 +358,48 @@ void Blend(uint8_t* dst, Rgba src, BlendMode blend) {
 namespace {
 
 // count pixels of one opaque colour from dst on, four to a store where the target has SSE2
-// (a store per pixel was a good part of a crowded frame's fill).
-void FillOpaque(uint8_t* dst, int64_t count, Color32 c) {
+// (a store per pixel was a good part of a crowded frame's fill). A span of four or more
+// ends in a store of its last four pixels, which may write some of them twice with the same
+// colour, rather than in a loop of single pixels.
+inline void FillOpaque(uint8_t* dst, int64_t count, Color32 c) {
     const uint8_t packed[4] = {c.r, c.g, c.b, c.a};
     int64_t x = 0;
 #if defined(__SSE2__)
-    std::int32_t pixel = 0;
-    std::memcpy(&pixel, packed, 4);
-    const __m128i four = _mm_set1_epi32(pixel);
-    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4), four);
+    if (count >= 4) {
+        std::int32_t pixel = 0;
+        std::memcpy(&pixel, packed, 4);
+        const __m128i four = _mm_set1_epi32(pixel);
+        for (; x + 8 <= count; x += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4 + 16), four);
+        }
+        if (x + 4 <= count) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4), four);
+            x += 4;
+        }
+        if (x < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + (count - 4) * 4), four);
+        return;
+    }
 #endif
     for (; x < count; ++x) std::memcpy(dst + x * 4, packed, 4);
 }
 
-// Writes columns lo..hi of a row in one colour, as a flat triangle does.
-void FillSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
+// Blends columns lo..hi (lo <= hi) of a row with one translucent colour.
+[[gnu::noinline]] void BlendSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
+    constexpr float kByte = 1.0f / 255.0f;
+    const Rgba src{c.r * kByte, c.g * kByte, c.b * kByte, c.a * kByte};
+    for (int64_t x = lo; x <= hi; ++x) Blend(row + x * 4, src, BlendMode::Alpha);
+}
+
+// Writes columns lo..hi of a row in one colour, as a flat triangle does. Inline, as a
+// shape's rows come here a few times each; the blending stays out of line.
+inline void FillSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
     if (lo > hi) return;
     if (c.a == 255) {
         FillOpaque(row + lo * 4, hi - lo + 1, c);
         return;
     }
-    if (c.a == 0) return;
-    constexpr float kByte = 1.0f / 255.0f;
-    const Rgba src{c.r * kByte, c.g * kByte, c.b * kByte, c.a * kByte};
-    for (int64_t x = lo; x <= hi; ++x) Blend(row + x * 4, src, BlendMode::Alpha);
+    if (c.a != 0) BlendSpan(row, lo, hi, c);
 }
 
 }  // namespace
@@ -379,7 +409,6 @@ struct SoftwareRenderDevice::SpanScratch {
     std::vector<FixedPoint> inner;
     std::vector<FixedPoint> rawOuter;
     std::vector<FixedPoint> rawInner;
-    std::vector<EdgeTrack> tracks;
     EdgeChains outerEdges;
     EdgeChains innerEdges;
 
@@ -387,8 +416,8 @@ struct SoftwareRenderDevice::SpanScratch {
     // `box`.
     void Track(const std::vector<FixedPoint>& outline, const PixelBox& box, const PixelBox& rows,
                EdgeChains& chains) {
-        TrackEdges(outline, box.x0, rows.y0, rows.y1, tracks);
-        chains.Sort(tracks);
+        TrackEdges(outline, box.x0, rows.y0, rows.y1, chains.tracks);
+        chains.Sort();
     }
 
     // A shape's fill and the outline band drawn over it start from the same snapped outline:
@@ -454,24 +483,35 @@ struct SoftwareRenderDevice::SpanScratch {
             holeHis.assign(rows, box.x1);
             innerEdges.NarrowRows(hole.y0, hole.y1, box.x0, box.x1, holeLos.data(), holeHis.data());
         }
-        std::span<uint8_t> bytes = image.GetMutableBytes();
+        // Everything the rows read is held in locals: the pixel writes may alias any byte,
+        // so the compiler would load the spans' buffers and colours again for every row.
+        uint8_t* const pixels = image.GetMutableBytes().data();
+        const int64_t* const los = spanLo.data() - box.y0;
+        const int64_t* const his = spanHi.data() - box.y0;
+        const int64_t* const holeLoRows = holeLos.data() - hole.y0;
+        const int64_t* const holeHiRows = holeHis.data() - hole.y0;
+        const int holeFirst = hole.y0;
+        const int holeLast = hole.y1;
+        const Color32 band = color;
+        const bool hasInside = inside != nullptr;
+        const Color32 fill = hasInside ? *inside : Color32{};
         for (int y = box.y0; y <= box.y1; ++y) {
-            const int64_t lo = spanLo[static_cast<size_t>(y - box.y0)];
-            const int64_t hi = spanHi[static_cast<size_t>(y - box.y0)];
-            uint8_t* row = &bytes[image.OffsetOf(0, y)];
-            if (y < hole.y0 || y > hole.y1) {
-                FillSpan(row, lo, hi, color);
+            const int64_t lo = los[y];
+            const int64_t hi = his[y];
+            uint8_t* row = pixels + image.OffsetOf(0, y);
+            if (y < holeFirst || y > holeLast) {
+                FillSpan(row, lo, hi, band);
                 continue;
             }
-            const int64_t holeLo = holeLos[static_cast<size_t>(y - hole.y0)];
-            const int64_t holeHi = holeHis[static_cast<size_t>(y - hole.y0)];
+            const int64_t holeLo = holeLoRows[y];
+            const int64_t holeHi = holeHiRows[y];
             if (holeLo > holeHi) {
-                FillSpan(row, lo, hi, color);
+                FillSpan(row, lo, hi, band);
                 continue;
             }
-            FillSpan(row, lo, std::min(hi, holeLo - 1), color);
-            if (inside != nullptr) FillSpan(row, std::max(lo, holeLo), std::min(hi, holeHi), *inside);
-            FillSpan(row, std::max(lo, holeHi + 1), hi, color);
+            FillSpan(row, lo, std::min(hi, holeLo - 1), band);
+            if (hasInside) FillSpan(row, std::max(lo, holeLo), std::min(hi, holeHi), fill);
+            FillSpan(row, std::max(lo, holeHi + 1), hi, band);
         }
     }
 };

@@ -23,12 +23,20 @@ public:
     [[nodiscard]] bool IsVisible() const { return m_visible; }
     // Screen pixels of a local point; with Plane facing, clears IsVisible when the point
     // falls in front of the near plane.
-    [[nodiscard]] Vector2 Map(Vector2 local);
+    [[nodiscard]] Vector2 Map(Vector2 local) {
+        // Inline: four of these for every sprite of every frame.
+        if (m_facing == RendererFacing::Billboard) {
+            return m_anchor + Vector2(local.x * m_scale.x, local.y * m_scale.y) * m_unitPixels;
+        }
+        return MapOnPlane(local);
+    }
     // Screen pixels per local unit at the origin (for line widths and text sizes).
     [[nodiscard]] float GetPixelsPerUnit() const { return m_pixelsPerUnit; }
     [[nodiscard]] Vector2 GetAnchor() const { return m_anchor; }
 
 private:
+    [[nodiscard]] Vector2 MapOnPlane(Vector2 local);
+
     const Transform& m_transform;
     const CameraProjection& m_projection;
     RendererFacing m_facing;

@@ -160,13 +160,18 @@ SDL_Texture* SdlRenderDevice::TargetFor(const Texture& texture) {
 }
 
 SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
-    if (texture.IsRenderTarget()) return TargetFor(texture);
-    // Sprites come in runs of one texture: the one just drawn needs no lookup.
+    // Sprites come in runs of one texture: the one just drawn needs no lookup (it is no
+    // render texture, and ids are never shared). Kept short, as every sprite comes this way.
     if (m_lastEntry != nullptr && m_lastId == texture.GetId() && m_lastEntry->texture != nullptr &&
         m_lastEntry->version == texture.GetVersion() && m_lastEntry->width == texture.GetWidth() &&
         m_lastEntry->height == texture.GetHeight()) {
         return m_lastEntry->texture;
     }
+    return UploadAgain(texture);
+}
+
+SDL_Texture* SdlRenderDevice::UploadAgain(const Texture& texture) {
+    if (texture.IsRenderTarget()) return TargetFor(texture);
     Entry& entry = m_textures[texture.GetId()];
     entry.lastUsedFrame = m_frame;
     m_lastEntry = &entry;

@@ -56,6 +56,8 @@ private:
     };
     struct Scratch;  // SDL vertex and index buffers reused between calls
     SDL_Texture* Upload(const Texture& texture);
+    // Upload, for a texture other than the one drawn last or changed since.
+    SDL_Texture* UploadAgain(const Texture& texture);
     // The run that draws with this texture and blend mode, the one before handed over
     // when it drew with others.
     Scratch& RunFor(SDL_Texture* texture, BlendMode blend);
