@@ -168,19 +168,23 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
         if (!camera.targetTexture) background.a = 1.0f;
         device.Clear(background);
     }
+    // Written by place rather than pushed: three pushes per renderer cost more than what
+    // they store.
     std::vector<SortItem>& items = lists.items;
-    items.clear();
-    lists.seen.clear();
-    lists.origins.clear();
+    items.resize(renderers.size());
+    lists.seen.resize(renderers.size());
+    lists.origins.resize(renderers.size());
+    uint32_t seen = 0;
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
         // The same point as GetSortDepth's, kept for drawing.
         const Vector3 origin = projection.WorldToCameraPoint(renderer->GetTransform()->GetPosition());
-        items.push_back(
-            SortItem{SortKey(renderer->sortingOrder, origin.z), static_cast<uint32_t>(lists.seen.size())});
-        lists.seen.push_back(renderer);
-        lists.origins.push_back(origin);
+        items[seen] = SortItem{SortKey(renderer->sortingOrder, origin.z), seen};
+        lists.seen[seen] = renderer;
+        lists.origins[seen] = origin;
+        ++seen;
     }
+    items.resize(seen);
     StableSortItems(items, lists.sortScratch);
     for (const SortItem& item : items) {
         Renderer* renderer = lists.seen[item.index];
