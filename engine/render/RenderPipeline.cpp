@@ -174,11 +174,13 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
     items.resize(renderers.size());
     lists.seen.resize(renderers.size());
     lists.origins.resize(renderers.size());
+    // WorldToCameraPoint's rotation (the same bits as the one it keeps), taken once.
+    const Quaternion toCamera = Quaternion::Inverse(projection.rotation);
     uint32_t seen = 0;
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
         // The same point as GetSortDepth's, kept for drawing.
-        const Vector3 origin = projection.WorldToCameraPoint(renderer->GetTransform()->GetPosition());
+        const Vector3 origin = toCamera * (renderer->GetTransform()->GetPosition() - projection.position);
         items[seen] = SortItem{SortKey(renderer->sortingOrder, origin.z), seen};
         lists.seen[seen] = renderer;
         lists.origins[seen] = origin;

@@ -149,17 +149,6 @@ SDL_Texture* SdlRenderDevice::TargetFor(const Texture& texture) {
     return entry.texture;
 }
 
-SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
-    // Sprites come in runs of one texture: the one just drawn needs no lookup (it is no
-    // render texture, and ids are never shared). Kept short, as every sprite comes this way.
-    if (m_lastEntry != nullptr && m_lastId == texture.GetId() && m_lastEntry->texture != nullptr &&
-        m_lastEntry->version == texture.GetVersion() && m_lastEntry->width == texture.GetWidth() &&
-        m_lastEntry->height == texture.GetHeight()) {
-        return m_lastEntry->texture;
-    }
-    return UploadAgain(texture);
-}
-
 SDL_Texture* SdlRenderDevice::UploadAgain(const Texture& texture) {
     if (texture.IsRenderTarget()) return TargetFor(texture);
     Entry& entry = m_textures[texture.GetId()];
@@ -201,7 +190,14 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_RenderFillRect(m_renderer, nullptr);
 }
 
-SdlRenderDevice::Scratch& SdlRenderDevice::RunFor(SDL_Texture* texture, BlendMode blend) {
+inline SdlRenderDevice::Scratch& SdlRenderDevice::RunFor(SDL_Texture* texture, BlendMode blend) {
+    Scratch& run = *m_scratch;
+    // Most sprites go on with the run of the one before: that look stays inline.
+    if (!run.IsEmpty() && run.texture == texture && run.blend == blend) return run;
+    return StartRun(texture, blend);
+}
+
+SdlRenderDevice::Scratch& SdlRenderDevice::StartRun(SDL_Texture* texture, BlendMode blend) {
     Scratch& run = *m_scratch;
     if (!run.IsEmpty() && (run.texture != texture || run.blend != blend)) Flush();
     if (run.IsEmpty()) {
