@@ -240,7 +240,7 @@ bool RenderDevice::InsetOf(std::span<const Vector2> outer, float thickness) {
     Vector2 n1 = leftNormal(outer[n - 1], outer[0]);
     for (size_t i = 0; i < n; ++i) {
         const Vector2 here = outer[i];
-        const Vector2 next = outer[(i + 1) % n];
+        const Vector2 next = outer[i + 1 == n ? 0 : i + 1];
         const Vector2 n2 = leftNormal(here, next);
         Vector2 miter = (n1 + n2).Normalized();
         float length = thickness;

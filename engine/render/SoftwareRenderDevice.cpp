@@ -134,12 +134,14 @@ int MakeConvex(std::vector<FixedPoint>& outline) {
     int sign = 0;
     int ySwitches = 0;
     int64_t lastDy = 0;
-    for (size_t i = 0; i < n; ++i) {
+    // The corners after i step round rather than by remainders: a division per corner
+    // was most of the look.
+    for (size_t i = 0, i1 = 1, i2 = 2; i < n; ++i, i1 = i2, i2 = i2 + 1 == n ? 0 : i2 + 1) {
         const FixedPoint a = outline[i];
-        const FixedPoint b = outline[(i + 1) % n];
-        const int64_t turn = Edge(a, b, outline[(i + 2) % n].x, outline[(i + 2) % n].y);
+        const FixedPoint b = outline[i1];
+        const FixedPoint c = outline[i2];
+        const int64_t turn = Edge(a, b, c.x, c.y);
         const int turnSign = turn > 0 ? 1 : (turn < 0 ? -1 : 0);
-        const FixedPoint c = outline[(i + 2) % n];
         if (turnSign == 0 && (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) <= 0)
             return 0;  // doubles back
         if (turnSign != 0) {
@@ -180,7 +182,7 @@ void TrackEdges(const std::vector<FixedPoint>& outline, int x0, int y0, int y1,
     const size_t n = outline.size();
     for (size_t i = 0; i < n; ++i) {
         const FixedPoint a = outline[i];
-        const FixedPoint b = outline[(i + 1) % n];
+        const FixedPoint b = outline[i + 1 == n ? 0 : i + 1];
         EdgeTrack track;
         track.first = static_cast<int>(
             std::max<int64_t>(y0, FloorDiv(std::min(a.y, b.y) - kHalf + kSubpixel - 1, kSubpixel)));
@@ -547,7 +549,7 @@ bool SoftwareRenderDevice::SnapBand(std::span<const Vector2> outer, std::span<co
     const int sign = scratch.MakeOuterConvex();
     bool spans = sign != 0 && MakeConvex(scratch.inner) == sign;
     for (size_t i = 0; spans && i < n; ++i) {
-        const size_t j = (i + 1) % n;
+        const size_t j = i + 1 == n ? 0 : i + 1;
         const FixedPoint o0 = scratch.rawOuter[i], o1 = scratch.rawOuter[j];
         const FixedPoint i0 = scratch.rawInner[i], i1 = scratch.rawInner[j];
         spans = Edge(o0, o1, i1.x, i1.y) * sign >= 0 && Edge(o0, i1, i0.x, i0.y) * sign >= 0;
