@@ -11,13 +11,10 @@
 
 namespace engine {
 
-const std::shared_ptr<Sprite>& SpriteRenderer::GetSprite() {
-    if (sprite.path != m_loadedPath) {
-        // Remember the path even when loading fails, so a missing sprite warns once.
-        m_loadedPath = sprite.path;
-        m_sprite = sprite.path.empty() ? nullptr : Sprite::Load(sprite.path);
-    }
-    return m_sprite;
+void SpriteRenderer::LoadSprite() {
+    // Remember the path even when loading fails, so a missing sprite warns once.
+    m_loadedPath = sprite.path;
+    m_sprite = sprite.path.empty() ? nullptr : Sprite::Load(sprite.path);
 }
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> value) {
