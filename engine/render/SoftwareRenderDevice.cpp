@@ -488,25 +488,26 @@ struct SoftwareRenderDevice::SpanScratch {
         // Everything the rows read is held in locals: the pixel writes may alias any byte,
         // so the compiler would load the spans' buffers and colours again for every row.
         uint8_t* const pixels = image.GetMutableBytes().data();
-        const int64_t* const los = spanLo.data() - box.y0;
-        const int64_t* const his = spanHi.data() - box.y0;
-        const int64_t* const holeLoRows = holeLos.data() - hole.y0;
-        const int64_t* const holeHiRows = holeHis.data() - hole.y0;
+        const int64_t* const los = spanLo.data();
+        const int64_t* const his = spanHi.data();
+        const int64_t* const holeLoRows = holeLos.data();
+        const int64_t* const holeHiRows = holeHis.data();
+        const int first = box.y0;
         const int holeFirst = hole.y0;
         const int holeLast = hole.y1;
         const Color32 band = color;
         const bool hasInside = inside != nullptr;
         const Color32 fill = hasInside ? *inside : Color32{};
         for (int y = box.y0; y <= box.y1; ++y) {
-            const int64_t lo = los[y];
-            const int64_t hi = his[y];
+            const int64_t lo = los[y - first];
+            const int64_t hi = his[y - first];
             uint8_t* row = pixels + image.OffsetOf(0, y);
             if (y < holeFirst || y > holeLast) {
                 FillSpan(row, lo, hi, band);
                 continue;
             }
-            const int64_t holeLo = holeLoRows[y];
-            const int64_t holeHi = holeHiRows[y];
+            const int64_t holeLo = holeLoRows[y - holeFirst];
+            const int64_t holeHi = holeHiRows[y - holeFirst];
             if (holeLo > holeHi) {
                 FillSpan(row, lo, hi, band);
                 continue;
