@@ -58,7 +58,10 @@ Vector3 CameraProjection::CameraToWorldPoint(Vector3 camera) const {
 }
 
 Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 c = WorldToCameraPoint(world);
+    return CameraToViewportPoint(WorldToCameraPoint(world));
+}
+
+Vector3 CameraProjection::CameraToViewportPoint(Vector3 c) const {
     float halfHeight = orthographicSize;
     if (!orthographic) halfHeight = SafeDepth(c.z) * TanHalfFieldOfView();
     const float halfWidth = halfHeight * aspect;
@@ -87,6 +90,18 @@ Vector3 CameraProjection::ScreenToViewportPoint(Vector3 screen) const {
 
 Vector3 CameraProjection::WorldToScreenPoint(Vector3 world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+CameraProjection::ScreenPlace CameraProjection::CameraToScreenPlace(Vector3 c) const {
+    // CameraToViewportPoint, ViewportToScreenPoint and PixelsPerUnitAt, step for step.
+    float halfHeight = orthographicSize;
+    if (!orthographic) halfHeight = SafeDepth(c.z) * TanHalfFieldOfView();
+    const float halfWidth = halfHeight * aspect;
+    const float viewportX = 0.5f + c.x / (2.0f * halfWidth);
+    const float viewportY = 0.5f + c.y / (2.0f * halfHeight);
+    return ScreenPlace{
+        Vector3(pixelRect.x + viewportX * pixelRect.width, pixelRect.y + viewportY * pixelRect.height, c.z),
+        pixelRect.height / (2.0f * std::abs(halfHeight))};
 }
 
 Vector3 CameraProjection::ScreenToWorldPoint(Vector3 screen) const {

@@ -25,6 +25,17 @@ struct CameraProjection {
     [[nodiscard]] Vector3 CameraToWorldPoint(Vector3 camera) const;
 
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
+    // The same from a point already in camera space (what WorldToCameraPoint gave), for a
+    // caller that needs both: the render pass sorts by the camera-space depth and then
+    // places the same point, and each conversion costs a rotation.
+    [[nodiscard]] Vector3 CameraToViewportPoint(Vector3 camera) const;
+    // Where a camera-space point lands on the screen and the screen pixels per world unit
+    // at its depth (WorldToScreenPoint and PixelsPerUnitAt, without going through the world).
+    struct ScreenPlace {
+        Vector3 point;
+        float pixelsPerUnit = 0.0f;
+    };
+    [[nodiscard]] ScreenPlace CameraToScreenPlace(Vector3 camera) const;
     [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;

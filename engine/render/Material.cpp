@@ -46,7 +46,7 @@ std::shared_ptr<Material> Material::Create(const Shader& shader) {
     return std::make_shared<Material>(shader);
 }
 
-Color Material::ResolveColor(Color base) const {
+Color Material::ResolveOtherColor(Color base) const {
     switch (m_shader->GetEffect()) {
         case ShaderEffect::Multiply:
             return base * color;
@@ -62,9 +62,8 @@ Color Material::ResolveColor(Color base) const {
     return base;
 }
 
-const Texture* Material::ResolveTexture(const Texture* texture) const {
-    if (texture == nullptr || m_shader->GetEffect() != ShaderEffect::Grey || texture->IsRenderTarget())
-        return texture;
+const Texture* Material::ResolveGreyTexture(const Texture* texture) const {
+    if (texture->IsRenderTarget()) return texture;
     return GreyCopyOf(*texture);
 }
 

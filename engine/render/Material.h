@@ -23,16 +23,26 @@ public:
     [[nodiscard]] const Shader& GetShader() const { return *m_shader; }
     void SetShader(const Shader& shader) { m_shader = &shader; }
 
-    // The colour to draw for something whose own colour is `color`.
-    [[nodiscard]] Color ResolveColor(Color color) const;
+    // The colour to draw for something whose own colour is `color`. The plain shader's
+    // case is inline: every sprite of every frame asks.
+    [[nodiscard]] Color ResolveColor(Color color) const {
+        if (m_shader->GetEffect() == ShaderEffect::Multiply) return color * this->color;
+        return ResolveOtherColor(color);
+    }
     // The picture to sample: the texture itself, or its grey copy under a grey shader
     // (made once per texture version and kept for the process).
-    [[nodiscard]] const Texture* ResolveTexture(const Texture* texture) const;
+    [[nodiscard]] const Texture* ResolveTexture(const Texture* texture) const {
+        if (texture == nullptr || m_shader->GetEffect() != ShaderEffect::Grey) return texture;
+        return ResolveGreyTexture(texture);
+    }
 
     Color color = Color::White();  // the main colour
     std::string name;
 
 private:
+    [[nodiscard]] Color ResolveOtherColor(Color color) const;
+    [[nodiscard]] const Texture* ResolveGreyTexture(const Texture* texture) const;
+
     const Shader* m_shader;
 };
 

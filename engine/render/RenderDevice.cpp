@@ -207,8 +207,28 @@ void RenderDevice::FillPolygon(std::span<const Vector2> points, Color color) {
 }
 
 void RenderDevice::DrawRing(std::span<const Vector2> outer, Color color, float thickness) {
+    if (InsetOf(outer, thickness)) FillBandSolid(outer, m_inset, color.ToColor32());
+}
+
+void RenderDevice::FillConvexPolygonOutlined(std::span<const Vector2> points, Color fill, Color outline,
+                                             float thickness) {
+    if (points.size() < 3) return;
+    if (InsetOf(points, thickness)) {
+        FillSolidWithBand(points, fill.ToColor32(), m_inset, outline.ToColor32());
+    } else {
+        FillConvexSolid(points, fill.ToColor32());
+    }
+}
+
+void RenderDevice::FillSolidWithBand(std::span<const Vector2> outer, Color32 fill,
+                                     std::span<const Vector2> inner, Color32 band) {
+    FillConvexSolid(outer, fill);
+    FillBandSolid(outer, inner, band);
+}
+
+bool RenderDevice::InsetOf(std::span<const Vector2> outer, float thickness) {
     const size_t n = outer.size();
-    if (n < 3 || !(thickness > 0.0f)) return;
+    if (n < 3 || !(thickness > 0.0f)) return false;
     // Inward is to the left of each edge of a counter-clockwise outline.
     const float side = SignedArea(outer) >= 0.0f ? 1.0f : -1.0f;
     const auto leftNormal = [&](Vector2 from, Vector2 to) {
@@ -220,7 +240,7 @@ void RenderDevice::DrawRing(std::span<const Vector2> outer, Color color, float t
     Vector2 n1 = leftNormal(outer[n - 1], outer[0]);
     for (size_t i = 0; i < n; ++i) {
         const Vector2 here = outer[i];
-        const Vector2 next = outer[(i + 1) % n];
+        const Vector2 next = outer[i + 1 == n ? 0 : i + 1];
         const Vector2 n2 = leftNormal(here, next);
         Vector2 miter = (n1 + n2).Normalized();
         float length = thickness;
@@ -233,7 +253,7 @@ void RenderDevice::DrawRing(std::span<const Vector2> outer, Color color, float t
         m_inset.push_back(here + miter * length);
         n1 = n2;
     }
-    FillBandSolid(outer, m_inset, color.ToColor32());
+    return true;
 }
 
 void RenderDevice::FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner, Color32 c) {

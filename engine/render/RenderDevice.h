@@ -85,6 +85,10 @@ public:
     void FillPolygon(std::span<const Vector2> points, Color color);
     // A closed outline lying inside the polygon's edge, `thickness` pixels wide.
     void DrawPolygon(std::span<const Vector2> points, Color color, float thickness = 1.0f);
+    // FillConvexPolygon and then DrawPolygon with the same points, in one call, so that a
+    // back end may draw the pair in one pass (a shape with its outline).
+    void FillConvexPolygonOutlined(std::span<const Vector2> points, Color fill, Color outline,
+                                   float thickness);
     void DrawLine(Vector2 from, Vector2 to, Color color, float thickness = 1.0f);
     void FillCircle(Vector2 center, float radius, Color color);
     void DrawCircle(Vector2 center, float radius, Color color, float thickness = 1.0f);
@@ -130,10 +134,16 @@ protected:
     // own way instead.
     virtual void FillConvexSolid(std::span<const Vector2> points, Color32 color);
     virtual void FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner, Color32 color);
+    // FillConvexSolid(outer, fill), then FillBandSolid(outer, inner, band).
+    virtual void FillSolidWithBand(std::span<const Vector2> outer, Color32 fill,
+                                   std::span<const Vector2> inner, Color32 band);
 
 private:
     void FillPoints(std::span<const Vector2> points, Color color);
     void DrawRing(std::span<const Vector2> outer, Color color, float thickness);
+    // The outline `thickness` inside `outer`, point for point, into m_inset; false when
+    // there is none to draw.
+    bool InsetOf(std::span<const Vector2> outer, float thickness);
 
     RenderTexture* m_target = nullptr;
     std::vector<Rect> m_clipStack;

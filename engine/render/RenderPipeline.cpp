@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTypes.h"
@@ -38,9 +39,10 @@ struct ScreenOverlayEntry {
 
 // Draw order: sorting order, then farthest first, as one unsigned number, so that sorting
 // compares and moves plain keys. Renderers come in creation order and equal keys keep it.
+// The index is the renderer's place in the camera's list of what it sees.
 struct SortItem {
     uint64_t key = 0;
-    Renderer* renderer = nullptr;
+    uint32_t index = 0;
 };
 
 struct Overlays {
@@ -67,6 +69,10 @@ struct FrameLists {
     std::vector<Camera*> cameras;
     std::vector<SortItem> items;
     std::vector<SortItem> sortScratch;  // the sort's other buffer
+    // What the camera being drawn sees, with each object's position in its camera space,
+    // by SortItem::index.
+    std::vector<Renderer*> seen;
+    std::vector<Vector3> origins;
 };
 
 uint64_t SortKey(int sortingOrder, float depth) {
@@ -150,7 +156,7 @@ bool FirstScreenCameraClearsAll(const RenderDevice& device, const std::vector<Ca
 }
 
 void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Renderer*>& renderers,
-                std::vector<SortItem>& items, std::vector<SortItem>& sortScratch) {
+                FrameLists& lists) {
     device.SetRenderTarget(camera.targetTexture.get());
     const CameraProjection projection = camera.GetProjectionFor(device.GetWidth(), device.GetHeight());
     if (projection.pixelRect.width <= 0.0f || projection.pixelRect.height <= 0.0f) return;
@@ -162,23 +168,36 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
         if (!camera.targetTexture) background.a = 1.0f;
         device.Clear(background);
     }
-    items.clear();
+    // Written by place rather than pushed: three pushes per renderer cost more than what
+    // they store.
+    std::vector<SortItem>& items = lists.items;
+    items.resize(renderers.size());
+    lists.seen.resize(renderers.size());
+    lists.origins.resize(renderers.size());
+    // WorldToCameraPoint's rotation (the same bits as the one it keeps), taken once.
+    const Quaternion toCamera = Quaternion::Inverse(projection.rotation);
+    uint32_t seen = 0;
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
-        items.push_back(
-            SortItem{SortKey(renderer->sortingOrder, renderer->GetSortDepth(projection)), renderer});
+        // The same point as GetSortDepth's, kept for drawing.
+        const Vector3 origin = toCamera * (renderer->GetTransform()->GetPosition() - projection.position);
+        items[seen] = SortItem{SortKey(renderer->sortingOrder, origin.z), seen};
+        lists.seen[seen] = renderer;
+        lists.origins[seen] = origin;
+        ++seen;
     }
-    StableSortItems(items, sortScratch);
-    const RenderContext context{device, camera, projection};
+    items.resize(seen);
+    StableSortItems(items, lists.sortScratch);
     for (const SortItem& item : items) {
+        Renderer* renderer = lists.seen[item.index];
         try {
-            item.renderer->Draw(context);
+            renderer->Draw(RenderContext{device, camera, projection, lists.origins[item.index]});
         } catch (const std::exception& error) {
-            Log::Exception("Render: {} on \"{}\" failed to draw: {}", item.renderer->GetTypeName(),
-                           item.renderer->GetName(), error.what());
+            Log::Exception("Render: {} on \"{}\" failed to draw: {}", renderer->GetTypeName(),
+                           renderer->GetName(), error.what());
         } catch (...) {
-            Log::Exception("Render: {} on \"{}\" failed to draw", item.renderer->GetTypeName(),
-                           item.renderer->GetName());
+            Log::Exception("Render: {} on \"{}\" failed to draw", renderer->GetTypeName(),
+                           renderer->GetName());
         }
     }
     for (const CameraOverlayEntry& overlay : GetOverlays().cameraSnapshot) {
@@ -225,8 +244,7 @@ void RenderPipeline::RenderFrame(RenderDevice& device) {
     Camera::CollectCameras(lists.cameras);
     // Whatever no camera covers is black rather than last frame's leftovers.
     if (!FirstScreenCameraClearsAll(device, lists.cameras)) device.Clear(Color::Black());
-    for (const Camera* camera : lists.cameras)
-        DrawCamera(device, *camera, lists.renderers, lists.items, lists.sortScratch);
+    for (const Camera* camera : lists.cameras) DrawCamera(device, *camera, lists.renderers, lists);
     device.SetRenderTarget(nullptr);
     for (const ScreenOverlayEntry& overlay : GetOverlays().screenSnapshot) {
         try {

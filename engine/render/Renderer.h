@@ -18,11 +18,14 @@ namespace engine {
 class Camera;
 class RenderDevice;
 
-// What a renderer draws with: the device, set to the camera's view, and the projection.
+// What a renderer draws with: the device, set to the camera's view, the projection, and
+// where the renderer's object stands in camera space (the point the pass sorted it by,
+// handed on so that drawing does not rotate it into camera space a second time).
 struct RenderContext {
     RenderDevice& device;
     const Camera& camera;
     const CameraProjection& projection;
+    Vector3 origin;
 };
 
 class Renderer : public Behaviour {
@@ -42,9 +45,9 @@ public:
     // All materials of this renderer (one), each this renderer's own as GetMaterial gives.
     [[nodiscard]] std::vector<Material*> GetMaterials();
 
-    // Depth used to sort against other renderers seen by `projection` (camera-space z of
-    // the object's position by default).
-    [[nodiscard]] virtual float GetSortDepth(const CameraProjection& projection) const;
+    // Depth used to sort against other renderers seen by `projection`: the camera-space z
+    // of the object's position.
+    [[nodiscard]] float GetSortDepth(const CameraProjection& projection) const;
     // Draws with the current material; called by the render pass only.
     virtual void Draw(const RenderContext& context) = 0;
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 void ShapeRenderer::Draw(const RenderContext& context) {
-    detail::ScreenMapper mapper(*GetTransform(), context.projection, facing);
+    detail::ScreenMapper mapper(*GetTransform(), context.projection, context.origin, facing);
     if (!mapper.IsVisible()) return;
     const float w = std::abs(size.x);
     const float h = std::abs(size.y);
@@ -40,6 +40,12 @@ void ShapeRenderer::Draw(const RenderContext& context) {
     for (Vector2& point : outline) point = mapper.Map(point);
     if (!mapper.IsVisible()) return;
     const Material& material = *GetSharedMaterial();
+    if (filled && outlineWidth > 0.0f) {
+        context.device.FillConvexPolygonOutlined(outline, material.ResolveColor(color),
+                                                 material.ResolveColor(outlineColor),
+                                                 outlineWidth * mapper.GetPixelsPerUnit());
+        return;
+    }
     if (filled) context.device.FillConvexPolygon(outline, material.ResolveColor(color));
     if (outlineWidth > 0.0f) {
         context.device.DrawPolygon(outline, material.ResolveColor(outlineColor),

@@ -134,12 +134,14 @@ int MakeConvex(std::vector<FixedPoint>& outline) {
     int sign = 0;
     int ySwitches = 0;
     int64_t lastDy = 0;
-    for (size_t i = 0; i < n; ++i) {
+    // The corners after i step round rather than by remainders: a division per corner
+    // was most of the look.
+    for (size_t i = 0, i1 = 1, i2 = 2; i < n; ++i, i1 = i2, i2 = i2 + 1 == n ? 0 : i2 + 1) {
         const FixedPoint a = outline[i];
-        const FixedPoint b = outline[(i + 1) % n];
-        const int64_t turn = Edge(a, b, outline[(i + 2) % n].x, outline[(i + 2) % n].y);
+        const FixedPoint b = outline[i1];
+        const FixedPoint c = outline[i2];
+        const int64_t turn = Edge(a, b, c.x, c.y);
         const int turnSign = turn > 0 ? 1 : (turn < 0 ? -1 : 0);
-        const FixedPoint c = outline[(i + 2) % n];
         if (turnSign == 0 && (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) <= 0)
             return 0;  // doubles back
         if (turnSign != 0) {
@@ -180,7 +182,7 @@ void TrackEdges(const std::vector<FixedPoint>& outline, int x0, int y0, int y1,
     const size_t n = outline.size();
     for (size_t i = 0; i < n; ++i) {
         const FixedPoint a = outline[i];
-        const FixedPoint b = outline[(i + 1) % n];
+        const FixedPoint b = outline[i + 1 == n ? 0 : i + 1];
         EdgeTrack track;
         track.first = static_cast<int>(
             std::max<int64_t>(y0, FloorDiv(std::min(a.y, b.y) - kHalf + kSubpixel - 1, kSubpixel)));
@@ -201,18 +203,27 @@ void TrackEdges(const std::vector<FixedPoint>& outline, int x0, int y0, int y1,
 // rising one (on the right) and level edges. Within a chain the edges follow each other
 // down the rows, so each row looks at the one or two edges crossing it only.
 struct EdgeChains {
-    std::vector<EdgeTrack> left;
-    std::vector<EdgeTrack> right;
-    std::vector<EdgeTrack> level;
+    std::vector<EdgeTrack> tracks;  // as TrackEdges made them
+    // Each chain's edges by their place in tracks. std::sort moves these as it would move
+    // the tracks themselves (it looks at nothing but the comparisons), at a ninth of the
+    // bytes.
+    struct Place {
+        int first = 0;
+        uint32_t index = 0;
+    };
+    std::vector<Place> left;
+    std::vector<Place> right;
+    std::vector<Place> level;
 
-    void Sort(std::vector<EdgeTrack>& tracks) {
+    void Sort() {
         left.clear();
         right.clear();
         level.clear();
-        for (const EdgeTrack& track : tracks) {
-            (track.stepX > 0 ? left : (track.stepX < 0 ? right : level)).push_back(track);
+        for (uint32_t i = 0; i < tracks.size(); ++i) {
+            const EdgeTrack& track = tracks[i];
+            (track.stepX > 0 ? left : (track.stepX < 0 ? right : level)).push_back(Place{track.first, i});
         }
-        const auto byRow = [](const EdgeTrack& a, const EdgeTrack& b) { return a.first < b.first; };
+        const auto byRow = [](const Place& a, const Place& b) { return a.first < b.first; };
         std::sort(left.begin(), left.end(), byRow);
         std::sort(right.begin(), right.end(), byRow);
     }
@@ -223,11 +234,13 @@ struct EdgeChains {
     // edge before it in the chain reaches them (past its own last row with that row's
     // bound, which the inside of a convex outline keeps to anyway).
     void NarrowRows(int y0, int y1, int64_t x0, int64_t x1, int64_t* lo, int64_t* hi) {
-        for (const EdgeTrack& track : level) {
+        for (const Place& place : level) {
+            const EdgeTrack& track = tracks[place.index];
             if (track.w < track.bias) lo[track.first - y0] = std::max(lo[track.first - y0], x1 + 1);
         }
         int reach = y0 - 1;
-        for (EdgeTrack& track : left) {
+        for (const Place& place : left) {
+            EdgeTrack& track = tracks[place.index];
             reach = std::max(reach, track.last);
             const int end = std::min(reach, y1);
             for (int y = track.first; y <= end; ++y) {
@@ -237,7 +250,8 @@ struct EdgeChains {
             }
         }
         reach = y0 - 1;
-        for (EdgeTrack& track : right) {
+        for (const Place& place : right) {
+            EdgeTrack& track = tracks[place.index];
             reach = std::max(reach, track.last);
             const int end = std::min(reach, y1);
             for (int y = track.first; y <= end; ++y) {
@@ -346,30 +360,48 @@ void Blend(uint8_t* dst, Rgba src, BlendMode blend) {
 namespace {
 
 // count pixels of one opaque colour from dst on, four to a store where the target has SSE2
-// (a store per pixel was a good part of a crowded frame's fill).
-void FillOpaque(uint8_t* dst, int64_t count, Color32 c) {
+// (a store per pixel was a good part of a crowded frame's fill). A span of four or more
+// ends in a store of its last four pixels, which may write some of them twice with the same
+// colour, rather than in a loop of single pixels.
+inline void FillOpaque(uint8_t* dst, int64_t count, Color32 c) {
     const uint8_t packed[4] = {c.r, c.g, c.b, c.a};
     int64_t x = 0;
 #if defined(__SSE2__)
-    std::int32_t pixel = 0;
-    std::memcpy(&pixel, packed, 4);
-    const __m128i four = _mm_set1_epi32(pixel);
-    for (; x + 4 <= count; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4), four);
+    if (count >= 4) {
+        std::int32_t pixel = 0;
+        std::memcpy(&pixel, packed, 4);
+        const __m128i four = _mm_set1_epi32(pixel);
+        for (; x + 8 <= count; x += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4 + 16), four);
+        }
+        if (x + 4 <= count) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x * 4), four);
+            x += 4;
+        }
+        if (x < count) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + (count - 4) * 4), four);
+        return;
+    }
 #endif
     for (; x < count; ++x) std::memcpy(dst + x * 4, packed, 4);
 }
 
-// Writes columns lo..hi of a row in one colour, as a flat triangle does.
-void FillSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
+// Blends columns lo..hi (lo <= hi) of a row with one translucent colour.
+[[gnu::noinline]] void BlendSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
+    constexpr float kByte = 1.0f / 255.0f;
+    const Rgba src{c.r * kByte, c.g * kByte, c.b * kByte, c.a * kByte};
+    for (int64_t x = lo; x <= hi; ++x) Blend(row + x * 4, src, BlendMode::Alpha);
+}
+
+// Writes columns lo..hi of a row in one colour, as a flat triangle does. Inline, as a
+// shape's rows come here a few times each; the blending stays out of line.
+inline void FillSpan(uint8_t* row, int64_t lo, int64_t hi, Color32 c) {
     if (lo > hi) return;
     if (c.a == 255) {
         FillOpaque(row + lo * 4, hi - lo + 1, c);
         return;
     }
-    if (c.a == 0) return;
-    constexpr float kByte = 1.0f / 255.0f;
-    const Rgba src{c.r * kByte, c.g * kByte, c.b * kByte, c.a * kByte};
-    for (int64_t x = lo; x <= hi; ++x) Blend(row + x * 4, src, BlendMode::Alpha);
+    if (c.a != 0) BlendSpan(row, lo, hi, c);
 }
 
 }  // namespace
@@ -379,7 +411,6 @@ struct SoftwareRenderDevice::SpanScratch {
     std::vector<FixedPoint> inner;
     std::vector<FixedPoint> rawOuter;
     std::vector<FixedPoint> rawInner;
-    std::vector<EdgeTrack> tracks;
     EdgeChains outerEdges;
     EdgeChains innerEdges;
 
@@ -387,8 +418,8 @@ struct SoftwareRenderDevice::SpanScratch {
     // `box`.
     void Track(const std::vector<FixedPoint>& outline, const PixelBox& box, const PixelBox& rows,
                EdgeChains& chains) {
-        TrackEdges(outline, box.x0, rows.y0, rows.y1, tracks);
-        chains.Sort(tracks);
+        TrackEdges(outline, box.x0, rows.y0, rows.y1, chains.tracks);
+        chains.Sort();
     }
 
     // A shape's fill and the outline band drawn over it start from the same snapped outline:
@@ -443,8 +474,9 @@ struct SoftwareRenderDevice::SpanScratch {
     }
 
     // Fills the rows of box inside the outer outline and, on the rows of hole (none when
-    // it is empty), outside the inner one.
-    void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color) {
+    // it is empty), outside the inner one; inside the inner one too in `inside`, if given.
+    void FillRows(Image& image, const PixelBox& box, const PixelBox& hole, Color32 color,
+                  const Color32* inside = nullptr) {
         SpanOuter(box);
         if (hole.y0 <= hole.y1) {
             Track(inner, box, hole, innerEdges);
@@ -453,23 +485,36 @@ struct SoftwareRenderDevice::SpanScratch {
             holeHis.assign(rows, box.x1);
             innerEdges.NarrowRows(hole.y0, hole.y1, box.x0, box.x1, holeLos.data(), holeHis.data());
         }
-        std::span<uint8_t> bytes = image.GetMutableBytes();
+        // Everything the rows read is held in locals: the pixel writes may alias any byte,
+        // so the compiler would load the spans' buffers and colours again for every row.
+        uint8_t* const pixels = image.GetMutableBytes().data();
+        const int64_t* const los = spanLo.data();
+        const int64_t* const his = spanHi.data();
+        const int64_t* const holeLoRows = holeLos.data();
+        const int64_t* const holeHiRows = holeHis.data();
+        const int first = box.y0;
+        const int holeFirst = hole.y0;
+        const int holeLast = hole.y1;
+        const Color32 band = color;
+        const bool hasInside = inside != nullptr;
+        const Color32 fill = hasInside ? *inside : Color32{};
         for (int y = box.y0; y <= box.y1; ++y) {
-            const int64_t lo = spanLo[static_cast<size_t>(y - box.y0)];
-            const int64_t hi = spanHi[static_cast<size_t>(y - box.y0)];
-            uint8_t* row = &bytes[image.OffsetOf(0, y)];
-            if (y < hole.y0 || y > hole.y1) {
-                FillSpan(row, lo, hi, color);
+            const int64_t lo = los[y - first];
+            const int64_t hi = his[y - first];
+            uint8_t* row = pixels + image.OffsetOf(0, y);
+            if (y < holeFirst || y > holeLast) {
+                FillSpan(row, lo, hi, band);
                 continue;
             }
-            const int64_t holeLo = holeLos[static_cast<size_t>(y - hole.y0)];
-            const int64_t holeHi = holeHis[static_cast<size_t>(y - hole.y0)];
+            const int64_t holeLo = holeLoRows[y - holeFirst];
+            const int64_t holeHi = holeHiRows[y - holeFirst];
             if (holeLo > holeHi) {
-                FillSpan(row, lo, hi, color);
+                FillSpan(row, lo, hi, band);
                 continue;
             }
-            FillSpan(row, lo, std::min(hi, holeLo - 1), color);
-            FillSpan(row, std::max(lo, holeHi + 1), hi, color);
+            FillSpan(row, lo, std::min(hi, holeLo - 1), band);
+            if (hasInside) FillSpan(row, std::max(lo, holeLo), std::min(hi, holeHi), fill);
+            FillSpan(row, std::max(lo, holeHi + 1), hi, band);
         }
     }
 };
@@ -493,10 +538,8 @@ void SoftwareRenderDevice::FillConvexSolid(std::span<const Vector2> points, Colo
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 
-void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner,
-                                         Color32 color) {
+bool SoftwareRenderDevice::SnapBand(std::span<const Vector2> outer, std::span<const Vector2> inner) {
     const size_t n = outer.size();
-    if (n < 3 || inner.size() != n) return;
     SpanScratch& scratch = *m_spans;
     Snap(outer, scratch.rawOuter);
     Snap(inner, scratch.rawInner);
@@ -507,18 +550,41 @@ void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::sp
     const int sign = scratch.MakeOuterConvex();
     bool spans = sign != 0 && MakeConvex(scratch.inner) == sign;
     for (size_t i = 0; spans && i < n; ++i) {
-        const size_t j = (i + 1) % n;
+        const size_t j = i + 1 == n ? 0 : i + 1;
         const FixedPoint o0 = scratch.rawOuter[i], o1 = scratch.rawOuter[j];
         const FixedPoint i0 = scratch.rawInner[i], i1 = scratch.rawInner[j];
         spans = Edge(o0, o1, i1.x, i1.y) * sign >= 0 && Edge(o0, i1, i0.x, i0.y) * sign >= 0;
     }
-    if (!spans) {
+    return spans;
+}
+
+void SoftwareRenderDevice::FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner,
+                                         Color32 color) {
+    const size_t n = outer.size();
+    if (n < 3 || inner.size() != n) return;
+    if (!SnapBand(outer, inner)) {
         RenderDevice::FillBandSolid(outer, inner, color);
         return;
     }
+    SpanScratch& scratch = *m_spans;
     const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
     if (box.x0 > box.x1 || box.y0 > box.y1) return;
     scratch.FillRows(Target(), box, BoxOf(scratch.inner, box), color);
+    if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
+}
+
+void SoftwareRenderDevice::FillSolidWithBand(std::span<const Vector2> outer, Color32 fill,
+                                             std::span<const Vector2> inner, Color32 band) {
+    const size_t n = outer.size();
+    // A band that spans its rows has a convex outer outline, which the fill spans as well.
+    if (band.a != 255 || n < 3 || inner.size() != n || !SnapBand(outer, inner)) {
+        RenderDevice::FillSolidWithBand(outer, fill, inner, band);
+        return;
+    }
+    SpanScratch& scratch = *m_spans;
+    const PixelBox box = BoxOf(scratch.outer, OpenPixels(Target(), m_clip));
+    if (box.x0 > box.x1 || box.y0 > box.y1) return;
+    scratch.FillRows(Target(), box, BoxOf(scratch.inner, box), band, &fill);
     if (RenderTexture* target = GetRenderTarget()) target->MarkChanged();
 }
 

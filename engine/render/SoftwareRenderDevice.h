@@ -42,6 +42,10 @@ protected:
     void FillConvexSolid(std::span<const Vector2> points, Color32 color) override;
     void FillBandSolid(std::span<const Vector2> outer, std::span<const Vector2> inner,
                        Color32 color) override;
+    // An opaque band leaves nothing of the fill under it to show: each row is written once,
+    // the band's columns in its colour and the hole's in the fill's.
+    void FillSolidWithBand(std::span<const Vector2> outer, Color32 fill, std::span<const Vector2> inner,
+                           Color32 band) override;
 
 private:
     [[nodiscard]] Image& Target();
@@ -51,6 +55,9 @@ private:
         int64_t x = 0;
         int64_t y = 0;
     };
+    // Snaps a band's outlines into the span scratch; true when its rows can be filled as
+    // spans (else its triangles are drawn).
+    bool SnapBand(std::span<const Vector2> outer, std::span<const Vector2> inner);
     void RasterTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
                         const std::array<SnappedPoint, 3>& snapped, const Texture* texture, BlendMode blend);
 

@@ -11,13 +11,10 @@
 
 namespace engine {
 
-const std::shared_ptr<Sprite>& SpriteRenderer::GetSprite() {
-    if (sprite.path != m_loadedPath) {
-        // Remember the path even when loading fails, so a missing sprite warns once.
-        m_loadedPath = sprite.path;
-        m_sprite = sprite.path.empty() ? nullptr : Sprite::Load(sprite.path);
-    }
-    return m_sprite;
+void SpriteRenderer::LoadSprite() {
+    // Remember the path even when loading fails, so a missing sprite warns once.
+    m_loadedPath = sprite.path;
+    m_sprite = sprite.path.empty() ? nullptr : Sprite::Load(sprite.path);
 }
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> value) {
@@ -37,7 +34,7 @@ void SpriteRenderer::OnCloned(const Component& original, const CloneContext& con
 void SpriteRenderer::Draw(const RenderContext& context) {
     const std::shared_ptr<Sprite>& shown = GetSprite();
     if (!shown || !shown->GetTexture()) return;
-    detail::ScreenMapper mapper(*GetTransform(), context.projection, facing);
+    detail::ScreenMapper mapper(*GetTransform(), context.projection, context.origin, facing);
     if (!mapper.IsVisible()) return;
     const Vector2 worldSize = (size.x != 0.0f || size.y != 0.0f) ? size : shown->GetWorldSize();
     const Vector2 low(-shown->pivot.x * worldSize.x, -shown->pivot.y * worldSize.y);

@@ -28,7 +28,10 @@ class SpriteRenderer final : public Renderer {
 public:
     // The sprite drawn: the one set, else the one at `sprite` (loaded when the path changes;
     // null after one warning when it is missing).
-    [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite();
+    [[nodiscard]] const std::shared_ptr<Sprite>& GetSprite() {
+        if (sprite.path != m_loadedPath) LoadSprite();
+        return m_sprite;
+    }
     // Replaces the sprite; the path is cleared, as it no longer says what is drawn.
     void SetSprite(std::shared_ptr<Sprite> value);
 
@@ -46,6 +49,8 @@ protected:
     void OnCloned(const Component& original, const CloneContext& context) override;
 
 private:
+    void LoadSprite();
+
     std::shared_ptr<Sprite> m_sprite;
     std::string m_loadedPath;
 };

@@ -3,7 +3,9 @@
 // and views that cover only part of the screen.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/CameraProjection.h"
 
@@ -173,6 +175,34 @@ TEST(CameraProjection, ChangedRotationAndFieldOfViewTakeEffectAfterUse) {
         const Vector3 back = reused.ScreenToWorldPoint(a), freshBack = fresh.ScreenToWorldPoint(b);
         EXPECT_EQ(back.x, freshBack.x);
         EXPECT_EQ(back.z, freshBack.z);
+    }
+}
+
+// What the render pass does for every renderer: the position taken to camera space once
+// for sorting, then placed on the screen from there. It must give the very bits that
+// WorldToScreenPoint and PixelsPerUnitAt give from the world point, for perspective and
+// orthographic views, partial viewports and points behind or on the camera plane.
+TEST(CameraProjection, PlacingFromCameraSpaceGivesTheWorldConversionsBitForBit) {
+    CameraProjection perspective = BattleCamera();
+    perspective.pixelRect = Rect(40, 100, 900, 1600);
+    CameraProjection orthographic = BattleCamera();
+    orthographic.orthographic = true;
+    orthographic.orthographicSize = 7.5f;
+    const auto same = [](float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    };
+    for (const CameraProjection* camera : {&perspective, &orthographic}) {
+        for (int i = 0; i < 400; ++i) {
+            const Vector3 world(static_cast<float>(i % 17) * 0.73f - 6.0f, static_cast<float>(i % 5) * 0.41f,
+                                static_cast<float>(i % 29) * 1.37f - 22.0f);
+            SCOPED_TRACE(testing::Message() << world.x << "," << world.y << "," << world.z);
+            const Vector3 expected = camera->WorldToScreenPoint(world);
+            const CameraProjection::ScreenPlace place =
+                camera->CameraToScreenPlace(camera->WorldToCameraPoint(world));
+            EXPECT_TRUE(same(place.point.x, expected.x) && same(place.point.y, expected.y) &&
+                        same(place.point.z, expected.z));
+            EXPECT_TRUE(same(place.pixelsPerUnit, camera->PixelsPerUnitAt(expected.z)));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // outlines, with ties, slivers, clipping and targets they overhang.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -331,6 +332,63 @@ TEST(RasterCoverage, OutlinesOverTheirFillsMatchTheirTrianglesPixelForPixel) {
             }
         };
         EXPECT_EQ(PixelsUnlikeTheTriangles(draw), 0);
+        if (HasFailure()) return;
+    }
+}
+
+// A shape filled and outlined in one call, as shape renderers draw it: the software surface
+// writes each row once when the outline is opaque, which must leave the pixels that the
+// fill and then the outline over it give, and those the triangles give. Opaque and
+// translucent fills and outlines over a background with something translucent on it,
+// thin outlines, thick ones, ones wider than the shape, and clipped ones.
+TEST(RasterCoverage, ShapesFilledAndOutlinedInOneCallMatchTheFillThenTheOutline) {
+    std::mt19937 random(9001);
+    std::uniform_real_distribution<float> position(-6.0f, kSize + 6.0f);
+    std::uniform_real_distribution<float> size(1.0f, 40.0f);
+    std::uniform_real_distribution<float> width(0.3f, 24.0f);
+    const Color fills[] = {Color(0.9f, 0.2f, 0.2f, 1.0f), Color(0.2f, 0.9f, 0.4f, 0.6f), Color(1, 1, 1, 0)};
+    const Color outlines[] = {Color(0.1f, 0.1f, 0.1f, 1.0f), Color(0.3f, 0.3f, 1.0f, 0.5f)};
+    for (int round = 0; round < 300; ++round) {
+        const Vector2 centre(position(random), position(random));
+        const Vector2 radii(size(random), size(random));
+        const float thickness = width(random);
+        const int segments = ShapePath::CircleSegments(std::max(radii.x, radii.y));
+        std::vector<Vector2> outline;
+        if (round % 4 == 3) {
+            ShapePath::Capsule(centre, centre + radii, radii.x * 0.25f, segments, outline);
+        } else if (round % 4 == 2) {
+            ShapePath::Rectangle(Rect(centre.x, centre.y, radii.x, radii.y), outline);
+        } else {
+            ShapePath::Ellipse(centre, radii * 0.5f, segments, outline);
+        }
+        const Color fill = fills[round % 3];
+        const Color edge = outlines[(round / 3) % 2];
+        std::optional<Rect> clip;
+        if (round % 5 == 4) clip = Rect(6, 10, 37, 29);
+        SCOPED_TRACE(testing::Message() << "round " << round << " at " << centre.x << "," << centre.y
+                                        << " size " << radii.x << "x" << radii.y << " width " << thickness);
+        const auto background = [&](RenderDevice& device) {
+            device.Clear(Color(0.1f, 0.4f, 0.2f, 1.0f));
+            device.FillRect(Rect(0, 20, kSize, 12), Color(0.8f, 0.7f, 0.1f, 0.5f));
+            if (clip) device.PushClipRect(*clip);
+        };
+        const auto together = [&](RenderDevice& device) {
+            background(device);
+            device.FillConvexPolygonOutlined(outline, fill, edge, thickness);
+            if (clip) device.PopClipRect();
+        };
+        const auto apart = [&](RenderDevice& device) {
+            background(device);
+            device.FillConvexPolygon(outline, fill);
+            device.DrawPolygon(outline, edge, thickness);
+            if (clip) device.PopClipRect();
+        };
+        EXPECT_EQ(PixelsUnlikeTheTriangles(together), 0);
+        SoftwareRenderDevice one(kSize, kSize);
+        together(one);
+        SoftwareRenderDevice two(kSize, kSize);
+        apart(two);
+        EXPECT_TRUE(std::ranges::equal(one.GetImage().GetBytes(), two.GetImage().GetBytes()));
         if (HasFailure()) return;
     }
 }

@@ -8,22 +8,19 @@
 
 namespace engine::detail {
 
-ScreenMapper::ScreenMapper(const Transform& transform, const CameraProjection& projection,
+ScreenMapper::ScreenMapper(const Transform& transform, const CameraProjection& projection, Vector3 origin,
                            RendererFacing facing)
     : m_transform(transform), m_projection(projection), m_facing(facing) {
-    const Vector3 screen = projection.WorldToScreenPoint(transform.GetPosition());
-    m_visible = projection.IsDepthVisible(screen.z);
-    m_anchor = Vector2(screen.x, screen.y);
+    const CameraProjection::ScreenPlace place = projection.CameraToScreenPlace(origin);
+    m_visible = projection.IsDepthVisible(place.point.z);
+    m_anchor = Vector2(place.point.x, place.point.y);
     const Vector3 scale = transform.GetLossyScale();
     m_scale = Vector2(scale.x, scale.y);
-    m_unitPixels = projection.PixelsPerUnitAt(screen.z);
+    m_unitPixels = place.pixelsPerUnit;
     m_pixelsPerUnit = m_unitPixels * std::abs(scale.y);
 }
 
-Vector2 ScreenMapper::Map(Vector2 local) {
-    if (m_facing == RendererFacing::Billboard) {
-        return m_anchor + Vector2(local.x * m_scale.x, local.y * m_scale.y) * m_unitPixels;
-    }
+Vector2 ScreenMapper::MapOnPlane(Vector2 local) {
     const Vector3 screen =
         m_projection.WorldToScreenPoint(m_transform.TransformPoint(Vector3(local.x, local.y, 0.0f)));
     if (screen.z < m_projection.nearClipPlane) m_visible = false;

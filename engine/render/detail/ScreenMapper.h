@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/RendererFacing.h"
 
@@ -14,18 +15,28 @@ namespace engine::detail {
 
 class ScreenMapper {
 public:
-    ScreenMapper(const Transform& transform, const CameraProjection& projection, RendererFacing facing);
+    // `origin` is the transform's position in the projection's camera space.
+    ScreenMapper(const Transform& transform, const CameraProjection& projection, Vector3 origin,
+                 RendererFacing facing);
 
     // False when the object's origin lies outside the clip planes: nothing is drawn.
     [[nodiscard]] bool IsVisible() const { return m_visible; }
     // Screen pixels of a local point; with Plane facing, clears IsVisible when the point
     // falls in front of the near plane.
-    [[nodiscard]] Vector2 Map(Vector2 local);
+    [[nodiscard]] Vector2 Map(Vector2 local) {
+        // Inline: four of these for every sprite of every frame.
+        if (m_facing == RendererFacing::Billboard) {
+            return m_anchor + Vector2(local.x * m_scale.x, local.y * m_scale.y) * m_unitPixels;
+        }
+        return MapOnPlane(local);
+    }
     // Screen pixels per local unit at the origin (for line widths and text sizes).
     [[nodiscard]] float GetPixelsPerUnit() const { return m_pixelsPerUnit; }
     [[nodiscard]] Vector2 GetAnchor() const { return m_anchor; }
 
 private:
+    [[nodiscard]] Vector2 MapOnPlane(Vector2 local);
+
     const Transform& m_transform;
     const CameraProjection& m_projection;
     RendererFacing m_facing;

@@ -26,15 +26,15 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 // Consecutive triangles of one texture and blend mode, not yet handed to SDL: one
 // SDL_RenderGeometry call per run rather than per sprite. Whatever changes what SDL draws
 // with or into (clip, target, texture contents, clearing, presenting) hands the run over
-// first, so the order of the pixels is the order of the calls.
+// first, so the order of the pixels is the order of the calls. The run is a plain list of
+// triangles, three vertices each: SDL's drivers turn indexed geometry into such a list
+// anyway, after checking every index, so handing them the list saves them both.
 struct SdlRenderDevice::Scratch {
-    // The buffers only grow; the counts say how much of them the run holds. Filled through
-    // pointers, since growing a vector by each sprite's few elements costs more than the
+    // The buffer only grows; the count says how much of it the run holds. Filled through a
+    // pointer, since growing a vector by each sprite's few elements costs more than the
     // elements.
     std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
     size_t vertexCount = 0;
-    size_t indexCount = 0;
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
     float height = 0.0f;  // of the surface the run draws into, for flipping y
@@ -42,26 +42,16 @@ struct SdlRenderDevice::Scratch {
     Color tint = Color::White();
     Color32 tintBytes = Color::White().ToColor32();
 
-    [[nodiscard]] bool IsEmpty() const { return indexCount == 0; }
-    // Room for `count` more vertices after the run's, counted in.
-    SDL_Vertex* Vertices(size_t count) {
-        SDL_Vertex* room = Grow(vertices, vertexCount, count);
-        vertexCount += count;
-        return room;
+    [[nodiscard]] bool IsEmpty() const { return vertexCount == 0; }
+    // Room for up to `count` more vertices after the run's; the caller counts in what it
+    // wrote.
+    SDL_Vertex* Room(size_t count) {
+        if (vertices.size() < vertexCount + count) {
+            vertices.resize(std::max(vertexCount + count, vertices.size() * 2));
+        }
+        return vertices.data() + vertexCount;
     }
-    // Room for up to `count` more indices after the run's; the caller sets indexCount.
-    int* Indices(size_t count) { return Grow(indices, indexCount, count); }
-    void Clear() {
-        vertexCount = 0;
-        indexCount = 0;
-    }
-
-private:
-    template <typename T>
-    static T* Grow(std::vector<T>& buffer, size_t used, size_t count) {
-        if (buffer.size() < used + count) buffer.resize(std::max(used + count, buffer.size() * 2));
-        return buffer.data() + used;
-    }
+    void Clear() { vertexCount = 0; }
 };
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
@@ -159,14 +149,8 @@ SDL_Texture* SdlRenderDevice::TargetFor(const Texture& texture) {
     return entry.texture;
 }
 
-SDL_Texture* SdlRenderDevice::Upload(const Texture& texture) {
+SDL_Texture* SdlRenderDevice::UploadAgain(const Texture& texture) {
     if (texture.IsRenderTarget()) return TargetFor(texture);
-    // Sprites come in runs of one texture: the one just drawn needs no lookup.
-    if (m_lastEntry != nullptr && m_lastId == texture.GetId() && m_lastEntry->texture != nullptr &&
-        m_lastEntry->version == texture.GetVersion() && m_lastEntry->width == texture.GetWidth() &&
-        m_lastEntry->height == texture.GetHeight()) {
-        return m_lastEntry->texture;
-    }
     Entry& entry = m_textures[texture.GetId()];
     entry.lastUsedFrame = m_frame;
     m_lastEntry = &entry;
@@ -206,7 +190,14 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_RenderFillRect(m_renderer, nullptr);
 }
 
-SdlRenderDevice::Scratch& SdlRenderDevice::RunFor(SDL_Texture* texture, BlendMode blend) {
+inline SdlRenderDevice::Scratch& SdlRenderDevice::RunFor(SDL_Texture* texture, BlendMode blend) {
+    Scratch& run = *m_scratch;
+    // Most sprites go on with the run of the one before: that look stays inline.
+    if (!run.IsEmpty() && run.texture == texture && run.blend == blend) return run;
+    return StartRun(texture, blend);
+}
+
+SdlRenderDevice::Scratch& SdlRenderDevice::StartRun(SDL_Texture* texture, BlendMode blend) {
     Scratch& run = *m_scratch;
     if (!run.IsEmpty() && (run.texture != texture || run.blend != blend)) Flush();
     if (run.IsEmpty()) {
@@ -226,7 +217,8 @@ void SdlRenderDevice::DrawTextureQuad(const Texture* texture, const std::array<V
         if (sdlTexture == nullptr) return;
     }
     Scratch& run = RunFor(sdlTexture, blend);
-    // The vertices and triangles the general path makes of a quad, written in place.
+    // The triangles (0, 1, 2) and (0, 2, 3) the general path makes of a quad, written in
+    // place.
     if (std::memcmp(&tint, &run.tint, sizeof(Color)) != 0) {
         run.tint = tint;
         run.tintBytes = tint.ToColor32();
@@ -235,16 +227,17 @@ void SdlRenderDevice::DrawTextureQuad(const Texture* texture, const std::array<V
     const SDL_Color color{c.r, c.g, c.b, c.a};
     const float u0 = uv.XMin(), u1 = uv.XMax();
     const float v0 = 1.0f - uv.YMin(), v1 = 1.0f - uv.YMax();
-    const int base = static_cast<int>(run.vertexCount);
-    SDL_Vertex* out = run.Vertices(4);
     const auto at = [&](int corner) { return SDL_FPoint{corners[corner].x, run.height - corners[corner].y}; };
-    out[0] = SDL_Vertex{at(0), color, SDL_FPoint{u0, v0}};
+    const SDL_Vertex first{at(0), color, SDL_FPoint{u0, v0}};
+    const SDL_Vertex third{at(2), color, SDL_FPoint{u1, v1}};
+    SDL_Vertex* out = run.Room(6);
+    out[0] = first;
     out[1] = SDL_Vertex{at(1), color, SDL_FPoint{u1, v0}};
-    out[2] = SDL_Vertex{at(2), color, SDL_FPoint{u1, v1}};
-    out[3] = SDL_Vertex{at(3), color, SDL_FPoint{u0, v1}};
-    int* index = run.Indices(6);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) *index++ = base + corner;
-    run.indexCount += 6;
+    out[2] = third;
+    out[3] = first;
+    out[4] = third;
+    out[5] = SDL_Vertex{at(3), color, SDL_FPoint{u0, v1}};
+    run.vertexCount += 6;
 }
 
 void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
@@ -256,24 +249,22 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
         if (sdlTexture == nullptr) return;
     }
     Scratch& run = RunFor(sdlTexture, blend);
-    const size_t first = run.vertexCount;
-    SDL_Vertex* out = run.Vertices(vertices.size());
-    for (const Vertex& v : vertices) {
+    const size_t count = vertices.size();
+    SDL_Vertex* out = run.Room(indices.size() - indices.size() % 3);
+    SDL_Vertex* const start = out;
+    const auto put = [&](uint32_t index) {
+        const Vertex& v = vertices[index];
         *out++ = SDL_Vertex{SDL_FPoint{v.position.x, run.height - v.position.y},
                             SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
                             SDL_FPoint{v.uv.x, 1.0f - v.uv.y}};
-    }
-    const size_t count = vertices.size();
-    const int base = static_cast<int>(first);
-    int* index = run.Indices(indices.size());
+    };
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count) continue;
-        *index++ = base + static_cast<int>(indices[i]);
-        *index++ = base + static_cast<int>(indices[i + 1]);
-        *index++ = base + static_cast<int>(indices[i + 2]);
+        put(indices[i]);
+        put(indices[i + 1]);
+        put(indices[i + 2]);
     }
-    run.indexCount = static_cast<size_t>(index - run.indices.data());
-    if (run.indexCount == 0) run.vertexCount = 0;  // nothing valid: no run started
+    run.vertexCount += static_cast<size_t>(out - start);
 }
 
 void SdlRenderDevice::Flush() {
@@ -285,8 +276,7 @@ void SdlRenderDevice::Flush() {
             SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(run.blend));
         }
         if (SDL_RenderGeometry(m_renderer, run.texture, run.vertices.data(),
-                               static_cast<int>(run.vertexCount), run.indices.data(),
-                               static_cast<int>(run.indexCount)) != 0) {
+                               static_cast<int>(run.vertexCount), nullptr, 0) != 0) {
             Log::Error("Render: SDL_RenderGeometry failed ({})", SDL_GetError());
         }
     }

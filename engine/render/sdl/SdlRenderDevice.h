@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -55,10 +56,22 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     struct Scratch;  // SDL vertex and index buffers reused between calls
-    SDL_Texture* Upload(const Texture& texture);
+    SDL_Texture* Upload(const Texture& texture) {
+        // Sprites come in runs of one texture: the one just drawn needs no lookup (it is no
+        // render texture, and ids are never shared). Inline, as every sprite comes this way.
+        if (m_lastEntry != nullptr && m_lastId == texture.GetId() && m_lastEntry->texture != nullptr &&
+            m_lastEntry->version == texture.GetVersion() && m_lastEntry->width == texture.GetWidth() &&
+            m_lastEntry->height == texture.GetHeight()) {
+            return m_lastEntry->texture;
+        }
+        return UploadAgain(texture);
+    }
+    // Upload, for a texture other than the one drawn last or changed since.
+    SDL_Texture* UploadAgain(const Texture& texture);
     // The run that draws with this texture and blend mode, the one before handed over
     // when it drew with others.
     Scratch& RunFor(SDL_Texture* texture, BlendMode blend);
+    Scratch& StartRun(SDL_Texture* texture, BlendMode blend);
     SDL_Texture* TargetFor(const Texture& texture);
     void SurfaceSize(int& width, int& height) const;
 

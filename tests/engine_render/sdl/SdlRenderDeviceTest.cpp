@@ -3,6 +3,7 @@
 // clip rects and the y-up convention, and draw into and from render textures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -248,6 +249,85 @@ TEST_F(SdlDevice, GatheredQuadsDrawWhatOneCallPerSpriteDraws) {
     EXPECT_GT(covered, kSize * kSize / 2);  // the crowd covers most of the surface
     SDL_DestroyRenderer(oneByOneRenderer);
     SDL_FreeSurface(oneByOneSurface);
+}
+
+// The runs hand SDL plain triangle lists: they must draw what SDL draws for the same quads
+// handed over as indexed geometry, one call each (four corners, two triangles), on its
+// software renderer, which looks for rectangles among indexed triangles.
+TEST_F(SdlDevice, TriangleListsDrawWhatIndexedQuadsDraw) {
+    Image checker(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            checker.SetPixel(x, y,
+                             (x * 3 + y) % 4 == 0 ? Color32{250, 40, 40, 255} : Color32{40, 90, 250, 150});
+    }
+    const Texture textures[] = {Texture(checker, FilterMode::Point), Texture(checker, FilterMode::Bilinear)};
+    struct Quad {
+        int texture;
+        std::array<Vector2, 4> corners;
+        Rect uv;
+        Color tint;
+    };
+    std::vector<Quad> quads;
+    for (int i = 0; i < 48; ++i) {
+        const float x = static_cast<float>((i * 11) % 60) - 6.0f;
+        const float y = static_cast<float>((i * 5) % 62) - 4.0f;
+        const float size = 5.0f + static_cast<float>(i % 6) * 4.25f;
+        const float lean =
+            i % 3 == 0 ? 0.0f : static_cast<float>(i % 3) * 1.5f;  // upright ones are rectangles
+        quads.push_back(Quad{(i / 5) % 2,
+                             {Vector2(x, y), Vector2(x + size, y + lean), Vector2(x + size + lean, y + size),
+                              Vector2(x - lean, y + size)},
+                             i % 4 == 1 ? Rect(0.125f, 0.25f, 0.5f, 0.625f) : Rect(0, 0, 1, 1),
+                             i % 2 == 0 ? Color::White() : Color(0.9f, 0.7f, 1.0f, 0.8f)});
+    }
+    for (const Quad& quad : quads)
+        device->DrawTextureQuad(&textures[quad.texture], quad.corners, quad.uv, quad.tint);
+    device->Flush();
+    SDL_RenderFlush(renderer);
+
+    SDL_Surface* indexedSurface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(indexedSurface, nullptr);
+    SDL_Renderer* indexed = SDL_CreateSoftwareRenderer(indexedSurface);
+    ASSERT_NE(indexed, nullptr);
+    SDL_Texture* sdlTextures[2] = {};
+    for (int t = 0; t < 2; ++t) {
+        sdlTextures[t] = SDL_CreateTexture(indexed, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
+        ASSERT_NE(sdlTextures[t], nullptr);
+        SDL_SetTextureScaleMode(sdlTextures[t], t == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(sdlTextures[t], SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(sdlTextures[t], nullptr, checker.GetBytes().data(), 8 * 4);
+    }
+    for (const Quad& quad : quads) {
+        const Color32 c = quad.tint.ToColor32();
+        const SDL_Color color{c.r, c.g, c.b, c.a};
+        const float u[4] = {quad.uv.XMin(), quad.uv.XMax(), quad.uv.XMax(), quad.uv.XMin()};
+        const float v[4] = {quad.uv.YMin(), quad.uv.YMin(), quad.uv.YMax(), quad.uv.YMax()};
+        SDL_Vertex vertices[4];
+        for (int k = 0; k < 4; ++k) {
+            vertices[k] = SDL_Vertex{SDL_FPoint{quad.corners[k].x, kSize - quad.corners[k].y}, color,
+                                     SDL_FPoint{u[k], 1.0f - v[k]}};
+        }
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        ASSERT_EQ(SDL_RenderGeometry(indexed, sdlTextures[quad.texture], vertices, 4, indices, 6), 0);
+    }
+    SDL_RenderFlush(indexed);
+    int covered = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const uint8_t* ours = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+            const uint8_t* theirs =
+                static_cast<const uint8_t*>(indexedSurface->pixels) + y * indexedSurface->pitch + x * 4;
+            ASSERT_EQ((Color32{ours[0], ours[1], ours[2], ours[3]}),
+                      (Color32{theirs[0], theirs[1], theirs[2], theirs[3]}))
+                << x << "," << y;
+            if (ours[3] != 0) ++covered;
+        }
+    }
+    EXPECT_GT(covered, kSize * kSize / 2);
+    for (SDL_Texture* texture : sdlTextures) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(indexed);
+    SDL_FreeSurface(indexedSurface);
 }
 
 // After the first frame (textures uploaded, buffers grown), a frame of world sprites from
