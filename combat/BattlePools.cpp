@@ -16,6 +16,7 @@
 #include "framework/EffectPool.h"
 #include "framework/PoolManager.h"
 #include "model/DropManager.h"
+#include "model/RoleManager.h"
 #include "model/RoleInfo.h"
 #include "model/WeaponInfo.h"
 
@@ -102,12 +103,14 @@ void BattlePools::PrefillLevel(const std::vector<std::string>& roleIds, int live
         const float share = monsters * static_cast<float>(weapon.first) / static_cast<float>(known);
         FillBullets(path, weapon.second, CountFor(kBulletsPerMonster, kBulletFloor, share));
     }
-    // The hero's on top of those of his still in flight.
-    if (Player* hero = Player::Instance();
-        hero != nullptr && hero->RoleInfo != nullptr && hero->RoleInfo->WeaponInfo) {
-        const WeaponInfo& weapon = *hero->RoleInfo->WeaponInfo;
-        if (!weapon.BulletPath.empty())
-            FillBullets(weapon.BulletPath, weapon.BulletPathType,
-                        pool->HandedOutCount(weapon.BulletPath) + kHeroBullets);
-    }
+    // The hero's on top of those of his still in flight. At a run's start the level is set
+    // up before the hero gets his copy of the player's role: the player's weapon is his.
+    const WeaponInfo* weapon = nullptr;
+    if (Player* hero = Player::Instance(); hero != nullptr && hero->RoleInfo != nullptr)
+        weapon = hero->RoleInfo->WeaponInfo.get();
+    if ((weapon == nullptr || weapon->BulletPath.empty()) && RoleManager::PlayerRoleInfo)
+        weapon = RoleManager::PlayerRoleInfo.Get()->WeaponInfo.get();
+    if (weapon != nullptr && !weapon->BulletPath.empty())
+        FillBullets(weapon->BulletPath, weapon->BulletPathType,
+                    pool->HandedOutCount(weapon->BulletPath) + kHeroBullets);
 }
