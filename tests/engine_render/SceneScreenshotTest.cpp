@@ -86,7 +86,8 @@ TEST_F(SceneScreenshot, MainCameraViewShowsEachThingWhereItProjects) {
     const Image image = Screenshot::Capture();
     ASSERT_EQ(image.GetWidth(), 540);
     ASSERT_EQ(image.GetHeight(), 960);
-    const auto file = std::filesystem::current_path() / "scene_screenshot.png";
+    // Kept for a look after the run, out of the source tree whatever folder the test runs in.
+    const auto file = std::filesystem::temp_directory_path() / "scene_screenshot.png";
     ASSERT_TRUE(PngCodec::Save(image, file));
 
     // The top edge looks 10 degrees below the horizon, 72 units out: past the ground's end.
