@@ -35,6 +35,13 @@ struct Separation {
 // How far a rounded core is from a sphere, capsule or box, and which way is out.
 Separation SeparationOf(const RoundedCore& core, const WorldShape& shape);
 
+// A rounded core and a sphere or capsule whose segments are both vertical (or points): the
+// shapes the x-z tests below can judge. Boxes never are.
+[[nodiscard]] inline bool BothUpright(const RoundedCore& core, const WorldShape& shape) {
+    return shape.kind != ShapeKind::Box && core.a.x == core.b.x && core.a.z == core.b.z &&
+           shape.segmentA.x == shape.segmentB.x && shape.segmentA.z == shape.segmentB.z;
+}
+
 // True when a rounded core and a sphere or capsule, both upright (each segment vertical or
 // a point), are certainly more than clearance (0 when below it) apart, as SeparationOf
 // would compute it: SeparationOf's nearest points lie on the two vertical lines, so the
@@ -43,10 +50,7 @@ Separation SeparationOf(const RoundedCore& core, const WorldShape& shape);
 // (boxes, tilted shapes, NaN). A crowd of controllers tests its neighbours this way first.
 [[nodiscard]] inline bool UprightApartBeyond(const RoundedCore& core, const WorldShape& shape,
                                              float clearance) {
-    if (shape.kind == ShapeKind::Box) return false;
-    if (core.a.x != core.b.x || core.a.z != core.b.z || shape.segmentA.x != shape.segmentB.x ||
-        shape.segmentA.z != shape.segmentB.z)
-        return false;
+    if (!BothUpright(core, shape)) return false;
     const float dx = core.a.x - shape.segmentA.x;
     const float dz = core.a.z - shape.segmentA.z;
     const float reach = (core.radius + shape.radius + std::max(clearance, 0.0f)) * 1.001f + 1.0e-4f;
@@ -59,10 +63,7 @@ Separation SeparationOf(const RoundedCore& core, const WorldShape& shape);
 // here with the same float operations in the same order; no margin is needed, and
 // neighbours a crowd's push-outs left exactly touching pass too. False whenever in doubt.
 [[nodiscard]] inline bool UprightClearOf(const RoundedCore& core, const WorldShape& shape) {
-    if (shape.kind == ShapeKind::Box) return false;
-    if (core.a.x != core.b.x || core.a.z != core.b.z || shape.segmentA.x != shape.segmentB.x ||
-        shape.segmentA.z != shape.segmentB.z)
-        return false;
+    if (!BothUpright(core, shape)) return false;
     const float dx = core.a.x - shape.segmentA.x;
     const float dz = core.a.z - shape.segmentA.z;
     return std::sqrt(dx * dx + dz * dz) - core.radius - shape.radius >= 0.0f;
