@@ -35,6 +35,14 @@ RoundedCore Upright(Vector3 bottom, float height, float radius) {
     return {bottom + Vector3{0, radius, 0}, bottom + Vector3{0, height - radius, 0}, radius};
 }
 
+// A sphere in every third case, else an upright capsule up to two units long, standing at
+// `at`: the neighbours a crowd of controllers meets. Only a capsule draws from rng.
+WorldShape UprightNeighbour(int i, Vector3 at, float radius, std::mt19937& rng) {
+    if (i % 3 == 0) return WorldShape::Sphere(at, radius);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    return WorldShape::Capsule(at, at + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, radius);
+}
+
 std::vector<CastRow> CastRows() {
     const WorldShape cube = WorldShape::Box({}, Quaternion::Identity(), {0.5f, 0.5f, 0.5f});
     const WorldShape turned = WorldShape::Box({}, Quaternion::Euler(0, 45, 0), {0.5f, 0.5f, 0.5f});
@@ -210,10 +218,7 @@ TEST(ShapeCast, UprightEarlyOutPassesOverOnlyWhatTheExactTestsMiss) {
         const RoundedCore core = Upright(base, 2.0f * coreRadius + 2.0f * unit(rng), coreRadius);
         const Vector3 other = base + Vector3{std::cos(heading), 0.0f, std::sin(heading)} * apart +
                               Vector3{0.0f, 2.0f * (unit(rng) - 0.5f), 0.0f};
-        const WorldShape shape =
-            i % 3 == 0
-                ? WorldShape::Sphere(other, shapeRadius)
-                : WorldShape::Capsule(other, other + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, shapeRadius);
+        const WorldShape shape = UprightNeighbour(i, other, shapeRadius, rng);
         if (!UprightApartBeyond(core, shape, clearance)) {
             ++kept;
             continue;
@@ -269,10 +274,7 @@ TEST(ShapeCast, UprightPathEarlyOutPassesOverOnlyWhatTheCastMisses) {
         const Vector3 base{spread * (unit(rng) - 0.5f), 0.0f, spread * (unit(rng) - 0.5f)};
         const RoundedCore core = Upright(base, 2.0f * coreRadius + 2.0f * unit(rng), coreRadius);
         const Vector3 other = base + across * apart + Vector3{0.0f, 4.0f * (unit(rng) - 0.5f), 0.0f};
-        const WorldShape shape =
-            i % 3 == 0
-                ? WorldShape::Sphere(other, shapeRadius)
-                : WorldShape::Capsule(other, other + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, shapeRadius);
+        const WorldShape shape = UprightNeighbour(i, other, shapeRadius, rng);
         if (!UprightPathApartBeyond(core, sideways, shape, gap)) {
             ++kept;
             continue;
@@ -316,10 +318,7 @@ TEST(ShapeCast, UprightClearOfPassesOverOnlyWhatDoesNotOverlap) {
         RoundedCore core = Upright(base, 2.0f * coreRadius + 2.0f * unit(rng), coreRadius);
         const Vector3 other = base + Vector3{std::cos(heading), 0.0f, std::sin(heading)} * apart +
                               Vector3{0.0f, 3.0f * (unit(rng) - 0.5f), 0.0f};
-        const WorldShape shape =
-            i % 3 == 0
-                ? WorldShape::Sphere(other, shapeRadius)
-                : WorldShape::Capsule(other, other + Vector3{0.0f, 2.0f * unit(rng), 0.0f}, shapeRadius);
+        const WorldShape shape = UprightNeighbour(i, other, shapeRadius, rng);
         if (i % 2 == 0) {
             // Pushed out as a controller pushes out, which leaves it touching.
             const Separation separation = SeparationOf(core, shape);
