@@ -5,7 +5,6 @@
 // heap allocation per frame in steady state (the allocations counter must read 0).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -97,7 +96,9 @@ Battle MakeBattle(int scale) {
         BaseBullet* bullet = BulletFacory::Instance().GetBullet(weapon, nullptr);
         // Neither side's: a trigger that meets monsters and the hero without ending there.
         bullet->GetGameObject()->SetTag("Untagged");
-        bullet->speed = 0.1f;
+        // Slow enough to stay over the field for the whole warm-up at either size: bullets
+        // that drift off it no longer meet the crowd, and the frame would measure less work.
+        bullet->speed = 0.02f;
         bullet->range = 1.0e6f;  // in flight for the whole run
         bullet->srcPosition = Vector3{engine::Random::Range(-5.0f, 5.0f) * spread, 0,
                                       heroAt.z + engine::Random::Range(0.0f, 16.0f) * spread};
@@ -143,10 +144,11 @@ void BM_WholeBattleFrame(benchmark::State& state) {
         if (GameObject* object = held.Get())
             if (auto* pickup = object->GetComponent<DropGoods>()) pickup->GetDropGoods(3600.0f);
     // Every kind has walked, fired, dashed and blinked, and every pool and list on the way
-    // has its size (the large crowd gets no longer than the small one's minimum). A fixed
-    // stretch, so that the measured frames come at the same moment of the battle from build
-    // to build, however soon its allocations stop.
-    const int warmUpFrames = std::max(1200, 12000 / scale);
+    // has its size. A fixed stretch, so that the measured frames come at the same moment of
+    // the battle from build to build, however soon its allocations stop; and the same
+    // stretch at both sizes, so that the large battle is weighed against the small one at
+    // the same moment of the fight, with the crowd as far in and the bullets as spread.
+    const int warmUpFrames = 3000;
     bench::RunUntilSteady([&battle] { Frame(battle); }, warmUpFrames, 0, warmUpFrames);
     const int liveBefore = SpriteManager::Instance()->GetEnemyNum();
     testsupport::AllocationWindow allocations;
