@@ -70,11 +70,13 @@ void Animator::OnDisable() {
 
 void Animator::StepAnimation(float deltaSeconds) {
     AnimatorPlayback& playback = Playback();
-    // Keeps the clips alive while their events run, should a handler swap the controller.
-    const std::shared_ptr<const AnimatorController> running = playback.GetController();
-    if (running == nullptr) return;
+    if (playback.GetController() == nullptr) return;
     m_fired.clear();
     playback.Step(deltaSeconds, m_fired);
+    // Keeps the clips alive while their events run, should a handler (or a track) swap the
+    // controller; a step that passed no event needs no hold on them.
+    std::shared_ptr<const AnimatorController> running;
+    if (!m_fired.empty()) running = playback.GetController();
     ApplyTracks();
     if (m_fired.empty()) return;
     std::vector<FiredAnimationEvent> fired;
@@ -95,13 +97,12 @@ void Animator::StepAnimation(float deltaSeconds) {
 void Animator::ApplyTracks() {
     const auto& current = m_playback.GetController();
     if (current == nullptr) return;
-    const AnimatorStateInfo now = m_playback.GetCurrentStateInfo();
-    if (now.state < 0) return;
-    const AnimationClip& clip = current->ClipOf(now.state);
+    const int now = m_playback.GetCurrentState();
+    if (now < 0) return;
+    const AnimationClip& clip = current->ClipOf(now);
     if (!clip.tracks.empty()) clip.Sample(*GetGameObject(), m_playback.CurrentClipSeconds());
     if (!m_playback.IsInTransition()) return;
-    const AnimatorStateInfo next = m_playback.GetNextStateInfo();
-    const AnimationClip& nextClip = current->ClipOf(next.state);
+    const AnimationClip& nextClip = current->ClipOf(m_playback.GetNextState());
     if (!nextClip.tracks.empty()) {
         nextClip.Sample(*GetGameObject(), m_playback.NextClipSeconds(), m_playback.GetTransitionProgress());
     }
