@@ -1,6 +1,10 @@
 // Controller loading, stepping and the dispatch of clip events by method name.
 #include "engine/anim/Animator.h"
 
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -10,15 +14,38 @@ namespace {
 
 const std::vector<AnimationClip> kNoClips;
 
+std::uint64_t Word(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether two texts are the same, eight bytes at a time in line: every use of an animator
+// asks whether its controller path was changed, and a library compare costs more than the
+// path is long.
+bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size < sizeof(std::uint64_t)) return a == b;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+        if (Word(a.data() + at) != Word(b.data() + at)) return false;
+    }
+    const std::size_t last = size - sizeof(std::uint64_t);  // the tail, overlapping what was compared
+    return at == size || Word(a.data() + last) == Word(b.data() + last);
+}
+
 }  // namespace
 
 AnimatorPlayback& Animator::Playback() {
-    if (controller.path != m_loadedPath) {
-        m_loadedPath = controller.path;
-        m_playback.SetOwnerName(GetName());
-        m_playback.SetController(m_loadedPath.empty() ? nullptr : AnimatorController::Load(m_loadedPath));
-    }
+    if (!SameText(controller.path, m_loadedPath)) LoadFromPath();
     return m_playback;
+}
+
+void Animator::LoadFromPath() {
+    m_loadedPath = controller.path;
+    m_playback.SetOwnerName(GetName());
+    m_playback.SetController(m_loadedPath.empty() ? nullptr : AnimatorController::Load(m_loadedPath));
 }
 
 const std::shared_ptr<const AnimatorController>& Animator::GetController() {

@@ -74,6 +74,8 @@ protected:
 
 private:
     AnimatorPlayback& Playback();
+    // Out of line, so that the check on every use stays a leaf.
+    [[gnu::noinline]] void LoadFromPath();
     void ApplyTracks();
 
     AnimatorPlayback m_playback;
