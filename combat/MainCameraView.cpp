@@ -69,13 +69,20 @@ struct ProjectionInputs {
         return inputs;
     }
 
-    bool operator==(const ProjectionInputs& other) const {
-        return camera == other.camera && stamp == other.stamp && orthographic == other.orthographic &&
-               fieldOfView == other.fieldOfView && orthographicSize == other.orthographicSize &&
-               nearClipPlane == other.nearClipPlane && farClipPlane == other.farClipPlane &&
-               rect.x == other.rect.x && rect.y == other.rect.y && rect.width == other.rect.width &&
-               rect.height == other.rect.height && target == other.target && width == other.width &&
-               height == other.height && frame == other.frame;
+    // Whether the camera still has exactly these inputs: the same test as comparing with
+    // Of(camera), field by field where they are, stopping at the first that differs
+    // (these are asked a few hundred times a frame, nearly always with nothing changed).
+    [[nodiscard]] bool StillOf(const Camera& other) const {
+        if (camera != &other || frame != Time::FrameCount() ||
+            stamp != other.GetTransform()->GetChangeStamp() || orthographic != other.orthographic ||
+            fieldOfView != other.fieldOfView || orthographicSize != other.orthographicSize ||
+            nearClipPlane != other.nearClipPlane || farClipPlane != other.farClipPlane ||
+            rect.x != other.rect.x || rect.y != other.rect.y || rect.width != other.rect.width ||
+            rect.height != other.rect.height || target != other.targetTexture.get()) {
+            return false;
+        }
+        if (target != nullptr) return width == target->GetWidth() && height == target->GetHeight();
+        return width == Screen::Width() && height == Screen::Height();
     }
 };
 
@@ -151,9 +158,9 @@ const CameraProjection& MainCameraView::KeptProjection(const Camera& camera) {
     static CameraProjection kept;
     static ProjectionInputs keptInputs;
     static Handle<const Camera> keptCamera;
-    const ProjectionInputs inputs = ProjectionInputs::Of(camera);
     // The address alone could be a new camera's where an old one was.
-    if (g_keptGeneration != 0 && inputs == keptInputs && keptCamera.Get() == &camera) return kept;
+    if (g_keptGeneration != 0 && keptInputs.StillOf(camera) && keptCamera.Get() == &camera) return kept;
+    const ProjectionInputs inputs = ProjectionInputs::Of(camera);
     keptCamera = &camera;
     const CameraProjection view = camera.GetProjection();
     if (g_keptGeneration == 0 || !SameView(view, kept)) {

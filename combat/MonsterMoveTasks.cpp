@@ -77,7 +77,7 @@ void AIMoveRandom::Roam() {
         return;
     }
     moveDir = world::WalkAlong(*own, controller.Get(), FlatUnit(d), DeltaTime() * world::MoveSpeed(self));
-    world::WalkFront(_animator.Get());
+    world::WalkFront(_animator.Get(), m_walkParameters);
 }
 
 void AIMoveToTarget::OnAwake() {
@@ -134,5 +134,5 @@ void AIMoveToTarget::Approach() {
         return;
     }
     moveDir = world::WalkAlong(*own, controller.Get(), direction, step);
-    world::WalkFront(_animator.Get());
+    world::WalkFront(_animator.Get(), m_walkParameters);
 }

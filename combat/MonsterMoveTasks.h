@@ -35,6 +35,7 @@ protected:
 
 private:
     void Roam();
+    MonsterTaskWorld::WalkParameters m_walkParameters;
 };
 
 class AIMoveToTarget : public ActionBase {
@@ -67,4 +68,5 @@ protected:
 
 private:
     void Approach();
+    MonsterTaskWorld::WalkParameters m_walkParameters;
 };

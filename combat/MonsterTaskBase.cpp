@@ -83,12 +83,12 @@ Vector3 WalkAlong(Transform& self, CharacterController* controller, Vector3 dire
     return motion;
 }
 
-void WalkFront(Animator* animator) {
+void WalkFront(Animator* animator, WalkParameters& parameters) {
     if (animator == nullptr) return;
-    if (animator->GetInteger("direction") != 1) animator->SetInteger("direction", 1);
-    const int state = animator->GetInteger("state");
+    if (animator->GetInteger(parameters.direction) != 1) animator->SetInteger(parameters.direction, 1);
+    const int state = animator->GetInteger(parameters.state);
     if (state != StateConfig::STATE_WALK && state != StateConfig::STATE_DEATH)
-        animator->SetInteger("state", StateConfig::STATE_WALK);
+        animator->SetInteger(parameters.state, StateConfig::STATE_WALK);
 }
 
 float MoveSpeed(const BaseAbillityContainer* actor) {

@@ -51,8 +51,13 @@ void ReAim(engine::Vector3 at, const ViewEdges& edges, float& angle);
 // the fixed downward push that keeps the monster on the floor; returns the motion asked.
 engine::Vector3 WalkAlong(engine::Transform& self, engine::CharacterController* controller,
                           engine::Vector3 direction, float step);
+// The walk animation's two parameters, kept by each walking task for its own animator.
+struct WalkParameters {
+    engine::AnimatorParameterId direction{"direction"};
+    engine::AnimatorParameterId state{"state"};
+};
 // "direction" := 1 when it is not 1; "state" := 1 unless it is 1 or 3.
-void WalkFront(engine::Animator* animator);
+void WalkFront(engine::Animator* animator, WalkParameters& parameters);
 // The monster's move speed, 0 without a role.
 [[nodiscard]] float MoveSpeed(const BaseAbillityContainer* actor);
 [[nodiscard]] float AttackDistance(const BaseAbillityContainer* actor);

@@ -1,6 +1,10 @@
 // Controller loading, stepping and the dispatch of clip events by method name.
 #include "engine/anim/Animator.h"
 
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -10,15 +14,38 @@ namespace {
 
 const std::vector<AnimationClip> kNoClips;
 
+std::uint64_t Word(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether two texts are the same, eight bytes at a time in line: every use of an animator
+// asks whether its controller path was changed, and a library compare costs more than the
+// path is long.
+bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size < sizeof(std::uint64_t)) return a == b;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+        if (Word(a.data() + at) != Word(b.data() + at)) return false;
+    }
+    const std::size_t last = size - sizeof(std::uint64_t);  // the tail, overlapping what was compared
+    return at == size || Word(a.data() + last) == Word(b.data() + last);
+}
+
 }  // namespace
 
 AnimatorPlayback& Animator::Playback() {
-    if (controller.path != m_loadedPath) {
-        m_loadedPath = controller.path;
-        m_playback.SetOwnerName(GetName());
-        m_playback.SetController(m_loadedPath.empty() ? nullptr : AnimatorController::Load(m_loadedPath));
-    }
+    if (!SameText(controller.path, m_loadedPath)) LoadFromPath();
     return m_playback;
+}
+
+void Animator::LoadFromPath() {
+    m_loadedPath = controller.path;
+    m_playback.SetOwnerName(GetName());
+    m_playback.SetController(m_loadedPath.empty() ? nullptr : AnimatorController::Load(m_loadedPath));
 }
 
 const std::shared_ptr<const AnimatorController>& Animator::GetController() {
@@ -70,11 +97,13 @@ void Animator::OnDisable() {
 
 void Animator::StepAnimation(float deltaSeconds) {
     AnimatorPlayback& playback = Playback();
-    // Keeps the clips alive while their events run, should a handler swap the controller.
-    const std::shared_ptr<const AnimatorController> running = playback.GetController();
-    if (running == nullptr) return;
+    if (playback.GetController() == nullptr) return;
     m_fired.clear();
     playback.Step(deltaSeconds, m_fired);
+    // Keeps the clips alive while their events run, should a handler (or a track) swap the
+    // controller; a step that passed no event needs no hold on them.
+    std::shared_ptr<const AnimatorController> running;
+    if (!m_fired.empty()) running = playback.GetController();
     ApplyTracks();
     if (m_fired.empty()) return;
     std::vector<FiredAnimationEvent> fired;
@@ -95,13 +124,12 @@ void Animator::StepAnimation(float deltaSeconds) {
 void Animator::ApplyTracks() {
     const auto& current = m_playback.GetController();
     if (current == nullptr) return;
-    const AnimatorStateInfo now = m_playback.GetCurrentStateInfo();
-    if (now.state < 0) return;
-    const AnimationClip& clip = current->ClipOf(now.state);
+    const int now = m_playback.GetCurrentState();
+    if (now < 0) return;
+    const AnimationClip& clip = current->ClipOf(now);
     if (!clip.tracks.empty()) clip.Sample(*GetGameObject(), m_playback.CurrentClipSeconds());
     if (!m_playback.IsInTransition()) return;
-    const AnimatorStateInfo next = m_playback.GetNextStateInfo();
-    const AnimationClip& nextClip = current->ClipOf(next.state);
+    const AnimationClip& nextClip = current->ClipOf(m_playback.GetNextState());
     if (!nextClip.tracks.empty()) {
         nextClip.Sample(*GetGameObject(), m_playback.NextClipSeconds(), m_playback.GetTransitionProgress());
     }

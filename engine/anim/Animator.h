@@ -37,6 +37,9 @@ public:
     [[nodiscard]] float GetFloat(std::string_view name) { return Playback().GetFloat(name); }
     [[nodiscard]] bool GetBool(std::string_view name) { return Playback().GetBool(name); }
     [[nodiscard]] bool HasParameter(std::string_view name) { return Playback().HasParameter(name); }
+    // By a kept id (see AnimatorParameterId): for the callers that ask every frame.
+    void SetInteger(AnimatorParameterId& id, int value) { Playback().SetInteger(id, value); }
+    [[nodiscard]] int GetInteger(AnimatorParameterId& id) { return Playback().GetInteger(id); }
 
     // See AnimatorPlayback::Play and CrossFade (seconds; 0 switches at once).
     bool Play(std::string_view stateName, std::optional<float> normalizedTime = std::nullopt) {
@@ -71,6 +74,8 @@ protected:
 
 private:
     AnimatorPlayback& Playback();
+    // Out of line, so that the check on every use stays a leaf.
+    [[gnu::noinline]] void LoadFromPath();
     void ApplyTracks();
 
     AnimatorPlayback m_playback;

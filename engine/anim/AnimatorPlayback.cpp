@@ -27,6 +27,9 @@ std::string_view TypeName(AnimatorParameterType type) {
     return "?";
 }
 
+// Main thread only, like the animators.
+std::uint64_t g_lastBinding = 0;
+
 }  // namespace
 
 void AnimatorPlayback::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -34,10 +37,13 @@ void AnimatorPlayback::SetController(std::shared_ptr<const AnimatorController> c
     m_values.clear();
     m_next = {};
     if (m_controller == nullptr) {
+        m_binding = 0;
         if (m_current.state >= 0) ++m_stateChanges;
         m_current = {};
         return;
     }
+    m_binding = ++g_lastBinding;
+    IndexTransitions();
     for (const AnimatorParameter& parameter : m_controller->parameters)
         m_values.push_back(parameter.defaultValue);
     ++m_stateChanges;
@@ -63,6 +69,30 @@ int AnimatorPlayback::ParameterIndex(std::string_view name, AnimatorParameterTyp
         return -1;
     }
     return index;
+}
+
+int AnimatorPlayback::ParameterIndex(AnimatorParameterId& id, AnimatorParameterType type,
+                                     const char* operation) const {
+    if (id.m_index >= 0 && id.m_binding == m_binding &&
+        m_controller->parameters[static_cast<size_t>(id.m_index)].type == type) {
+        return id.m_index;
+    }
+    const int index = ParameterIndex(id.m_name, type, operation);
+    if (index >= 0) {
+        id.m_binding = m_binding;
+        id.m_index = index;
+    }
+    return index;
+}
+
+void AnimatorPlayback::SetInteger(AnimatorParameterId& id, int value) {
+    const int index = ParameterIndex(id, AnimatorParameterType::Int, "SetInteger");
+    if (index >= 0) m_values[static_cast<size_t>(index)] = static_cast<float>(value);
+}
+
+int AnimatorPlayback::GetInteger(AnimatorParameterId& id) const {
+    const int index = ParameterIndex(id, AnimatorParameterType::Int, "GetInteger");
+    return index >= 0 ? static_cast<int>(m_values[static_cast<size_t>(index)]) : 0;
 }
 
 void AnimatorPlayback::SetInteger(std::string_view name, int value) {
@@ -193,7 +223,7 @@ void AnimatorPlayback::Advance(Track& track, double delta, std::vector<FiredAnim
 void AnimatorPlayback::Step(float deltaSeconds, std::vector<FiredAnimationEvent>& fired) {
     if (m_controller == nullptr || m_current.state < 0) return;
     const double scaled = static_cast<double>(deltaSeconds) * speed;
-    const double previousNormalized = Info(m_current).normalizedTime;
+    const double previousNormalized = NormalizedTime(m_current);
     Advance(m_current, scaled * m_controller->states[static_cast<size_t>(m_current.state)].speed, fired);
     if (IsInTransition()) {
         Advance(m_next, scaled * m_controller->states[static_cast<size_t>(m_next.state)].speed, fired);
@@ -210,9 +240,8 @@ void AnimatorPlayback::Step(float deltaSeconds, std::vector<FiredAnimationEvent>
 
 bool AnimatorPlayback::ConditionsHold(const AnimatorTransition& transition, double previousNormalized) const {
     if (transition.hasExitTime) {
-        const AnimatorStateInfo info = Info(m_current);
-        const double now = info.normalizedTime;
-        if (info.loop && transition.exitTime < 1.0f) {
+        const double now = NormalizedTime(m_current);
+        if (m_controller->ClipOf(m_current.state).loop && transition.exitTime < 1.0f) {
             const double pass = std::floor(now + kEpsilon - transition.exitTime);
             const double threshold = transition.exitTime + pass;
             if (pass < 0.0 || threshold <= previousNormalized + kEpsilon) return false;
@@ -248,17 +277,44 @@ bool AnimatorPlayback::ConditionsHold(const AnimatorTransition& transition, doub
     return true;
 }
 
+void AnimatorPlayback::IndexTransitions() {
+    const std::vector<AnimatorTransition>& transitions = m_controller->transitions;
+    const int stateCount = static_cast<int>(m_controller->states.size());
+    m_transitionOrder.clear();
+    m_transitionsFrom.clear();
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        if (transitions[i].from == AnimatorTransition::kAnyState)
+            m_transitionOrder.push_back(static_cast<int>(i));
+    }
+    for (int state = 0; state < stateCount; ++state) {
+        m_transitionsFrom.push_back(static_cast<int>(m_transitionOrder.size()));
+        for (size_t i = 0; i < transitions.size(); ++i) {
+            if (transitions[i].from == state) m_transitionOrder.push_back(static_cast<int>(i));
+        }
+    }
+    m_transitionsFrom.push_back(static_cast<int>(m_transitionOrder.size()));
+}
+
 void AnimatorPlayback::TryTransition(double previousNormalized) {
+    const std::vector<AnimatorTransition>& transitions = m_controller->transitions;
     const AnimatorTransition* taken = nullptr;
-    // Transitions from any state come first, then those of the current state, each in file order.
-    for (int pass = 0; pass < 2 && taken == nullptr; ++pass) {
-        for (const AnimatorTransition& transition : m_controller->transitions) {
-            if (pass == 0) {
-                if (transition.from != AnimatorTransition::kAnyState) continue;
-                if (transition.to == m_current.state && !transition.canTransitionToSelf) continue;
-            } else if (transition.from != m_current.state) {
-                continue;
-            }
+    // Transitions from any state come first, then those of the current state, each in file
+    // order (the order the index keeps them in).
+    const auto current = static_cast<size_t>(m_current.state);
+    const int anyStateCount = m_transitionsFrom.empty() ? 0 : m_transitionsFrom.front();
+    for (int k = 0; k < anyStateCount; ++k) {
+        const AnimatorTransition& transition =
+            transitions[static_cast<size_t>(m_transitionOrder[static_cast<size_t>(k)])];
+        if (transition.to == m_current.state && !transition.canTransitionToSelf) continue;
+        if (ConditionsHold(transition, previousNormalized)) {
+            taken = &transition;
+            break;
+        }
+    }
+    if (taken == nullptr && current + 1 < m_transitionsFrom.size()) {
+        for (int k = m_transitionsFrom[current]; k < m_transitionsFrom[current + 1]; ++k) {
+            const AnimatorTransition& transition =
+                transitions[static_cast<size_t>(m_transitionOrder[static_cast<size_t>(k)])];
             if (ConditionsHold(transition, previousNormalized)) {
                 taken = &transition;
                 break;
@@ -293,8 +349,13 @@ AnimatorStateInfo AnimatorPlayback::Info(const Track& track) const {
     info.length = clip.length;
     info.speed = state.speed;
     info.loop = clip.loop;
-    info.normalizedTime = clip.length > 0.0f ? static_cast<float>(track.time / clip.length) : 1.0f;
+    info.normalizedTime = NormalizedTime(track);
     return info;
+}
+
+float AnimatorPlayback::NormalizedTime(const Track& track) const {
+    const AnimationClip& clip = m_controller->ClipOf(track.state);
+    return clip.length > 0.0f ? static_cast<float>(track.time / clip.length) : 1.0f;
 }
 
 AnimatorStateInfo AnimatorPlayback::GetNextStateInfo() const {

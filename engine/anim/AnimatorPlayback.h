@@ -5,6 +5,7 @@
 // event or an exit time at a clip's end is reached on the frame the clock says.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,24 @@ struct AnimatorStateInfo {
 // A clip event passed during a step: the event and the state that played it.
 using FiredAnimationEvent = detail::PassedEvent;
 
+// A parameter named once and found by its name once per controller: a caller that reads or
+// writes the same parameter every frame keeps one (one per animator it drives), so the
+// search through the controller's names runs again only after the playback's controller was
+// set anew (another controller, or the same one set again). A parameter the controller does
+// not have is searched for, and logged, on every use, as a use by name is.
+class AnimatorParameterId {
+public:
+    // `name` must outlive the id (a literal, or a text of a loaded table).
+    constexpr explicit AnimatorParameterId(std::string_view name) : m_name(name) {}
+    [[nodiscard]] std::string_view Name() const { return m_name; }
+
+private:
+    friend class AnimatorPlayback;
+    std::string_view m_name;
+    std::uint64_t m_binding = 0;  // the playback's controller setting the index was found under
+    int m_index = -1;
+};
+
 class AnimatorPlayback {
 public:
     // Resets every parameter to its default and enters the default state at time 0;
@@ -53,6 +72,9 @@ public:
     [[nodiscard]] float GetFloat(std::string_view name) const;
     [[nodiscard]] bool GetBool(std::string_view name) const;
     [[nodiscard]] bool HasParameter(std::string_view name) const;
+    // The same by a kept id.
+    void SetInteger(AnimatorParameterId& id, int value);
+    [[nodiscard]] int GetInteger(AnimatorParameterId& id) const;
 
     // Jumps to the state now, ending any cross-fade. With a normalised time the state starts
     // there; without one the current state keeps its time and another state starts at its
@@ -71,6 +93,10 @@ public:
     float speed = 1.0f;  // the animator's speed; -1 plays every state backwards
 
     [[nodiscard]] AnimatorStateInfo GetCurrentStateInfo() const { return Info(m_current); }
+    // The index alone of the current state, and of the destination while cross-fading (-1
+    // when none), without the rest of the info.
+    [[nodiscard]] int GetCurrentState() const { return m_controller != nullptr ? m_current.state : -1; }
+    [[nodiscard]] int GetNextState() const { return m_controller != nullptr ? m_next.state : -1; }
     // The destination while cross-fading; an empty info (state -1) otherwise.
     [[nodiscard]] AnimatorStateInfo GetNextStateInfo() const;
     [[nodiscard]] bool IsInTransition() const { return m_next.state >= 0; }
@@ -90,17 +116,30 @@ private:
     };
 
     [[nodiscard]] AnimatorStateInfo Info(const Track& track) const;
+    // Info(track).normalizedTime for a track that plays a state.
+    [[nodiscard]] float NormalizedTime(const Track& track) const;
     [[nodiscard]] float ClipSeconds(const Track& track) const;
     [[nodiscard]] double StartTime(int state, std::optional<float> normalizedTime, bool sameState) const;
     void Advance(Track& track, double delta, std::vector<FiredAnimationEvent>& fired) const;
+    // Lists the controller's transitions as the step tries them: those from any state,
+    // then those from each state in turn, each in file order.
+    void IndexTransitions();
     void TryTransition(double previousNormalized);
     [[nodiscard]] bool ConditionsHold(const AnimatorTransition& transition, double previousNormalized) const;
     void Begin(int state, double time);
     int ParameterIndex(std::string_view name, AnimatorParameterType type, const char* operation) const;
+    int ParameterIndex(AnimatorParameterId& id, AnimatorParameterType type, const char* operation) const;
 
     std::shared_ptr<const AnimatorController> m_controller;
+    // Unique to each setting of a controller (0: none), so that a kept parameter id tells
+    // whether the index it holds was found in the controller playing now.
+    std::uint64_t m_binding = 0;
     std::string m_owner;
-    std::vector<float> m_values;  // one per parameter
+    std::vector<float> m_values;         // one per parameter
+    std::vector<int> m_transitionOrder;  // transition indices, as IndexTransitions lists them
+    // Where each state's own transitions start in m_transitionOrder (one more entry at the
+    // end); the first entry is also the number of transitions from any state.
+    std::vector<int> m_transitionsFrom;
     Track m_current;
     Track m_next;
     double m_transitionDuration = 0.0;

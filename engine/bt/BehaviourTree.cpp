@@ -34,6 +34,7 @@ void BehaviourTree::SetRoot(std::unique_ptr<Task> root) {
 
 void BehaviourTree::Collect(Task& task, ParentTask* parent) {
     task.m_tree = this;
+    task.m_treeStopPending = &m_stopPending;
     task.m_parent = parent;
     m_tasks.push_back(&task);
     if (auto* asParent = dynamic_cast<ParentTask*>(&task)) {

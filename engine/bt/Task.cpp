@@ -23,10 +23,6 @@ bool Task::Guard(const char* hookName, Hook&& hook) {
     return false;
 }
 
-bool Task::IsTreeStopping() const {
-    return m_tree != nullptr && m_tree->IsStopPending();
-}
-
 TaskStatus Task::Execute() {
     // Once the tree is to stop, nothing more starts or ticks, and no run ends here: the
     // tree ends every running task once when its tick unwinds. Running makes every parent

@@ -75,7 +75,9 @@ private:
     friend class BehaviourTree;
     friend class ParentTask;
 
-    [[nodiscard]] bool IsTreeStopping() const;
+    // Asked up to three times by every task on the running path each tick: read through the
+    // tree's own flag, without a call.
+    [[nodiscard]] bool IsTreeStopping() const { return m_treeStopPending != nullptr && *m_treeStopPending; }
     void CallAwake();
     void CallReset();
     // Ends the run: running children first, then OnEnd.
@@ -87,6 +89,7 @@ private:
 
     std::string m_name;
     BehaviourTree* m_tree = nullptr;
+    const bool* m_treeStopPending = nullptr;  // the tree's stop-pending flag; null with m_tree
     ParentTask* m_parent = nullptr;
     TaskStatus m_status = TaskStatus::Failure;
     bool m_running = false;

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -51,7 +52,17 @@ void Renderer::OnEnable() {
 }
 
 void Renderer::OnDisable() {
-    std::erase_if(Registry(), [this](const Handle<Renderer>& handle) { return handle.Get() == this; });
+    // Most renderers that go are pooled effects and numbers switched on a moment ago, near
+    // the end of the list: each is looked for from the end by its handle, instead of every
+    // entry of a crowd's list being looked up for every one of them. The list keeps its order.
+    auto& registry = Registry();
+    const Handle<Renderer> self(this);
+    for (auto entry = registry.rbegin(); entry != registry.rend(); ++entry) {
+        if (*entry == self) {
+            registry.erase(std::next(entry).base());
+            return;
+        }
+    }
 }
 
 void Renderer::OnCloned(const Component& original, const CloneContext& context) {

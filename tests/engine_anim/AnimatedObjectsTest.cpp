@@ -243,6 +243,29 @@ TEST_F(AnimatedObjects, SwappingTheControllerAtRunTime) {
     EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, 1.0f, 1e-4f);
 }
 
+// The path is rewritten in place (a text of the same length keeps its buffer) and differs
+// from the old one in its last letter only: the next use plays the new controller, and an
+// id kept under the old one finds its parameter in the new one.
+TEST_F(AnimatedObjects, AControllerPathChangedInItsLastLetterSwapsTheControllerAndItsKeptIds) {
+    GameObject* door = MakeDoor();
+    auto* animator = door->GetComponent<Animator>();
+    Frames(1);
+    AnimatorParameterId state{"state"};
+    animator->SetInteger(state, 1);
+    ASSERT_EQ(animator->GetInteger("state"), 1);
+    Write(
+        "Controller/Doo2.json",
+        R"({"parameters": [{"name": "speed", "type": "float"}, {"name": "state", "type": "int", "default": 5}],
+              "states": [{"name": "shut", "length": 1, "loop": true}]})");
+    animator->controller.path.back() = '2';
+    ASSERT_EQ(animator->controller.path, "Controller/Doo2");
+    EXPECT_EQ(animator->GetInteger(state), 5);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("shut"));
+    animator->SetInteger(state, 7);
+    EXPECT_EQ(animator->GetInteger("state"), 7);
+    EXPECT_EQ(animator->GetFloat("speed"), 0.0f);
+}
+
 TEST_F(AnimatedObjects, AMissingControllerIsLoggedAndTheAnimatorStaysIdle) {
     LogCapture capture;
     GameObject* object = GameObject::Create("Monster");
