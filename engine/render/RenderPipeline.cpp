@@ -75,6 +75,15 @@ struct FrameLists {
     std::vector<Vector3> origins;
 };
 
+// Quaternion's rotation of a vector, step for step: the same operations in the same order
+// give the same bits (the build never fuses them). Written out here so that the loop over
+// every renderer keeps the camera's rotation in registers rather than calling out.
+Vector3 RotateInline(Quaternion q, Vector3 v) {
+    const Vector3 u(q.x, q.y, q.z);
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
+
 uint64_t SortKey(int sortingOrder, float depth) {
     const uint64_t order = static_cast<uint32_t>(sortingOrder) ^ 0x80000000u;  // negatives first
     // A float's bits, turned to grow with its value (adding zero makes -0 the same as 0),
@@ -180,7 +189,7 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
         // The same point as GetSortDepth's, kept for drawing.
-        const Vector3 origin = toCamera * (renderer->GetTransform()->GetPosition() - projection.position);
+        const Vector3 origin = RotateInline(toCamera, renderer->GetTransform()->GetPosition() - projection.position);
         items[seen] = SortItem{SortKey(renderer->sortingOrder, origin.z), seen};
         lists.seen[seen] = renderer;
         lists.origins[seen] = origin;
