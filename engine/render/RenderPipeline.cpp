@@ -20,6 +20,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/detail/CameraSpace.h"
 #include "engine/render/detail/DrawOrder.h"
 
 namespace engine {
@@ -90,15 +91,6 @@ struct FrameLists {
     }
 };
 
-// Quaternion's rotation of a vector, step for step: the same operations in the same order
-// give the same bits (the build never fuses them). Written out here so that the loop over
-// every renderer keeps the camera's rotation in registers rather than calling out.
-Vector3 RotateInline(Quaternion q, Vector3 v) {
-    const Vector3 u(q.x, q.y, q.z);
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * q.w + Vector3::Cross(u, t);
-}
-
 Overlays& GetOverlays() {
     static Overlays overlays;
     return overlays;
@@ -152,13 +144,12 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
     items.resize(renderers.size());
     lists.seen.resize(renderers.size());
     lists.origins.resize(renderers.size());
-    // WorldToCameraPoint's rotation (the same bits as the one it keeps), taken once.
-    const Quaternion toCamera = Quaternion::Inverse(projection.rotation);
+    const detail::CameraSpace cameraSpace(projection);
     uint32_t seen = 0;
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
         // The same point as GetSortDepth's, kept for drawing.
-        const Vector3 origin = RotateInline(toCamera, renderer->GetTransform()->GetPosition() - projection.position);
+        const Vector3 origin = cameraSpace.FromWorld(renderer->GetTransform()->GetPosition());
         items[seen] = detail::SortItem{detail::DrawOrderKey(renderer->sortingOrder, origin.z), seen};
         lists.seen[seen] = renderer;
         lists.origins[seen] = origin;
