@@ -34,7 +34,8 @@ public:
     // size it was worked out for: every sprite drawn asks every frame, and its four
     // divisions cost more than the look.
     [[nodiscard]] Rect GetUvRect() const {
-        if (m_texture && m_texture->GetWidth() == m_uvWidth && m_texture->GetHeight() == m_uvHeight) return m_uv;
+        if (m_texture && m_texture->GetWidth() == m_uvWidth && m_texture->GetHeight() == m_uvHeight)
+            return m_uv;
         return WorkOutUvRect();
     }
     // Size in world units: pixels over pixelsPerUnit.
