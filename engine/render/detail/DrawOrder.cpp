@@ -3,6 +3,7 @@
 // scratch) the camera draws exactly what a stable sort gives.
 #include "engine/render/detail/DrawOrder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -57,6 +58,7 @@ void StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratc
         }
     }
     scratch.resize(count);
+    bool inScratch = false;  // the items last written went into the other buffer
     for (int byte = 0; byte < kBytes; ++byte) {
         const int shift = byte * 8;
         if (((varying >> shift) & 0xFF) == 0) continue;
@@ -69,6 +71,13 @@ void StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratc
         }
         for (const SortItem& item : items) scratch[starts[(item.key >> shift) & 0xFF]++] = item;
         items.swap(scratch);
+        inScratch = !inScratch;
+    }
+    // Each buffer stays with its owner, so that one camera's short list never comes back
+    // as another's long one (which would have to grow).
+    if (inScratch) {
+        items.swap(scratch);
+        std::copy(scratch.begin(), scratch.end(), items.begin());
     }
 }
 
@@ -98,7 +107,7 @@ bool DrawOrder::FollowKeptOrder(std::vector<SortItem>& items) {
         }
         out[j] = item;
     }
-    items.swap(m_scratch);
+    std::copy(m_scratch.begin(), m_scratch.end(), items.begin());
     return true;
 }
 

@@ -30,7 +30,8 @@ struct SortItem {
 }
 
 // A stable sort by key, `scratch` being the sort's other buffer (kept by the caller, since
-// std::stable_sort asks the heap for one on every call).
+// std::stable_sort asks the heap for one on every call). The sorted items end in `items`'
+// own buffer.
 void StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratch);
 
 // One camera's draw order, kept from frame to frame.
