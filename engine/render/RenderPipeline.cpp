@@ -156,8 +156,7 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
         ++seen;
     }
     items.resize(seen);
-    lists.OrderFor(camera).Sort(items);
-    for (const detail::SortItem& item : items) {
+    for (const detail::SortItem& item : lists.OrderFor(camera).Sort(items)) {
         Renderer* renderer = lists.seen[item.index];
         try {
             renderer->Draw(RenderContext{device, camera, projection, lists.origins[item.index]});

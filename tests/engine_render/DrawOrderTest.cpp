@@ -27,9 +27,8 @@ std::vector<uint32_t> StableOrder(const Keys& keys) {
 std::vector<uint32_t> SortedBy(DrawOrder& drawOrder, const Keys& keys) {
     std::vector<SortItem> items;
     for (uint32_t i = 0; i < keys.size(); ++i) items.push_back(SortItem{keys[i], i});
-    drawOrder.Sort(items);
     std::vector<uint32_t> order;
-    for (const SortItem& item : items) order.push_back(item.index);
+    for (const SortItem& item : drawOrder.Sort(items)) order.push_back(item.index);
     return order;
 }
 

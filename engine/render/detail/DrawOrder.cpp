@@ -3,8 +3,8 @@
 // scratch) the camera draws exactly what a stable sort gives.
 #include "engine/render/detail/DrawOrder.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 #include <cstddef>
 
 namespace engine::detail {
@@ -22,7 +22,7 @@ bool Before(const SortItem& a, const SortItem& b) {
 // sort's comparisons. The bytes of the depth's half, which nearly always differ, are all
 // counted in the one pass that looks for the bytes that differ; the sorting orders' bytes
 // in a second pass, only when some differ. A few renderers go by insertion.
-void StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratch) {
+std::vector<SortItem>& StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratch) {
     const std::size_t count = items.size();
     constexpr std::size_t kFewItems = 32;
     if (count <= kFewItems) {
@@ -32,7 +32,7 @@ void StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratc
             for (; j > 0 && item.key < items[j - 1].key; --j) items[j] = items[j - 1];
             items[j] = item;
         }
-        return;
+        return items;
     }
     constexpr int kBytes = 8;
     std::array<std::array<uint32_t, 256>, kBytes> counts;
@@ -58,7 +58,10 @@ void StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratc
         }
     }
     scratch.resize(count);
-    bool inScratch = false;  // the items last written went into the other buffer
+    // The buffers take turns, each staying with its owner, so that one camera's short list
+    // never comes back as another's long one (which would have to grow).
+    std::vector<SortItem>* from = &items;
+    std::vector<SortItem>* to = &scratch;
     for (int byte = 0; byte < kBytes; ++byte) {
         const int shift = byte * 8;
         if (((varying >> shift) & 0xFF) == 0) continue;
@@ -69,25 +72,22 @@ void StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratc
             start = sum;
             sum += here;
         }
-        for (const SortItem& item : items) scratch[starts[(item.key >> shift) & 0xFF]++] = item;
-        items.swap(scratch);
-        inScratch = !inScratch;
+        SortItem* const out = to->data();
+        for (const SortItem& item : *from) out[starts[(item.key >> shift) & 0xFF]++] = item;
+        std::swap(from, to);
     }
-    // Each buffer stays with its owner, so that one camera's short list never comes back
-    // as another's long one (which would have to grow).
-    if (inScratch) {
-        items.swap(scratch);
-        std::copy(scratch.begin(), scratch.end(), items.begin());
-    }
+    return *from;
 }
 
-void DrawOrder::Sort(std::vector<SortItem>& items) {
-    if (!FollowKeptOrder(items)) StableSortByKey(items, m_scratch);
-    m_kept.resize(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) m_kept[i] = items[i].index;
+const std::vector<SortItem>& DrawOrder::Sort(std::vector<SortItem>& items) {
+    const std::vector<SortItem>& sorted =
+        FollowKeptOrder(items) ? m_scratch : StableSortByKey(items, m_scratch);
+    m_kept.resize(sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) m_kept[i] = sorted[i].index;
+    return sorted;
 }
 
-bool DrawOrder::FollowKeptOrder(std::vector<SortItem>& items) {
+bool DrawOrder::FollowKeptOrder(const std::vector<SortItem>& items) {
     const std::size_t count = items.size();
     // The kept order is a permutation of the places of a list this long, so it can be
     // followed; whether it still holds is for the keys to say.
@@ -107,7 +107,6 @@ bool DrawOrder::FollowKeptOrder(std::vector<SortItem>& items) {
         }
         out[j] = item;
     }
-    std::copy(m_scratch.begin(), m_scratch.end(), items.begin());
     return true;
 }
 

@@ -30,21 +30,23 @@ struct SortItem {
 }
 
 // A stable sort by key, `scratch` being the sort's other buffer (kept by the caller, since
-// std::stable_sort asks the heap for one on every call). The sorted items end in `items`'
-// own buffer.
-void StableSortByKey(std::vector<SortItem>& items, std::vector<SortItem>& scratch);
+// std::stable_sort asks the heap for one on every call). Gives the one of the two that
+// holds the sorted items.
+[[nodiscard]] std::vector<SortItem>& StableSortByKey(std::vector<SortItem>& items,
+                                                     std::vector<SortItem>& scratch);
 
 // One camera's draw order, kept from frame to frame.
 class DrawOrder {
 public:
-    // `items` come with index i at place i; they leave sorted by key, ties by index.
-    void Sort(std::vector<SortItem>& items);
+    // `items` come with index i at place i. Gives them sorted by key, ties by index: in
+    // `items` itself or in a buffer of the order's own, valid until the next sort.
+    [[nodiscard]] const std::vector<SortItem>& Sort(std::vector<SortItem>& items);
 
 private:
-    // Lays the items out in the order kept from the last frame and mends it by insertion
-    // while that stays cheap; false (items untouched) when there is no such order or it
-    // took too many steps.
-    [[nodiscard]] bool FollowKeptOrder(std::vector<SortItem>& items);
+    // Lays the items out in the order kept from the last frame into the scratch buffer and
+    // mends it by insertion while that stays cheap; false when there is no such order or
+    // it took too many steps.
+    [[nodiscard]] bool FollowKeptOrder(const std::vector<SortItem>& items);
 
     std::vector<uint32_t> m_kept;  // the indices in last frame's drawn order
     std::vector<SortItem> m_scratch;
