@@ -109,11 +109,6 @@ void Camera::ResetAspect() {
     m_aspect = 0.0f;
 }
 
-bool Camera::SeesLayer(int layer) const {
-    if (layer < 0 || layer > 31) return false;
-    return (static_cast<uint32_t>(cullingMask) & (1u << static_cast<uint32_t>(layer))) != 0;
-}
-
 CameraProjection Camera::GetProjection() const {
     if (targetTexture) return GetProjectionFor(targetTexture->GetWidth(), targetTexture->GetHeight());
     return GetProjectionFor(Screen::Width(), Screen::Height());

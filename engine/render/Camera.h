@@ -81,8 +81,12 @@ public:
     [[nodiscard]] CameraProjection GetProjection() const;
     // The same for a target of the given size (the renderer passes the surface it draws on).
     [[nodiscard]] CameraProjection GetProjectionFor(int targetWidth, int targetHeight) const;
-    // True when the layer (0..31) is in cullingMask.
-    [[nodiscard]] bool SeesLayer(int layer) const;
+    // True when the layer (0..31) is in cullingMask. Inline: the render pass asks for every
+    // renderer of every frame.
+    [[nodiscard]] bool SeesLayer(int layer) const {
+        if (layer < 0 || layer > 31) return false;
+        return (static_cast<uint32_t>(cullingMask) & (1u << static_cast<uint32_t>(layer))) != 0;
+    }
 
     float fieldOfView = 60.0f;  // vertical, degrees
     bool orthographic = false;

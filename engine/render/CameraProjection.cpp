@@ -12,14 +12,6 @@
 namespace engine {
 namespace {
 
-// Depths this close to the camera plane are pushed off it to keep results finite.
-constexpr float kMinDepth = 1e-6f;
-
-float SafeDepth(float z) {
-    if (std::abs(z) >= kMinDepth) return z;
-    return z < 0.0f ? -kMinDepth : kMinDepth;
-}
-
 // The very same bits: the cached values must be what the inputs give now.
 bool SameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -40,12 +32,10 @@ Quaternion CameraProjection::InverseRotation() const {
     return m_inverse;
 }
 
-float CameraProjection::TanHalfFieldOfView() const {
-    if (!m_hasTan || !SameBits(m_tanOf, fieldOfView)) {
-        m_tan = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-        m_tanOf = fieldOfView;
-        m_hasTan = true;
-    }
+float CameraProjection::WorkOutTanHalfFieldOfView() const {
+    m_tan = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    m_tanOf = fieldOfView;
+    m_hasTan = true;
     return m_tan;
 }
 
@@ -90,18 +80,6 @@ Vector3 CameraProjection::ScreenToViewportPoint(Vector3 screen) const {
 
 Vector3 CameraProjection::WorldToScreenPoint(Vector3 world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
-}
-
-CameraProjection::ScreenPlace CameraProjection::CameraToScreenPlace(Vector3 c) const {
-    // CameraToViewportPoint, ViewportToScreenPoint and PixelsPerUnitAt, step for step.
-    float halfHeight = orthographicSize;
-    if (!orthographic) halfHeight = SafeDepth(c.z) * TanHalfFieldOfView();
-    const float halfWidth = halfHeight * aspect;
-    const float viewportX = 0.5f + c.x / (2.0f * halfWidth);
-    const float viewportY = 0.5f + c.y / (2.0f * halfHeight);
-    return ScreenPlace{
-        Vector3(pixelRect.x + viewportX * pixelRect.width, pixelRect.y + viewportY * pixelRect.height, c.z),
-        pixelRect.height / (2.0f * std::abs(halfHeight))};
 }
 
 Vector3 CameraProjection::ScreenToWorldPoint(Vector3 screen) const {

@@ -4,6 +4,10 @@
 // of a viewport or screen point is the depth along the camera's forward axis.
 #pragma once
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -35,7 +39,18 @@ struct CameraProjection {
         Vector3 point;
         float pixelsPerUnit = 0.0f;
     };
-    [[nodiscard]] ScreenPlace CameraToScreenPlace(Vector3 camera) const;
+    // Inline: the render pass places every renderer of every frame through it.
+    [[nodiscard]] ScreenPlace CameraToScreenPlace(Vector3 camera) const {
+        // CameraToViewportPoint, ViewportToScreenPoint and PixelsPerUnitAt, step for step.
+        float halfHeight = orthographicSize;
+        if (!orthographic) halfHeight = SafeDepth(camera.z) * TanHalfFieldOfView();
+        const float halfWidth = halfHeight * aspect;
+        const float viewportX = 0.5f + camera.x / (2.0f * halfWidth);
+        const float viewportY = 0.5f + camera.y / (2.0f * halfHeight);
+        return ScreenPlace{Vector3(pixelRect.x + viewportX * pixelRect.width,
+                                   pixelRect.y + viewportY * pixelRect.height, camera.z),
+                           pixelRect.height / (2.0f * std::abs(halfHeight))};
+    }
     [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -54,7 +69,18 @@ private:
     // view's half height per unit of depth are worked out once for the values they come
     // from, and again whenever those change.
     [[nodiscard]] Quaternion InverseRotation() const;
-    [[nodiscard]] float TanHalfFieldOfView() const;
+    [[nodiscard]] float TanHalfFieldOfView() const {
+        if (m_hasTan && std::bit_cast<std::uint32_t>(m_tanOf) == std::bit_cast<std::uint32_t>(fieldOfView))
+            return m_tan;
+        return WorkOutTanHalfFieldOfView();
+    }
+    [[nodiscard]] float WorkOutTanHalfFieldOfView() const;
+    // Depths this close to the camera plane are pushed off it to keep results finite.
+    static constexpr float kMinDepth = 1e-6f;
+    [[nodiscard]] static float SafeDepth(float z) {
+        if (std::abs(z) >= kMinDepth) return z;
+        return z < 0.0f ? -kMinDepth : kMinDepth;
+    }
 
     mutable Quaternion m_inverseOf;
     mutable Quaternion m_inverse;

@@ -4,8 +4,6 @@
 #include "engine/render/RenderPipeline.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -22,6 +20,8 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/detail/CameraSpace.h"
+#include "engine/render/detail/DrawOrder.h"
 
 namespace engine {
 namespace {
@@ -35,14 +35,6 @@ struct ScreenOverlayEntry {
     int id = 0;
     int order = 0;
     RenderPipeline::ScreenOverlay draw;
-};
-
-// Draw order: sorting order, then farthest first, as one unsigned number, so that sorting
-// compares and moves plain keys. Renderers come in creation order and equal keys keep it.
-// The index is the renderer's place in the camera's list of what it sees.
-struct SortItem {
-    uint64_t key = 0;
-    uint32_t index = 0;
 };
 
 struct Overlays {
@@ -63,63 +55,41 @@ struct Overlays {
     }
 };
 
+// A camera's draw order, kept while the camera draws every frame.
+struct CameraDrawOrder {
+    int cameraId = 0;
+    uint64_t lastFrame = 0;
+    detail::DrawOrder order;
+};
+
 // Scratch lists of the frame, kept between frames so that drawing allocates nothing.
 struct FrameLists {
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
-    std::vector<SortItem> items;
-    std::vector<SortItem> sortScratch;  // the sort's other buffer
+    std::vector<detail::SortItem> items;
     // What the camera being drawn sees, with each object's position in its camera space,
     // by SortItem::index.
     std::vector<Renderer*> seen;
     std::vector<Vector3> origins;
+    std::vector<CameraDrawOrder> orders;
+    uint64_t frame = 0;
+
+    detail::DrawOrder& OrderFor(const Camera& camera) {
+        const int id = camera.GetInstanceId();
+        for (CameraDrawOrder& kept : orders) {
+            if (kept.cameraId == id) {
+                kept.lastFrame = frame;
+                return kept.order;
+            }
+        }
+        orders.push_back(CameraDrawOrder{id, frame, {}});
+        return orders.back().order;
+    }
+    // The orders of cameras that no longer draw go.
+    void DropUnusedOrders() {
+        std::erase_if(orders, [this](const CameraDrawOrder& kept) { return kept.lastFrame != frame; });
+    }
 };
-
-uint64_t SortKey(int sortingOrder, float depth) {
-    const uint64_t order = static_cast<uint32_t>(sortingOrder) ^ 0x80000000u;  // negatives first
-    // A float's bits, turned to grow with its value (adding zero makes -0 the same as 0),
-    // then inverted: the farther the smaller.
-    uint32_t bits = std::bit_cast<uint32_t>(depth + 0.0f);
-    bits = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
-    return order << 32 | static_cast<uint32_t>(~bits);
-}
-
-// A stable sort by key into a buffer kept between frames (std::stable_sort asks the heap
-// for its buffer on every call, which is an allocation per camera per frame). Least
-// significant byte first, a counting pass per byte, skipping the bytes every key shares
-// (the sorting orders, mostly): four passes over a crowded frame instead of a merge
-// sort's comparisons. A few renderers go by insertion.
-void StableSortItems(std::vector<SortItem>& items, std::vector<SortItem>& scratch) {
-    const std::size_t count = items.size();
-    constexpr std::size_t kFewItems = 32;
-    if (count <= kFewItems) {
-        for (std::size_t i = 1; i < count; ++i) {
-            const SortItem item = items[i];
-            std::size_t j = i;
-            for (; j > 0 && item.key < items[j - 1].key; --j) items[j] = items[j - 1];
-            items[j] = item;
-        }
-        return;
-    }
-    // The bits in which some key differs from the first.
-    uint64_t varying = 0;
-    for (const SortItem& item : items) varying |= item.key ^ items[0].key;
-    scratch.resize(count);
-    std::array<uint32_t, 256> starts{};
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((varying >> shift) & 0xFF) == 0) continue;
-        starts.fill(0);
-        for (const SortItem& item : items) ++starts[(item.key >> shift) & 0xFF];
-        uint32_t sum = 0;
-        for (uint32_t& start : starts) {
-            const uint32_t here = start;
-            start = sum;
-            sum += here;
-        }
-        for (const SortItem& item : items) scratch[starts[(item.key >> shift) & 0xFF]++] = item;
-        items.swap(scratch);
-    }
-}
 
 Overlays& GetOverlays() {
     static Overlays overlays;
@@ -170,25 +140,23 @@ void DrawCamera(RenderDevice& device, const Camera& camera, const std::vector<Re
     }
     // Written by place rather than pushed: three pushes per renderer cost more than what
     // they store.
-    std::vector<SortItem>& items = lists.items;
+    std::vector<detail::SortItem>& items = lists.items;
     items.resize(renderers.size());
     lists.seen.resize(renderers.size());
     lists.origins.resize(renderers.size());
-    // WorldToCameraPoint's rotation (the same bits as the one it keeps), taken once.
-    const Quaternion toCamera = Quaternion::Inverse(projection.rotation);
+    const detail::CameraSpace cameraSpace(projection);
     uint32_t seen = 0;
     for (Renderer* renderer : renderers) {
         if (!camera.SeesLayer(renderer->GetGameObject()->GetLayer())) continue;
         // The same point as GetSortDepth's, kept for drawing.
-        const Vector3 origin = toCamera * (renderer->GetTransform()->GetPosition() - projection.position);
-        items[seen] = SortItem{SortKey(renderer->sortingOrder, origin.z), seen};
+        const Vector3 origin = cameraSpace.FromWorld(renderer->GetTransform()->GetPosition());
+        items[seen] = detail::SortItem{detail::DrawOrderKey(renderer->sortingOrder, origin.z), seen};
         lists.seen[seen] = renderer;
         lists.origins[seen] = origin;
         ++seen;
     }
     items.resize(seen);
-    StableSortItems(items, lists.sortScratch);
-    for (const SortItem& item : items) {
+    for (const detail::SortItem& item : lists.OrderFor(camera).Sort(items)) {
         Renderer* renderer = lists.seen[item.index];
         try {
             renderer->Draw(RenderContext{device, camera, projection, lists.origins[item.index]});
@@ -240,11 +208,13 @@ void RenderPipeline::RenderFrame(RenderDevice& device) {
     struct Leave {
         ~Leave() { --depth; }
     } leave;
+    ++lists.frame;
     Renderer::CollectRenderers(lists.renderers);
     Camera::CollectCameras(lists.cameras);
     // Whatever no camera covers is black rather than last frame's leftovers.
     if (!FirstScreenCameraClearsAll(device, lists.cameras)) device.Clear(Color::Black());
     for (const Camera* camera : lists.cameras) DrawCamera(device, *camera, lists.renderers, lists);
+    lists.DropUnusedOrders();
     device.SetRenderTarget(nullptr);
     for (const ScreenOverlayEntry& overlay : GetOverlays().screenSnapshot) {
         try {

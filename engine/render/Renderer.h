@@ -5,10 +5,12 @@
 // game code may change (GetMaterial), or shares one (SetSharedMaterial).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/CameraProjection.h"
 #include "engine/render/Material.h"
@@ -51,6 +53,21 @@ public:
     // Draws with the current material; called by the render pass only.
     virtual void Draw(const RenderContext& context) = 0;
 
+    // The object's lossy scale, worked out again only when the rotation and scale columns
+    // of its world matrix may have changed: every billboard reads it every frame, and a
+    // moving root (a walker, a bullet) keeps its frame. The same value GetLossyScale gives.
+    [[nodiscard]] Vector3 GetKeptLossyScale() const {
+        const Transform& transform = *GetTransform();
+        (void)transform.GetLocalToWorldMatrix();  // brings the frame stamp up to date
+        const std::uint64_t stamp = transform.GetFrameStamp();
+        if (!m_hasLossyScale || stamp != m_lossyScaleStamp) {
+            m_lossyScale = transform.GetLossyScale();
+            m_lossyScaleStamp = stamp;
+            m_hasLossyScale = true;
+        }
+        return m_lossyScale;
+    }
+
     int sortingOrder = 0;  // lower draws first, whatever the depth
 
 protected:
@@ -62,6 +79,9 @@ protected:
 private:
     std::shared_ptr<Material> m_material;
     bool m_ownsMaterial = true;
+    mutable bool m_hasLossyScale = false;
+    mutable std::uint64_t m_lossyScaleStamp = 0;
+    mutable Vector3 m_lossyScale;
 };
 
 ENGINE_COMPONENT(Renderer, Behaviour, sortingOrder);

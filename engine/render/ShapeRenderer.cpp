@@ -14,7 +14,7 @@
 namespace engine {
 
 void ShapeRenderer::Draw(const RenderContext& context) {
-    detail::ScreenMapper mapper(*GetTransform(), context.projection, context.origin, facing);
+    detail::ScreenMapper mapper(*this, context, facing);
     if (!mapper.IsVisible()) return;
     const float w = std::abs(size.x);
     const float h = std::abs(size.y);

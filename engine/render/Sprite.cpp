@@ -83,11 +83,14 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, std::string name)
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, std::string name)
     : m_name(std::move(name)), m_texture(std::move(texture)), m_rect(rect) {}
 
-Rect Sprite::GetUvRect() const {
+Rect Sprite::WorkOutUvRect() const {
     if (!m_texture || m_texture->GetWidth() <= 0 || m_texture->GetHeight() <= 0) return Rect(0, 0, 1, 1);
     const float w = static_cast<float>(m_texture->GetWidth());
     const float h = static_cast<float>(m_texture->GetHeight());
-    return Rect(m_rect.x / w, m_rect.y / h, m_rect.width / w, m_rect.height / h);
+    m_uv = Rect(m_rect.x / w, m_rect.y / h, m_rect.width / w, m_rect.height / h);
+    m_uvWidth = m_texture->GetWidth();
+    m_uvHeight = m_texture->GetHeight();
+    return m_uv;
 }
 
 Vector2 Sprite::GetWorldSize() const {

@@ -30,8 +30,14 @@ public:
     [[nodiscard]] const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
     [[nodiscard]] Rect GetRect() const { return m_rect; }            // texture pixels, y up
     [[nodiscard]] Vector2 GetSize() const { return m_rect.Size(); }  // pixels
-    // The rect as 0..1 texture coordinates (v up), for textured quads.
-    [[nodiscard]] Rect GetUvRect() const;
+    // The rect as 0..1 texture coordinates (v up), for textured quads. Kept for the texture
+    // size it was worked out for: every sprite drawn asks every frame, and its four
+    // divisions cost more than the look.
+    [[nodiscard]] Rect GetUvRect() const {
+        if (m_texture && m_texture->GetWidth() == m_uvWidth && m_texture->GetHeight() == m_uvHeight)
+            return m_uv;
+        return WorkOutUvRect();
+    }
     // Size in world units: pixels over pixelsPerUnit.
     [[nodiscard]] Vector2 GetWorldSize() const;
     [[nodiscard]] bool HasBorder() const {
@@ -44,8 +50,14 @@ public:
 
 private:
     std::string m_name;
+    [[nodiscard]] Rect WorkOutUvRect() const;
+
     std::shared_ptr<Texture> m_texture;
     Rect m_rect;
+    // GetUvRect's value and the texture size it is for (none yet: no texture is -1 wide).
+    mutable Rect m_uv;
+    mutable int m_uvWidth = -1;
+    mutable int m_uvHeight = -1;
 };
 
 }  // namespace engine

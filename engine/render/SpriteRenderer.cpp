@@ -34,7 +34,7 @@ void SpriteRenderer::OnCloned(const Component& original, const CloneContext& con
 void SpriteRenderer::Draw(const RenderContext& context) {
     const std::shared_ptr<Sprite>& shown = GetSprite();
     if (!shown || !shown->GetTexture()) return;
-    detail::ScreenMapper mapper(*GetTransform(), context.projection, context.origin, facing);
+    detail::ScreenMapper mapper(*this, context, facing);
     if (!mapper.IsVisible()) return;
     const Vector2 worldSize = (size.x != 0.0f || size.y != 0.0f) ? size : shown->GetWorldSize();
     const Vector2 low(-shown->pivot.x * worldSize.x, -shown->pivot.y * worldSize.y);

@@ -23,8 +23,7 @@ void TextRenderer::Draw(const RenderContext& context) {
     if (text.empty()) return;
     const std::shared_ptr<Font>& shownFont = GetFont();
     if (!shownFont) return;
-    detail::ScreenMapper mapper(*GetTransform(), context.projection, context.origin,
-                                RendererFacing::Billboard);
+    detail::ScreenMapper mapper(*this, context, RendererFacing::Billboard);
     if (!mapper.IsVisible()) return;
     const float pixels = fontSize * mapper.GetPixelsPerUnit();
     if (pixels < 1.0f) return;

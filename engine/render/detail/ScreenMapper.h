@@ -2,9 +2,12 @@
 // the screen, either facing the camera or lying in the object's local XY plane.
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/CameraProjection.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RendererFacing.h"
 
 namespace engine {
@@ -15,9 +18,19 @@ namespace engine::detail {
 
 class ScreenMapper {
 public:
-    // `origin` is the transform's position in the projection's camera space.
-    ScreenMapper(const Transform& transform, const CameraProjection& projection, Vector3 origin,
-                 RendererFacing facing);
+    // For the renderer being drawn in `context`, whose origin is the renderer's position in
+    // the projection's camera space. Inline, with what it calls: every sprite of every
+    // frame makes one, and its values then stay in registers for the corners.
+    ScreenMapper(const Renderer& renderer, const RenderContext& context, RendererFacing facing)
+        : m_transform(*renderer.GetTransform()), m_projection(context.projection), m_facing(facing) {
+        const CameraProjection::ScreenPlace place = m_projection.CameraToScreenPlace(context.origin);
+        m_visible = m_projection.IsDepthVisible(place.point.z);
+        m_anchor = Vector2(place.point.x, place.point.y);
+        const Vector3 scale = renderer.GetKeptLossyScale();
+        m_scale = Vector2(scale.x, scale.y);
+        m_unitPixels = place.pixelsPerUnit;
+        m_pixelsPerUnit = m_unitPixels * std::abs(scale.y);
+    }
 
     // False when the object's origin lies outside the clip planes: nothing is drawn.
     [[nodiscard]] bool IsVisible() const { return m_visible; }

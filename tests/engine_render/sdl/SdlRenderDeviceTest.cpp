@@ -360,5 +360,49 @@ TEST_F(SdlDevice, ASpriteFrameAllocatesNothingOnceWarm) {
     Engine::Get().Reset();
 }
 
+// Two cameras seeing crowds of different sizes, whose draw orders sometimes hold from the
+// frame before and sometimes turn round: once warm, no frame asks the heap for anything,
+// whichever way each camera's order came about.
+TEST_F(SdlDevice, CamerasKeepingTheirDrawOrdersAllocateNothingOnceWarm) {
+    Engine::Get().Reset();
+    Screen::SetResolution(kSize, kSize);
+    constexpr int kSideLayer = 5;
+    for (int layer : {0, kSideLayer}) {
+        GameObject* cameraObject = GameObject::Create("camera");
+        cameraObject->GetTransform()->SetPosition(Vector3(0, 0, -10));
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->cullingMask = 1 << layer;
+        camera->depth = static_cast<float>(layer);
+    }
+    const auto sprite = std::make_shared<Sprite>(Texture::Create(Image(8, 8, Color32{255, 0, 0, 255})));
+    std::vector<Transform*> actors;
+    for (int i = 0; i < 100; ++i) {
+        GameObject* object = GameObject::Create("actor");
+        object->SetLayer(i < 60 ? 0 : kSideLayer);
+        object->GetTransform()->SetPosition(
+            Vector3(static_cast<float>(i % 7) - 3.0f, 0, static_cast<float>(i % 13)));
+        object->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+        actors.push_back(object->GetTransform());
+    }
+    int frames = 0;
+    const auto frame = [&] {
+        // Every third frame everything turns round; in between the crowd drifts a little.
+        for (Transform* actor : actors) {
+            Vector3 position = actor->GetPosition();
+            position.z = frames % 3 == 0 ? 12.0f - position.z : position.z + 0.01f * position.x;
+            actor->SetPosition(position);
+        }
+        ++frames;
+        device->BeginFrame();
+        RenderPipeline::RenderFrame(*device);
+    };
+    for (int i = 0; i < 4; ++i) frame();
+    const testsupport::AllocationWindow allocations;
+    for (int i = 0; i < 9; ++i) frame();
+    EXPECT_EQ(allocations.Count(), 0);
+    Engine::Get().Reset();
+}
+
 }  // namespace
 }  // namespace engine
