@@ -39,8 +39,9 @@ CollisionFlags Classify(Vector3 normal) {
 // Solid colliders the controller can run into.
 bool Blocks(const PhysicsSystem& system, int proxy, int ownProxy, std::uint64_t owner, int layer) {
     if (proxy == ownProxy) return false;
-    const detail::ProxyInfo& def = system.GetSpace().GetInfo(proxy);
-    return !def.isTrigger && def.owner != owner && system.LayersCollide(layer, def.layer);
+    const detail::PhysicsWorld& space = system.GetSpace();
+    const detail::ProxyInfo& def = space.GetInfo(proxy);
+    return !def.isTrigger && def.owner != owner && space.GetLayers().Collide(layer, def.layer);
 }
 
 }  // namespace

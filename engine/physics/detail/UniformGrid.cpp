@@ -3,6 +3,7 @@
 #include "engine/physics/detail/UniformGrid.h"
 
 #include <cassert>
+#include <limits>
 
 namespace engine::detail {
 
@@ -324,15 +325,31 @@ void UniformGrid::CountSource(int proxy, int change) {
     m_sourcesByShift[static_cast<std::size_t>(LayerShiftOf(proxy))] += change;
 }
 
-const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cell high) {
-    for (const SolidWalk& walk : m_walks) {
-        if (walk.version == m_version && walk.low == low && walk.high == high) return walk.solids;
+Aabb UniformGrid::NearReachOf(const Aabb& box) const {
+    constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+    Aabb reach = box.Expanded(m_nearMargin);
+    const int across = m_planar ? 2 : 1;
+    reach.min[across] = -kUnbounded;
+    reach.max[across] = kUnbounded;
+    return reach;
+}
+
+const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsNear(Cell low, Cell high, const Aabb& box) {
+    // A walk of the same cells whose reach falls short is taken again in its own slot, so
+    // that the other slot (a move's sweeps, or its push-outs) stays.
+    SolidWalk* slot = &m_walks[m_olderWalk];
+    for (SolidWalk& walk : m_walks) {
+        if (walk.version != m_version || !(walk.low == low) || !(walk.high == high)) continue;
+        if (Contains(walk.reach, box)) return walk.solids;
+        slot = &walk;
     }
-    SolidWalk& walk = m_walks[m_olderWalk];
-    m_olderWalk = 1 - m_olderWalk;
+    SolidWalk& walk = *slot;
+    const int taken = static_cast<int>(slot - m_walks);
+    m_olderWalk = 1 - taken;
     walk.low = low;
     walk.high = high;
     walk.version = m_version;
+    walk.reach = NearReachOf(box);
     walk.solids.clear();
     if (m_walkMarks.size() < m_proxies.size()) m_walkMarks.resize(m_proxies.size(), 0);
     if (++m_walkMark == 0) {
@@ -346,7 +363,8 @@ const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cel
                 const Node& node = m_nodes[n];
                 if (!(node.cell == cell) || m_walkMarks[node.proxy] == m_walkMark) continue;
                 m_walkMarks[node.proxy] = m_walkMark;
-                walk.solids.push_back({m_proxies[node.proxy].box, node.proxy});
+                const Aabb& solidBox = m_proxies[node.proxy].box;
+                if (solidBox.Overlaps(walk.reach)) walk.solids.push_back({solidBox, node.proxy});
             }
         }
     }
@@ -354,7 +372,7 @@ const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cel
 }
 
 std::size_t UniformGrid::ListSweptSolids(Cell low, Cell high, const Aabb& swept) {
-    const std::vector<SolidInWalk>& solids = SolidsIn(low, high);
+    const std::vector<SolidInWalk>& solids = SolidsNear(low, high, swept);
     if (m_sweptSolids.size() < solids.size()) m_sweptSolids.resize(solids.size());
     std::size_t count = 0;
     for (const SolidInWalk& solid : solids) {
