@@ -351,20 +351,22 @@ const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsNear(Cell low, C
     walk.version = m_version;
     walk.reach = NearReachOf(box);
     walk.solids.clear();
-    if (m_walkMarks.size() < m_proxies.size()) m_walkMarks.resize(m_proxies.size(), 0);
-    if (++m_walkMark == 0) {
-        std::fill(m_walkMarks.begin(), m_walkMarks.end(), 0u);
-        m_walkMark = 1;
-    }
+    // Read through locals: the lists written below could otherwise alias them.
+    const Aabb reach = walk.reach;
+    const Node* nodes = m_nodes.data();
+    const ProxyCells* proxies = m_proxies.data();
     for (std::int32_t u = low.u; u <= high.u; ++u) {
         for (std::int32_t v = low.v; v <= high.v; ++v) {
-            const Cell cell{u, v};
-            for (int n = m_solidBuckets[BucketOf(cell)]; n != -1; n = m_nodes[n].next) {
-                const Node& node = m_nodes[n];
-                if (!(node.cell == cell) || m_walkMarks[node.proxy] == m_walkMark) continue;
-                m_walkMarks[node.proxy] = m_walkMark;
-                const Aabb& solidBox = m_proxies[node.proxy].box;
-                if (solidBox.Overlaps(walk.reach)) walk.solids.push_back({solidBox, node.proxy});
+            // A solid over several of these cells is listed at the first one the walk meets:
+            // its own lowest cell, or the walk's first row or column.
+            const bool firstU = u == low.u;
+            const bool firstV = v == low.v;
+            for (int n = m_solidBuckets[BucketOf({u, v})]; n != -1; n = nodes[n].next) {
+                const Node& node = nodes[n];
+                if (node.cell.u != u || node.cell.v != v) continue;
+                const ProxyCells& solid = proxies[node.proxy];
+                if ((solid.low.u == u || firstU) && (solid.low.v == v || firstV) && solid.box.Overlaps(reach))
+                    walk.solids.push_back({solid.box, node.proxy});
             }
         }
     }

@@ -231,8 +231,6 @@ private:
     // may retake the walk.
     std::size_t ListSweptSolids(Cell low, Cell high, const Aabb& swept);
     int m_olderWalk = 0;
-    std::vector<std::uint32_t> m_walkMarks;  // by proxy id: last walk that listed it
-    std::uint32_t m_walkMark = 0;
     Aabb m_occupied{};  // holds every present box unless m_occupiedLoose
     bool m_occupiedLoose = false;
 };
@@ -476,15 +474,22 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
     const Cell sweptLow = low;
     const Cell sweptHigh = high;
     const bool oneCell = sweptLow == sweptHigh;
+    // A short move inside the occupied area is one slice, equal to the swept box (adding
+    // motion times 0 and times 1 changes no value), whose cells are known.
+    const bool whole = slices == 1 && from == 0.0 && to == 1.0;
     bool sweptListed = false;
     std::size_t sweptCount = 0;
     for (int s = 0; s < slices; ++s) {
         const double start = from + (to - from) * s / slices;
         if (start > best) return;
         const double end = from + (to - from) * (s + 1) / slices;
-        const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
-                                       Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
-        if (oneCell) {
+        const Aabb slice =
+            whole ? swept
+                  : Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
+                                Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
+        if (whole) {
+            // CellRange(swept) above found the cells.
+        } else if (oneCell) {
             if (!slice.Overlaps(m_occupied)) continue;
         } else if (!CellRange(slice, low, high)) {
             continue;
