@@ -21,6 +21,15 @@ using namespace engine::detail;
 
 namespace {
 
+// The proxies of a query's answer that are solid, in the answer's order.
+std::vector<int> SolidsAmong(const std::vector<int>& all, const std::vector<bool>& solid) {
+    std::vector<int> solids;
+    for (const int proxy : all) {
+        if (solid[proxy]) solids.push_back(proxy);
+    }
+    return solids;
+}
+
 // Run with a third of the boxes as sources (the pair search buckets the sources) and with
 // two thirds (the sources outnumber the rest and are found through the grid's own lists).
 class GridScene : public ::testing::TestWithParam<int> {
@@ -218,13 +227,7 @@ TEST_P(GridScene, PairSearchLeavesOutExactlyThePairsWhoseLayersDoNotCollide) {
 TEST_P(GridScene, SolidQueriesMeetTheSolidsOfAFullQueryInItsOrder) {
     std::uniform_real_distribution<float> coordinate(-25.0f, 25.0f);
     std::uniform_real_distribution<float> half(0.2f, 4.0f);
-    auto solidsOf = [&](const std::vector<int>& all) {
-        std::vector<int> solids;
-        for (const int proxy : all) {
-            if (m_solid[proxy]) solids.push_back(proxy);
-        }
-        return solids;
-    };
+    auto solidsOf = [&](const std::vector<int>& all) { return SolidsAmong(all, m_solid); };
     int solidsMet = 0;
     for (int q = 0; q < 120; ++q) {
         const Aabb probe =
@@ -342,13 +345,7 @@ TEST_P(KeptWalks, SolidQueriesOfOneMoveMeetTheSolidsOfAFullQueryInItsOrder) {
         grid.Add(id, boxes[id], !solid[id], solid[id], id % 3);
     };
     for (int i = 0; i < 150; ++i) add();
-    auto solidsOf = [&](const std::vector<int>& all) {
-        std::vector<int> solids;
-        for (const int proxy : all) {
-            if (solid[proxy]) solids.push_back(proxy);
-        }
-        return solids;
-    };
+    auto solidsOf = [&](const std::vector<int>& all) { return SolidsAmong(all, solid); };
     int solidsMet = 0;
     for (int move = 0; move < 200; ++move) {
         // One move: push-outs around a centre, then slides, some long or tall.
