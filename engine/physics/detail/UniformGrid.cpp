@@ -1,5 +1,7 @@
 // Buckets are singly threaded lists of cell nodes (with back links for removal) in one
-// pool; the table doubles when nodes outnumber buckets, so lookups stay short.
+// pool; the table doubles when nodes outnumber buckets, so lookups stay short. The few
+// steps of a list change are inlined into every caller: ten thousand bullets crossing
+// cell borders pay for calls as much as for the work.
 #include "engine/physics/detail/UniformGrid.h"
 
 #include <cassert>
@@ -89,7 +91,7 @@ void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
     cells.high = high;
 }
 
-void UniformGrid::AddNode(int proxy, Cell cell) {
+[[gnu::always_inline]] inline void UniformGrid::AddNode(int proxy, Cell cell) {
     ProxyCells& cells = m_proxies[proxy];
     int n = m_freeNode;
     if (n == -1) {
@@ -108,7 +110,7 @@ void UniformGrid::AddNode(int proxy, Cell cell) {
     ++m_nodeCount;
 }
 
-void UniformGrid::FreeNode(int n) {
+[[gnu::always_inline]] inline void UniformGrid::FreeNode(int n) {
     Node& node = m_nodes[n];
     node.proxy = -1;
     node.next = m_freeNode;
@@ -130,7 +132,8 @@ void UniformGrid::ShiftCells(int proxy, Cell offset) {
     }
 }
 
-void UniformGrid::PushFront(std::vector<int>& heads, int n, std::uint32_t bucket) {
+[[gnu::always_inline]] inline void UniformGrid::PushFront(std::vector<int>& heads, int n,
+                                                          std::uint32_t bucket) {
     Node& node = m_nodes[n];
     node.previous = -1;
     node.next = heads[bucket];
@@ -138,7 +141,7 @@ void UniformGrid::PushFront(std::vector<int>& heads, int n, std::uint32_t bucket
     heads[bucket] = n;
 }
 
-void UniformGrid::Detach(std::vector<int>& heads, int n, std::uint32_t bucket) {
+[[gnu::always_inline]] inline void UniformGrid::Detach(std::vector<int>& heads, int n, std::uint32_t bucket) {
     const Node& node = m_nodes[n];
     if (node.previous != -1) {
         m_nodes[node.previous].next = node.next;
