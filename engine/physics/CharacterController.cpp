@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <new>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +18,50 @@
 #include "engine/physics/detail/Placement.h"
 #include "engine/physics/detail/ShapeCast.h"
 #include "engine/physics/detail/WorldShape.h"
+
+namespace engine::detail {
+
+// The separations from the core of one place in a move, by proxy: the last push-out pass
+// (which pushed nothing) and each slide that stopped where it began all measure the same
+// neighbours from the same place. Whoever moves the core forgets them unless it stayed
+// equal bit for bit, so every answer is the one SeparationOf would give again.
+class SeparationMemo {
+public:
+    const Separation& Of(const RoundedCore& core, int proxy, const WorldShape& shape) {
+        for (int i = 0; i < m_count; ++i) {
+            if (m_slots.slot[i].proxy == proxy) return m_slots.slot[i].separation;
+        }
+        if (m_count == kCapacity) {
+            m_latest = SeparationOf(core, shape);
+            return m_latest;
+        }
+        Slot* slot = new (&m_slots.slot[m_count++]) Slot{proxy, SeparationOf(core, shape)};
+        return slot->separation;
+    }
+    void Forget() { m_count = 0; }
+    // Puts moved in place of core, forgetting what was measured unless it is the same.
+    void Move(RoundedCore& core, const RoundedCore& moved) {
+        if (std::memcmp(&core, &moved, sizeof core) != 0) Forget();
+        core = moved;
+    }
+
+private:
+    static constexpr int kCapacity = 16;
+    struct Slot {
+        int proxy;
+        Separation separation;
+    };
+    // Left unset until used: every move makes one.
+    union Slots {
+        Slots() {}
+        Slot slot[kCapacity];
+    };
+    int m_count = 0;
+    Slots m_slots;
+    Separation m_latest;
+};
+
+}  // namespace engine::detail
 
 namespace engine {
 namespace {
@@ -39,8 +85,9 @@ CollisionFlags Classify(Vector3 normal) {
 // Solid colliders the controller can run into.
 bool Blocks(const PhysicsSystem& system, int proxy, int ownProxy, std::uint64_t owner, int layer) {
     if (proxy == ownProxy) return false;
-    const detail::ProxyInfo& def = system.GetSpace().GetInfo(proxy);
-    return !def.isTrigger && def.owner != owner && system.LayersCollide(layer, def.layer);
+    const detail::PhysicsWorld& space = system.GetSpace();
+    const detail::ProxyInfo& def = space.GetInfo(proxy);
+    return !def.isTrigger && def.owner != owner && space.GetLayers().Collide(layer, def.layer);
 }
 
 }  // namespace
@@ -61,7 +108,7 @@ detail::RoundedCore CharacterController::ComputeCore() const {
     return {shape.segmentA, shape.segmentB, shape.radius};
 }
 
-void CharacterController::Depenetrate(detail::RoundedCore& core) {
+void CharacterController::Depenetrate(detail::RoundedCore& core, detail::SeparationMemo& memo) {
     PhysicsSystem& system = PhysicsSystem::Get();
     detail::PhysicsWorld& space = system.GetSpace();
     const auto owner = static_cast<std::uint64_t>(GetGameObject()->GetInstanceId());
@@ -76,10 +123,11 @@ void CharacterController::Depenetrate(detail::RoundedCore& core) {
                 // Neighbours in a crowd mostly stand clear or just touching: nothing to
                 // push out of.
                 if (detail::UprightClearOf(core, shape)) return true;
-                const detail::Separation separation = detail::SeparationOf(core, shape);
+                const detail::Separation& separation = memo.Of(core, proxy, shape);
                 if (separation.distance < 0.0f) {
                     const Vector3 push = separation.normal * -separation.distance;
                     core = core.Moved(push);
+                    memo.Forget();
                     pushed = true;
                 }
                 return true;
@@ -102,7 +150,8 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
 
     detail::RoundedCore core = ComputeCore();
     const Vector3 start = core.a;
-    Depenetrate(core);
+    detail::SeparationMemo memo;
+    Depenetrate(core, memo);
 
     CollisionFlags flags = CollisionFlags::None;
     Vector3 remaining = motion;
@@ -119,7 +168,8 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
                 const detail::WorldShape& shape = space.GetShape(proxy);
                 if (Blocks(system, proxy, m_proxy, owner, layer) &&
                     !detail::UprightPathApartBeyond(core, sideways, shape, skinWidth)) {
-                    const auto hit = detail::CastCore(core, remaining, shape, skinWidth);
+                    const auto hit =
+                        detail::CastCore(core, remaining, shape, skinWidth, memo.Of(core, proxy, shape));
                     if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
                 }
                 return nearest ? nearest->fraction : 1.0f;
@@ -129,7 +179,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
             core = core.Moved(remaining);
             break;
         }
-        core = core.Moved(remaining * nearest->fraction);
+        memo.Move(core, core.Moved(remaining * nearest->fraction));
         const Vector3 normal = nearest->normal;
         flags = flags | Classify(normal);
 

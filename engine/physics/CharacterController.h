@@ -13,7 +13,8 @@ namespace engine {
 
 namespace detail {
 struct RoundedCore;
-}
+class SeparationMemo;
+}  // namespace detail
 
 class CharacterController final : public Collider {
 public:
@@ -42,8 +43,8 @@ protected:
 
 private:
     [[nodiscard]] detail::RoundedCore ComputeCore() const;
-    // Pushes core out of the solids it overlaps.
-    void Depenetrate(detail::RoundedCore& core);
+    // Pushes core out of the solids it overlaps; memo keeps what it measured last.
+    void Depenetrate(detail::RoundedCore& core, detail::SeparationMemo& memo);
 
     CollisionFlags m_flags = CollisionFlags::None;
     float m_fallSpeed = 0.0f;  // SimpleMove's vertical speed, world units per second

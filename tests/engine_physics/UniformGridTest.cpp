@@ -1,10 +1,13 @@
 // The broadphase grid reports each overlapping pair of boxes exactly once, large boxes
 // included, also after moves and removals, and its queries find exactly what a scan of
 // every box finds. Solid-only queries meet exactly the solids a full query meets, in the
-// same order, and the pair search skips exactly the pairs whose layers do not collide.
+// same order (also when a move's nearby asks are served from the walk kept for its first),
+// and the pair search skips exactly the pairs whose layers do not collide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -17,6 +20,15 @@ using namespace engine;
 using namespace engine::detail;
 
 namespace {
+
+// The proxies of a query's answer that are solid, in the answer's order.
+std::vector<int> SolidsAmong(const std::vector<int>& all, const std::vector<bool>& solid) {
+    std::vector<int> solids;
+    for (const int proxy : all) {
+        if (solid[proxy]) solids.push_back(proxy);
+    }
+    return solids;
+}
 
 // Run with a third of the boxes as sources (the pair search buckets the sources) and with
 // two thirds (the sources outnumber the rest and are found through the grid's own lists).
@@ -215,13 +227,7 @@ TEST_P(GridScene, PairSearchLeavesOutExactlyThePairsWhoseLayersDoNotCollide) {
 TEST_P(GridScene, SolidQueriesMeetTheSolidsOfAFullQueryInItsOrder) {
     std::uniform_real_distribution<float> coordinate(-25.0f, 25.0f);
     std::uniform_real_distribution<float> half(0.2f, 4.0f);
-    auto solidsOf = [&](const std::vector<int>& all) {
-        std::vector<int> solids;
-        for (const int proxy : all) {
-            if (m_solid[proxy]) solids.push_back(proxy);
-        }
-        return solids;
-    };
+    auto solidsOf = [&](const std::vector<int>& all) { return SolidsAmong(all, m_solid); };
     int solidsMet = 0;
     for (int q = 0; q < 120; ++q) {
         const Aabb probe =
@@ -290,4 +296,109 @@ INSTANTIATE_TEST_SUITE_P(SourceShare, GridScene, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param == 1 ? std::string("AThirdAreSources")
                                                     : std::string("MostAreSources");
+                         });
+
+namespace {
+
+// A controller's move asks the grid about boxes a few hundredths apart, and sometimes one
+// that reaches further (a long slide, a tall fall), while the grid stands still; between
+// moves other bodies move, come and go, and the grid grows. Each solid-only answer must
+// be the solids of a full query in its order, whichever walk it was served from.
+struct KeptWalkCase {
+    const char* name;
+    std::uint32_t seed;
+    bool planar;
+    float cellSize;
+    float drift;      // how far the boxes of one move wander
+    int boxesToGrow;  // added during the run, so that the table rehashes
+};
+
+void PrintTo(const KeptWalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptWalks : public ::testing::TestWithParam<KeptWalkCase> {};
+
+}  // namespace
+
+TEST_P(KeptWalks, SolidQueriesOfOneMoveMeetTheSolidsOfAFullQueryInItsOrder) {
+    const KeptWalkCase& c = GetParam();
+    std::mt19937 rng{c.seed};
+    std::uniform_real_distribution<float> coordinate(-12.0f, 12.0f);
+    std::uniform_real_distribution<float> half(0.2f, 1.2f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_real_distribution<float> drift(-c.drift, c.drift);
+    UniformGrid grid{c.cellSize, c.planar};
+    // The tiled axes are x and the second one; the third is across the cells.
+    auto place = [&](float u, float v, float across) {
+        return c.planar ? Vector3{u, v, across} : Vector3{u, across, v};
+    };
+    std::vector<Aabb> boxes;
+    std::vector<bool> present;
+    std::vector<bool> solid;
+    auto add = [&]() {
+        const int id = static_cast<int>(boxes.size());
+        boxes.push_back(Aabb::FromCenter(place(coordinate(rng), coordinate(rng), coordinate(rng) * 0.1f),
+                                         {half(rng), half(rng), half(rng)}));
+        present.push_back(true);
+        solid.push_back(unit(rng) < 0.7f);
+        grid.Add(id, boxes[id], !solid[id], solid[id], id % 3);
+    };
+    for (int i = 0; i < 150; ++i) add();
+    auto solidsOf = [&](const std::vector<int>& all) { return SolidsAmong(all, solid); };
+    int solidsMet = 0;
+    for (int move = 0; move < 200; ++move) {
+        // One move: push-outs around a centre, then slides, some long or tall.
+        const Vector3 centre = place(coordinate(rng), coordinate(rng), 0.0f);
+        const Vector3 extent = place(0.5f, 0.5f, 1.0f);
+        for (int ask = 0; ask < 8; ++ask) {
+            const Vector3 at = centre + place(drift(rng), drift(rng), drift(rng));
+            const float reach = ask % 4 == 3 ? 3.0f : 1.0f;
+            const Aabb probe = Aabb::FromCenter(at, extent * reach);
+            std::vector<int> all;
+            std::vector<int> solids;
+            grid.Query(probe, [&](int proxy) { return all.push_back(proxy), true; });
+            grid.Query(
+                probe, [&](int proxy) { return solids.push_back(proxy), true; }, true);
+            ASSERT_EQ(solids, solidsOf(all)) << "move " << move << " ask " << ask;
+            const Vector3 motion = ask % 4 == 2 ? place(drift(rng), drift(rng), -9.0f)
+                                                : place(drift(rng), drift(rng), 0.0f) * reach;
+            std::vector<int> swept;
+            std::vector<int> sweptSolids;
+            grid.Sweep(at, extent, motion, [&](int proxy) { return swept.push_back(proxy), 1.0f; });
+            grid.Sweep(
+                at, extent, motion, [&](int proxy) { return sweptSolids.push_back(proxy), 1.0f; }, true);
+            ASSERT_EQ(sweptSolids, solidsOf(swept)) << "move " << move << " ask " << ask;
+            solidsMet += static_cast<int>(solids.size() + sweptSolids.size());
+        }
+        // Between moves: the mover itself and a few others move, one may go or come.
+        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+            if (!present[i] || unit(rng) > 0.1f) continue;
+            const float roll = unit(rng);
+            if (roll < 0.05f) {
+                grid.Remove(i);
+                present[i] = false;
+                continue;
+            }
+            if (roll < 0.1f) {
+                solid[i] = !solid[i];
+                grid.SetRole(i, !solid[i], solid[i], i % 3);
+            }
+            const Vector3 shift = place(drift(rng), drift(rng), 0.0f) * (roll < 0.2f ? 20.0f : 1.0f);
+            boxes[i] = {boxes[i].min + shift, boxes[i].max + shift};
+            grid.Update(i, boxes[i]);
+        }
+        if (move < c.boxesToGrow) add();
+    }
+    EXPECT_GT(solidsMet, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededMoves, KeptWalks,
+                         ::testing::Values(KeptWalkCase{"Crowded", 3, false, 3.0f, 0.05f, 0},
+                                           KeptWalkCase{"WanderingFar", 5, false, 3.0f, 0.6f, 0},
+                                           KeptWalkCase{"SmallCellsGrowing", 9, false, 1.0f, 0.1f, 200},
+                                           KeptWalkCase{"PlanarGrowing", 13, true, 2.0f, 0.2f, 150},
+                                           KeptWalkCase{"WideCells", 17, false, 8.0f, 0.3f, 50}),
+                         [](const ::testing::TestParamInfo<KeptWalkCase>& info) {
+                             return std::string(info.param.name);
                          });

@@ -28,10 +28,49 @@ Vector3 FallbackNormal(const RoundedCore& core, const WorldShape& shape) {
     return Vector3::Up();
 }
 
+// Inlined into the separation of rounded cores, which a crowd of controllers asks for
+// several times per move: out of line, passing the points costs as much as the work.
+[[gnu::always_inline]] inline void NearestOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2,
+                                                     Vector3& onFirst, Vector3& onSecond) {
+    const Vector3 d1 = q1 - p1;
+    const Vector3 d2 = q2 - p2;
+    const Vector3 r = p1 - p2;
+    const float a = Vector3::Dot(d1, d1);
+    const float e = Vector3::Dot(d2, d2);
+    const float f = Vector3::Dot(d2, r);
+    float s = 0.0f;
+    float t = 0.0f;
+    if (a <= kParallelEpsilon && e <= kParallelEpsilon) {
+        // Both are points.
+    } else if (a <= kParallelEpsilon) {
+        t = Mathf::Clamp01(f / e);
+    } else {
+        const float c = Vector3::Dot(d1, r);
+        if (e <= kParallelEpsilon) {
+            s = Mathf::Clamp01(-c / a);
+        } else {
+            const float b = Vector3::Dot(d1, d2);
+            const float denominator = a * e - b * b;
+            // Parallel segments: any s works; 0 keeps the answer stable.
+            s = denominator > kParallelEpsilon * a * e ? Mathf::Clamp01((b * f - c * e) / denominator) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = Mathf::Clamp01(-c / a);
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = Mathf::Clamp01((b - c) / a);
+            }
+        }
+    }
+    onFirst = p1 + d1 * s;
+    onSecond = p2 + d2 * t;
+}
+
 Separation SeparationFromRounded(const RoundedCore& core, const WorldShape& shape) {
     Vector3 onCore;
     Vector3 onShape;
-    ClosestPointsOfSegments(core.a, core.b, shape.segmentA, shape.segmentB, onCore, onShape);
+    NearestOfSegments(core.a, core.b, shape.segmentA, shape.segmentB, onCore, onShape);
     const Vector3 diff = onCore - onShape;
     const float length = diff.Magnitude();
     Separation s;
@@ -79,39 +118,7 @@ Vector3 ClosestPointOnSegment(Vector3 p, Vector3 a, Vector3 b) {
 
 void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& onFirst,
                              Vector3& onSecond) {
-    const Vector3 d1 = q1 - p1;
-    const Vector3 d2 = q2 - p2;
-    const Vector3 r = p1 - p2;
-    const float a = Vector3::Dot(d1, d1);
-    const float e = Vector3::Dot(d2, d2);
-    const float f = Vector3::Dot(d2, r);
-    float s = 0.0f;
-    float t = 0.0f;
-    if (a <= kParallelEpsilon && e <= kParallelEpsilon) {
-        // Both are points.
-    } else if (a <= kParallelEpsilon) {
-        t = Mathf::Clamp01(f / e);
-    } else {
-        const float c = Vector3::Dot(d1, r);
-        if (e <= kParallelEpsilon) {
-            s = Mathf::Clamp01(-c / a);
-        } else {
-            const float b = Vector3::Dot(d1, d2);
-            const float denominator = a * e - b * b;
-            // Parallel segments: any s works; 0 keeps the answer stable.
-            s = denominator > kParallelEpsilon * a * e ? Mathf::Clamp01((b * f - c * e) / denominator) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0.0f) {
-                t = 0.0f;
-                s = Mathf::Clamp01(-c / a);
-            } else if (t > 1.0f) {
-                t = 1.0f;
-                s = Mathf::Clamp01((b - c) / a);
-            }
-        }
-    }
-    onFirst = p1 + d1 * s;
-    onSecond = p2 + d2 * t;
+    NearestOfSegments(p1, q1, p2, q2, onFirst, onSecond);
 }
 
 Vector3 ClosestPointOnBox(const WorldShape& box, Vector3 p) {

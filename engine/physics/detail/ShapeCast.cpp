@@ -15,7 +15,12 @@ constexpr float kSlidingShare = 1e-5f;
 }  // namespace
 
 std::optional<CastHit> CastCore(const RoundedCore& core, Vector3 motion, const WorldShape& shape, float gap) {
-    Separation separation = SeparationOf(core, shape);
+    return CastCore(core, motion, shape, gap, SeparationOf(core, shape));
+}
+
+std::optional<CastHit> CastCore(const RoundedCore& core, Vector3 motion, const WorldShape& shape, float gap,
+                                const Separation& start) {
+    Separation separation = start;
     const float startDistance = separation.distance;
     const float length = motion.Magnitude();
     float fraction = 0.0f;

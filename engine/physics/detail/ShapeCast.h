@@ -20,5 +20,9 @@ struct CastHit {
 // sphere, capsule or box). None when it never gets that close, or when it starts that
 // close and the motion does not bring it closer (touching and sliding along is free).
 std::optional<CastHit> CastCore(const RoundedCore& core, Vector3 motion, const WorldShape& shape, float gap);
+// The same, given SeparationOf(core, shape) already (a controller slides along the same
+// neighbours several times from one place).
+std::optional<CastHit> CastCore(const RoundedCore& core, Vector3 motion, const WorldShape& shape, float gap,
+                                const Separation& start);
 
 }  // namespace engine::detail

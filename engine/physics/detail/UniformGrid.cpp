@@ -1,8 +1,11 @@
 // Buckets are singly threaded lists of cell nodes (with back links for removal) in one
-// pool; the table doubles when nodes outnumber buckets, so lookups stay short.
+// pool; the table doubles when nodes outnumber buckets, so lookups stay short. The few
+// steps of a list change are inlined into every caller: ten thousand bullets crossing
+// cell borders pay for calls as much as for the work.
 #include "engine/physics/detail/UniformGrid.h"
 
 #include <cassert>
+#include <limits>
 
 namespace engine::detail {
 
@@ -88,7 +91,7 @@ void UniformGrid::ResizeCells(int proxy, Cell low, Cell high) {
     cells.high = high;
 }
 
-void UniformGrid::AddNode(int proxy, Cell cell) {
+[[gnu::always_inline]] inline void UniformGrid::AddNode(int proxy, Cell cell) {
     ProxyCells& cells = m_proxies[proxy];
     int n = m_freeNode;
     if (n == -1) {
@@ -107,7 +110,7 @@ void UniformGrid::AddNode(int proxy, Cell cell) {
     ++m_nodeCount;
 }
 
-void UniformGrid::FreeNode(int n) {
+[[gnu::always_inline]] inline void UniformGrid::FreeNode(int n) {
     Node& node = m_nodes[n];
     node.proxy = -1;
     node.next = m_freeNode;
@@ -129,7 +132,8 @@ void UniformGrid::ShiftCells(int proxy, Cell offset) {
     }
 }
 
-void UniformGrid::PushFront(std::vector<int>& heads, int n, std::uint32_t bucket) {
+[[gnu::always_inline]] inline void UniformGrid::PushFront(std::vector<int>& heads, int n,
+                                                          std::uint32_t bucket) {
     Node& node = m_nodes[n];
     node.previous = -1;
     node.next = heads[bucket];
@@ -137,7 +141,7 @@ void UniformGrid::PushFront(std::vector<int>& heads, int n, std::uint32_t bucket
     heads[bucket] = n;
 }
 
-void UniformGrid::Detach(std::vector<int>& heads, int n, std::uint32_t bucket) {
+[[gnu::always_inline]] inline void UniformGrid::Detach(std::vector<int>& heads, int n, std::uint32_t bucket) {
     const Node& node = m_nodes[n];
     if (node.previous != -1) {
         m_nodes[node.previous].next = node.next;
@@ -324,29 +328,48 @@ void UniformGrid::CountSource(int proxy, int change) {
     m_sourcesByShift[static_cast<std::size_t>(LayerShiftOf(proxy))] += change;
 }
 
-const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cell high) {
-    for (const SolidWalk& walk : m_walks) {
-        if (walk.version == m_version && walk.low == low && walk.high == high) return walk.solids;
+Aabb UniformGrid::NearReachOf(const Aabb& box) const {
+    constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+    Aabb reach = box.Expanded(m_nearMargin);
+    const int across = m_planar ? 2 : 1;
+    reach.min[across] = -kUnbounded;
+    reach.max[across] = kUnbounded;
+    return reach;
+}
+
+const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsNear(Cell low, Cell high, const Aabb& box) {
+    // A walk of the same cells whose reach falls short is taken again in its own slot, so
+    // that the other slot (a move's sweeps, or its push-outs) stays.
+    SolidWalk* slot = &m_walks[m_olderWalk];
+    for (SolidWalk& walk : m_walks) {
+        if (walk.version != m_version || !(walk.low == low) || !(walk.high == high)) continue;
+        if (Contains(walk.reach, box)) return walk.solids;
+        slot = &walk;
     }
-    SolidWalk& walk = m_walks[m_olderWalk];
-    m_olderWalk = 1 - m_olderWalk;
+    SolidWalk& walk = *slot;
+    const int taken = static_cast<int>(slot - m_walks);
+    m_olderWalk = 1 - taken;
     walk.low = low;
     walk.high = high;
     walk.version = m_version;
+    walk.reach = NearReachOf(box);
     walk.solids.clear();
-    if (m_walkMarks.size() < m_proxies.size()) m_walkMarks.resize(m_proxies.size(), 0);
-    if (++m_walkMark == 0) {
-        std::fill(m_walkMarks.begin(), m_walkMarks.end(), 0u);
-        m_walkMark = 1;
-    }
+    // Read through locals: the lists written below could otherwise alias them.
+    const Aabb reach = walk.reach;
+    const Node* nodes = m_nodes.data();
+    const ProxyCells* proxies = m_proxies.data();
     for (std::int32_t u = low.u; u <= high.u; ++u) {
         for (std::int32_t v = low.v; v <= high.v; ++v) {
-            const Cell cell{u, v};
-            for (int n = m_solidBuckets[BucketOf(cell)]; n != -1; n = m_nodes[n].next) {
-                const Node& node = m_nodes[n];
-                if (!(node.cell == cell) || m_walkMarks[node.proxy] == m_walkMark) continue;
-                m_walkMarks[node.proxy] = m_walkMark;
-                walk.solids.push_back({m_proxies[node.proxy].box, node.proxy});
+            // A solid over several of these cells is listed at the first one the walk meets:
+            // its own lowest cell, or the walk's first row or column.
+            const bool firstU = u == low.u;
+            const bool firstV = v == low.v;
+            for (int n = m_solidBuckets[BucketOf({u, v})]; n != -1; n = nodes[n].next) {
+                const Node& node = nodes[n];
+                if (node.cell.u != u || node.cell.v != v) continue;
+                const ProxyCells& solid = proxies[node.proxy];
+                if ((solid.low.u == u || firstU) && (solid.low.v == v || firstV) && solid.box.Overlaps(reach))
+                    walk.solids.push_back({solid.box, node.proxy});
             }
         }
     }
@@ -354,7 +377,7 @@ const std::vector<UniformGrid::SolidInWalk>& UniformGrid::SolidsIn(Cell low, Cel
 }
 
 std::size_t UniformGrid::ListSweptSolids(Cell low, Cell high, const Aabb& swept) {
-    const std::vector<SolidInWalk>& solids = SolidsIn(low, high);
+    const std::vector<SolidInWalk>& solids = SolidsNear(low, high, swept);
     if (m_sweptSolids.size() < solids.size()) m_sweptSolids.resize(solids.size());
     std::size_t count = 0;
     for (const SolidInWalk& solid : solids) {

@@ -23,7 +23,8 @@ namespace engine::detail {
 class UniformGrid {
 public:
     // The cells tile x-y when planar, else x-z.
-    UniformGrid(float cellSize, bool planar) : m_inverseCell(1.0f / cellSize), m_planar(planar) {}
+    UniformGrid(float cellSize, bool planar)
+        : m_inverseCell(1.0f / cellSize), m_planar(planar), m_nearMargin(cellSize * kNearMarginShare) {}
 
     // Proxy ids are small non-negative integers chosen by the caller. A layer outside
     // [0, 32) pairs with every layer.
@@ -104,6 +105,9 @@ private:
     };
     // A proxy over more cells than this goes to the large list.
     static constexpr int kMaxCellsPerProxy = 64;
+    // How much wider than the box asked about a walk of solids is kept, in cells: enough
+    // for a controller's skin, one step of its motion and its push-outs in a crowd.
+    static constexpr float kNearMarginShare = 0.1f;
 
     [[nodiscard]] Cell CellOf(Vector3 p) const { return {CellIndex(p.x), CellIndex(m_planar ? p.y : p.z)}; }
     [[nodiscard]] std::int32_t CellIndex(float value) const;
@@ -143,8 +147,10 @@ private:
     bool VisitCells(const Cell& low, const Cell& high, const Aabb& box, Visit& visit, bool solidsOnly,
                     bool onlyWalk);
     // A character controller asks about the same few cells several times in one move
-    // (its push-outs, then each slide), while nothing else moves: the solids found there
-    // are kept, with their boxes side by side, until the grid changes.
+    // (its push-outs, then each slide), while nothing else moves, with boxes that shift by
+    // a few hundredths between the asks: the solids found there near the first box are
+    // kept, with their boxes side by side, until the grid changes or a box reaches past
+    // them. In a crowd that is a handful of neighbours rather than the cells' thirty.
     struct SolidInWalk {
         Aabb box;
         int proxy = -1;
@@ -153,11 +159,21 @@ private:
         Cell low;
         Cell high;
         std::uint64_t version = 0;  // of the grid when taken; 0 never matches
+        Aabb reach;                 // every solid of the cells that overlaps it is listed
         std::vector<SolidInWalk> solids;
     };
-    // The distinct solids with a node in low..high, in the order of a walk over the cells
-    // (u, then v, then each bucket's list), each where first met.
-    const std::vector<SolidInWalk>& SolidsIn(Cell low, Cell high);
+    // The distinct solids with a node in low..high whose boxes overlap box (and perhaps a
+    // few more around it), in the order of a walk over the cells (u, then v, then each
+    // bucket's list), each where first met. Any solid of the cells that overlaps box is
+    // among them, so filtering them by box meets what the whole walk would, in its order.
+    const std::vector<SolidInWalk>& SolidsNear(Cell low, Cell high, const Aabb& box);
+    // The box a walk listed for box reaches: wider by m_nearMargin across the cells, and
+    // unbounded along the axis they leave to the box tests (a fall stays in its column).
+    [[nodiscard]] Aabb NearReachOf(const Aabb& box) const;
+    static bool Contains(const Aabb& outer, const Aabb& inner) {
+        return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
+               inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
+    }
     // Visits the sources in the table that pair with proxy (its layer mask given).
     template <bool kCheckLayers, typename Visit>
     void ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
@@ -170,6 +186,7 @@ private:
 
     float m_inverseCell;
     bool m_planar;
+    float m_nearMargin;
     std::vector<ProxyCells> m_proxies;  // by proxy id
     std::vector<Node> m_nodes;
     int m_freeNode = -1;
@@ -214,8 +231,6 @@ private:
     // may retake the walk.
     std::size_t ListSweptSolids(Cell low, Cell high, const Aabb& swept);
     int m_olderWalk = 0;
-    std::vector<std::uint32_t> m_walkMarks;  // by proxy id: last walk that listed it
-    std::uint32_t m_walkMark = 0;
     Aabb m_occupied{};  // holds every present box unless m_occupiedLoose
     bool m_occupiedLoose = false;
 };
@@ -362,7 +377,7 @@ bool UniformGrid::VisitCells(const Cell& low, const Cell& high, const Aabb& box,
         // node: what the walk below meets, ahead of its box and stamp tests.
         // Each solid is listed once and large ones sit in no cell, so a walk that is the
         // query's only one needs no stamps.
-        for (const SolidInWalk& solid : SolidsIn(low, high)) {
+        for (const SolidInWalk& solid : SolidsNear(low, high, box)) {
             if (!onlyWalk && m_stamps[solid.proxy] == m_stamp) continue;
             if (!solid.box.Overlaps(box)) continue;
             if (!onlyWalk) Stamp(solid.proxy);
@@ -459,15 +474,22 @@ void UniformGrid::Sweep(Vector3 origin, Vector3 extent, Vector3 motion, Visit&& 
     const Cell sweptLow = low;
     const Cell sweptHigh = high;
     const bool oneCell = sweptLow == sweptHigh;
+    // A short move inside the occupied area is one slice, equal to the swept box (adding
+    // motion times 0 and times 1 changes no value), whose cells are known.
+    const bool whole = slices == 1 && from == 0.0 && to == 1.0;
     bool sweptListed = false;
     std::size_t sweptCount = 0;
     for (int s = 0; s < slices; ++s) {
         const double start = from + (to - from) * s / slices;
         if (start > best) return;
         const double end = from + (to - from) * (s + 1) / slices;
-        const Aabb slice = Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
-                                       Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
-        if (oneCell) {
+        const Aabb slice =
+            whole ? swept
+                  : Aabb::Union(Aabb::FromCenter(origin + motion * static_cast<float>(start), extent),
+                                Aabb::FromCenter(origin + motion * static_cast<float>(end), extent));
+        if (whole) {
+            // CellRange(swept) above found the cells.
+        } else if (oneCell) {
             if (!slice.Overlaps(m_occupied)) continue;
         } else if (!CellRange(slice, low, high)) {
             continue;
