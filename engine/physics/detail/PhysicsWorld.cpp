@@ -78,6 +78,7 @@ void PhysicsWorld::Step() {
     m_events.clear();
     m_events.insert(m_events.end(), m_pendingEnds.begin(), m_pendingEnds.end());
     m_pendingEnds.clear();
+    m_unmadeStays.clear();
     ++m_stepCount;
 
     m_candidates.clear();
@@ -126,9 +127,8 @@ void PhysicsWorld::Step() {
     // keeps the cost linear as the battle grows.
     m_sortKeys.clear();
     for (std::size_t i = 0; i < m_events.size(); ++i) {
-        const ContactEvent& e = m_events[i];
-        m_sortKeys.push_back({(static_cast<std::uint64_t>(e.orderA) << 32) | e.orderB,
-                              (static_cast<std::uint32_t>(e.phase) << 28) | static_cast<std::uint32_t>(i)});
+        const auto [pair, phase] = PlaceOf(m_events[i]);
+        m_sortKeys.push_back({pair, (static_cast<std::uint32_t>(phase) << 28) | static_cast<std::uint32_t>(i)});
     }
     RadixSort(m_sortKeys, m_sortScratch);
     m_sorted.clear();
@@ -188,14 +188,37 @@ void PhysicsWorld::UpdatePair(int a, int b, int contactId) {
             contact.touching = true;
             contact.heard[0] = contact.heard[1] = false;
             m_events.push_back(MakeEvent(id, ContactPhase::Begin));
-        } else {
+        } else if (m_stayEvents[contact.isTrigger]) {
             m_events.push_back(MakeEvent(id, ContactPhase::Stay));
+        } else {
+            m_unmadeStays.push_back(id);
         }
     } else if (contact.touching) {
         m_events.push_back(MakeEvent(id, ContactPhase::End));
         contact.touching = false;
         contact.heard[0] = contact.heard[1] = false;
     }
+}
+
+void PhysicsWorld::RevealStays(std::size_t next, bool triggerPairs, bool solidPairs) {
+    if (!triggerPairs && !solidPairs) return;
+    const bool wanted[2] = {solidPairs, triggerPairs};
+    const bool anyPassed = next > 0;
+    const auto passed = anyPassed ? PlaceOf(m_sorted[next - 1]) : std::pair<std::uint64_t, ContactPhase>{};
+    m_revealed.clear();
+    std::erase_if(m_unmadeStays, [&](int id) {
+        if (!wanted[m_contacts[id].isTrigger]) return false;
+        ContactEvent e = MakeEvent(id, ContactPhase::Stay);
+        if (!anyPassed || PlaceOf(e) > passed) m_revealed.push_back(e);
+        return true;
+    });
+    if (m_revealed.empty()) return;
+    auto before = [](const ContactEvent& a, const ContactEvent& b) { return PlaceOf(a) < PlaceOf(b); };
+    std::sort(m_revealed.begin(), m_revealed.end(), before);
+    const auto from = m_sorted.size();
+    m_sorted.insert(m_sorted.end(), m_revealed.begin(), m_revealed.end());
+    std::inplace_merge(m_sorted.begin() + static_cast<std::ptrdiff_t>(next),
+                       m_sorted.begin() + static_cast<std::ptrdiff_t>(from), m_sorted.end(), before);
 }
 
 void PhysicsWorld::EndDispatch() {
