@@ -81,7 +81,8 @@ public:
     static constexpr std::uint8_t StayHooksOf() {
         std::uint8_t hooks = 0;
         if constexpr (!requires {
-                          requires std::is_same_v<decltype(&T::OnTriggerStay), void (Behaviour::*)(Collider&)>;
+                          requires std::is_same_v<decltype(&T::OnTriggerStay),
+                                                  void (Behaviour::*)(Collider&)>;
                       })
             hooks |= detail::kTriggerStayHook;
         if constexpr (!requires {
@@ -140,8 +141,9 @@ private:
     uint8_t m_hooks = 0xFF;                 // phases whose hook may be overridden (see detail::Phase)
     int32_t m_phaseSlot[3] = {-1, -1, -1};  // index in each phase list, -2 pending, -1 none
     int32_t m_startSlot = -1;               // index in the Start queue, -1 none
-    uint8_t m_stayHooks = detail::kEveryStayHook;  // StayHooksOf its class, set when attached
     int m_routineCount = 0;
+    // StayHooksOf its class, set when it is attached; 0 once its world forgot it.
+    uint8_t m_stayHooks = detail::kEveryStayHook;
 };
 
 }  // namespace engine

@@ -396,7 +396,8 @@ void World::DestroyComponent(Component& component) {
 void World::ForgetComponent(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (behaviour == nullptr) return;
-    for (int hook = 0; hook < kStayHookCount; ++hook) m_stayListeners[hook] -= (behaviour->m_stayHooks >> hook) & 1;
+    for (int hook = 0; hook < kStayHookCount; ++hook)
+        m_stayListeners[hook] -= (behaviour->m_stayHooks >> hook) & 1;
     behaviour->m_stayHooks = 0;  // counted once, however often it is forgotten
     RemoveFromPhases(*behaviour);
     UnqueueStart(*behaviour);

@@ -128,7 +128,8 @@ void PhysicsWorld::Step() {
     m_sortKeys.clear();
     for (std::size_t i = 0; i < m_events.size(); ++i) {
         const auto [pair, phase] = PlaceOf(m_events[i]);
-        m_sortKeys.push_back({pair, (static_cast<std::uint32_t>(phase) << 28) | static_cast<std::uint32_t>(i)});
+        m_sortKeys.push_back(
+            {pair, (static_cast<std::uint32_t>(phase) << 28) | static_cast<std::uint32_t>(i)});
     }
     RadixSort(m_sortKeys, m_sortScratch);
     m_sorted.clear();

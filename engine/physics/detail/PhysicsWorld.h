@@ -207,7 +207,7 @@ private:
     std::vector<SortKey> m_sortScratch;
     static void RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& scratch);
     std::vector<ContactEvent> m_pendingEnds;  // from destruction and filter changes since the last step
-    bool m_stayEvents[2] = {true, true};        // by Contact::isTrigger
+    bool m_stayEvents[2] = {true, true};      // by Contact::isTrigger
     // The contacts whose stays the last step did not make. A contact ended meanwhile (by a
     // filter change in a callback) still holds its sides and heard flags until the next
     // step reuses it, so a stay made late is the one the step would have made.
