@@ -90,26 +90,28 @@ void PhysicsWorld::Step() {
     constexpr std::size_t kFetchAhead = 8;
     constexpr std::size_t kFindAhead = 4;
     const std::size_t candidateCount = m_candidates.size();
+    for (std::size_t i = 0; i < std::min(kFetchAhead, candidateCount); ++i)
+        m_candidates[i].probe = PairMap::ProbeOf(m_candidates[i].a, m_candidates[i].b);
     for (std::size_t i = 0; i < std::min(kFindAhead, candidateCount); ++i)
-        m_candidates[i].contact = m_pairs.Find(m_candidates[i].a, m_candidates[i].b);
+        m_candidates[i].contact = m_pairs.Find(m_candidates[i].probe);
     for (std::size_t i = 0; i < candidateCount; ++i) {
         if (i + kFetchAhead < candidateCount) {
-            const Candidate& later = m_candidates[i + kFetchAhead];
+            Candidate& later = m_candidates[i + kFetchAhead];
             __builtin_prefetch(&m_proxies[later.a]);
             __builtin_prefetch(&m_proxies[later.b]);
             __builtin_prefetch(&m_shapes[later.a]);
             __builtin_prefetch(&m_shapes[later.a].radius);
             __builtin_prefetch(&m_shapes[later.b]);
             __builtin_prefetch(&m_shapes[later.b].radius);
-            m_pairs.Prefetch(later.a, later.b);
+            later.probe = PairMap::ProbeOf(later.a, later.b);
+            m_pairs.Prefetch(later.probe);
         }
         if (i + kFindAhead < candidateCount) {
             Candidate& soon = m_candidates[i + kFindAhead];
-            soon.contact = m_pairs.Find(soon.a, soon.b);
+            soon.contact = m_pairs.Find(soon.probe);
             if (soon.contact != PairMap::kMissing) __builtin_prefetch(&m_contacts[soon.contact]);
         }
-        const Candidate& now = m_candidates[i];
-        UpdatePair(now.a, now.b, now.contact);
+        UpdatePair(m_candidates[i]);
     }
 
     for (std::size_t i = 0; i < m_liveContacts.size();) {
@@ -176,11 +178,14 @@ void PhysicsWorld::RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& s
     }
 }
 
-void PhysicsWorld::UpdatePair(int a, int b, int contactId) {
-    const Proxy& first = m_proxies[a];
-    const Proxy& second = m_proxies[b];
-    if (!ShouldPair(first, second)) return;
-    const int id = contactId == PairMap::kMissing ? AddContact(a, b) : contactId;
+void PhysicsWorld::UpdatePair(const Candidate& pair) {
+    const int a = pair.a;
+    const int b = pair.b;
+    // The grid reports only pairs whose layers collide and of which one side can start a
+    // contact (a trigger, in space): of the pairing rules only the owners are left to test.
+    if (m_proxies[a].info.owner == m_proxies[b].info.owner) return;
+    assert(ShouldPair(m_proxies[a], m_proxies[b]));
+    const int id = pair.contact == PairMap::kMissing ? AddContact(a, b, pair.probe) : pair.contact;
     Contact& contact = m_contacts[id];
     contact.seen = m_stepCount;
     const bool overlapping = ShapesOverlap(m_shapes[a], m_shapes[b]);
@@ -254,7 +259,7 @@ ContactEvent PhysicsWorld::MakeEvent(int contact, ContactPhase phase) const {
     return e;
 }
 
-int PhysicsWorld::AddContact(int first, int second) {
+int PhysicsWorld::AddContact(int first, int second, const PairMap::Probe& probe) {
     const bool firstIsLower =
         std::tie(m_proxies[first].info.order, first) < std::tie(m_proxies[second].info.order, second);
     int id = m_freeContact;
@@ -273,7 +278,7 @@ int PhysicsWorld::AddContact(int first, int second) {
     m_liveContacts.push_back(id);
     Link(id, 0);
     Link(id, 1);
-    m_pairs.Insert(first, second, id);
+    m_pairs.Insert(probe, id);
     return id;
 }
 

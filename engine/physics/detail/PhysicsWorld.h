@@ -166,9 +166,9 @@ private:
     [[nodiscard]] bool ShouldPair(const Proxy& a, const Proxy& b) const;
     // In space only triggers start contacts; in the plane solid pairs count too.
     [[nodiscard]] bool IsSource(bool isTrigger) const { return m_settings.planar || isTrigger; }
-    // contact: the pair's contact as PairMap::Find gave it during this step's pair pass.
-    void UpdatePair(int a, int b, int contact);
-    int AddContact(int a, int b);
+    struct Candidate;
+    void UpdatePair(const Candidate& pair);
+    int AddContact(int a, int b, const PairMap::Probe& probe);
     void DestroyContact(int contact);
     void Link(int contact, int side);
     void Unlink(int contact, int side);
@@ -194,6 +194,7 @@ private:
         int a = -1;
         int b = -1;
         int contact = PairMap::kMissing;  // looked up a little ahead as well
+        PairMap::Probe probe;             // worked out once, ahead of the lookup
     };
     std::vector<Candidate> m_candidates;
     std::vector<int> m_dyingProxies;
