@@ -255,6 +255,56 @@ TEST_P(BroadphaseEquivalence, MatchesAllPairsOverRandomMotion) {
 INSTANTIATE_TEST_SUITE_P(Worlds, BroadphaseEquivalence, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Planar" : "Space"; });
 
+namespace {
+
+// Pairs of a trigger and a solid sphere, 3 units apart, with distinct orders drawn at random
+// from mask's bits; returns the triggers' proxies.
+std::vector<int> AddTouchingPairs(PhysicsWorld& world, int pairs, std::uint32_t seed, std::uint32_t mask) {
+    std::mt19937 rng(seed);
+    std::vector<std::uint32_t> orders;
+    std::set<std::uint32_t> used;
+    while (static_cast<int>(orders.size()) < 2 * pairs) {
+        const std::uint32_t order = rng() & mask;
+        if (used.insert(order).second) orders.push_back(order);
+    }
+    std::vector<int> triggers;
+    for (int i = 0; i < pairs; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        const std::uint32_t a = orders[2 * static_cast<std::size_t>(i)];
+        const std::uint32_t b = orders[2 * static_cast<std::size_t>(i) + 1];
+        triggers.push_back(world.CreateProxy({.shape = WorldShape::Sphere({x, 0, 0}, 0.5f),
+                                              .owner = a,
+                                              .order = a,
+                                              .userData = a,
+                                              .isTrigger = true}));
+        world.CreateProxy(
+            {.shape = WorldShape::Sphere({x + 0.1f, 0, 0}, 0.5f), .owner = b, .order = b, .userData = b});
+    }
+    return triggers;
+}
+
+// Every third trigger is switched off and on again (End, then Begin in the same step),
+// every third moves away (End), the rest stay; returns how many events the next step has.
+std::size_t MixPhases(PhysicsWorld& world, const std::vector<int>& triggers) {
+    std::size_t events = 0;
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        const int proxy = triggers[i];
+        if (i % 3 == 0) {
+            world.SetFilter(proxy, 0, false);
+            world.SetFilter(proxy, 0, true);
+            events += 2;
+        } else if (i % 3 == 1) {
+            world.SetShape(proxy, WorldShape::Sphere({3.0f * static_cast<float>(i), 0, 1.5f}, 0.5f));
+            events += 1;
+        } else {
+            events += 1;
+        }
+    }
+    return events;
+}
+
+}  // namespace
+
 // Events come by pair (lower order first, then the higher) and within a pair End, Begin,
 // Stay, however many there are: a handful and a crowd are sorted in different ways.
 class EventOrder : public ::testing::TestWithParam<int> {};
@@ -262,29 +312,8 @@ class EventOrder : public ::testing::TestWithParam<int> {};
 TEST_P(EventOrder, ByPairThenPhaseAtEverySize) {
     const int pairs = GetParam();
     PhysicsWorld world;
-    std::mt19937 rng(11);
     // Orders spread over every byte, so that no digit of the keys is the same in all of them.
-    std::vector<std::uint32_t> orders;
-    std::set<std::uint32_t> used;
-    while (static_cast<int>(orders.size()) < 2 * pairs) {
-        const std::uint32_t order = rng() & 0x7FFFFFFFu;
-        if (used.insert(order).second) orders.push_back(order);
-    }
-    std::vector<int> triggers;
-    for (int i = 0; i < pairs; ++i) {
-        const float x = 3.0f * static_cast<float>(i);
-        ProxyDef trigger{.shape = WorldShape::Sphere({x, 0, 0}, 0.5f),
-                         .owner = orders[2 * i],
-                         .order = orders[2 * i],
-                         .userData = orders[2 * i],
-                         .isTrigger = true};
-        ProxyDef solid{.shape = WorldShape::Sphere({x + 0.1f, 0, 0}, 0.5f),
-                       .owner = orders[2 * i + 1],
-                       .order = orders[2 * i + 1],
-                       .userData = orders[2 * i + 1]};
-        triggers.push_back(world.CreateProxy(trigger));
-        world.CreateProxy(solid);
-    }
+    const std::vector<int> triggers = AddTouchingPairs(world, pairs, 11, 0x7FFFFFFFu);
     auto expectSorted = [&](std::size_t expectedCount) {
         world.Step();
         const auto events = world.GetEvents();
@@ -297,23 +326,7 @@ TEST_P(EventOrder, ByPairThenPhaseAtEverySize) {
         }
     };
     expectSorted(static_cast<std::size_t>(pairs));  // every pair begins
-    // Every third trigger is switched off and on again (End, then Begin in the same step),
-    // every third moves away (End), the rest stay.
-    std::size_t expected = 0;
-    for (int i = 0; i < pairs; ++i) {
-        const int proxy = triggers[static_cast<std::size_t>(i)];
-        if (i % 3 == 0) {
-            world.SetFilter(proxy, 0, false);
-            world.SetFilter(proxy, 0, true);
-            expected += 2;
-        } else if (i % 3 == 1) {
-            world.SetShape(proxy, WorldShape::Sphere({3.0f * static_cast<float>(i), 0, 1.5f}, 0.5f));
-            expected += 1;
-        } else {
-            expected += 1;
-        }
-    }
-    expectSorted(expected);
+    expectSorted(MixPhases(world, triggers));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EventOrder, ::testing::Values(3, 40, 300));
@@ -325,40 +338,12 @@ class RevealedStays : public ::testing::TestWithParam<int> {};
 
 TEST_P(RevealedStays, TakeTheirSortedPlacesAfterTheCut) {
     const int pairs = GetParam();
-    // Pairs of a trigger and a solid, orders mixed up; the second step has every phase:
-    // every third pair ends and begins again, every third ends, the rest stay.
+    // The second step has every phase: pairs end, end and begin again, and stay.
     auto build = [pairs](PhysicsWorld& world, bool everyStay) {
-        std::mt19937 rng(5);
-        std::vector<std::uint32_t> orders;
-        std::set<std::uint32_t> used;
-        while (static_cast<int>(orders.size()) < 2 * pairs) {
-            const std::uint32_t order = rng() & 0xFFFFFu;
-            if (used.insert(order).second) orders.push_back(order);
-        }
-        std::vector<int> triggers;
-        for (int i = 0; i < pairs; ++i) {
-            const float x = 3.0f * static_cast<float>(i);
-            const std::uint32_t a = orders[2 * static_cast<std::size_t>(i)];
-            const std::uint32_t b = orders[2 * static_cast<std::size_t>(i) + 1];
-            triggers.push_back(world.CreateProxy({.shape = WorldShape::Sphere({x, 0, 0}, 0.5f),
-                                                  .owner = a,
-                                                  .order = a,
-                                                  .userData = a,
-                                                  .isTrigger = true}));
-            world.CreateProxy(
-                {.shape = WorldShape::Sphere({x + 0.1f, 0, 0}, 0.5f), .owner = b, .order = b, .userData = b});
-        }
+        const std::vector<int> triggers = AddTouchingPairs(world, pairs, 5, 0xFFFFFu);
         world.SetStayEvents(everyStay, everyStay);
         world.Step();
-        for (int i = 0; i < pairs; ++i) {
-            const int proxy = triggers[static_cast<std::size_t>(i)];
-            if (i % 3 == 0) {
-                world.SetFilter(proxy, 0, false);
-                world.SetFilter(proxy, 0, true);
-            } else if (i % 3 == 1) {
-                world.SetShape(proxy, WorldShape::Sphere({3.0f * static_cast<float>(i), 0, 1.5f}, 0.5f));
-            }
-        }
+        MixPhases(world, triggers);
         world.Step();
         return triggers;
     };

@@ -21,12 +21,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Writes "<object>.<Hook>(<other object>)" for the hooks that start and end a contact,
-// and overrides no stay hook: on its own it makes no stay.
-class PassJournal : public Behaviour {
+// The hooks that start and end a contact, and no stay hook: on its own it makes no stay.
+class PassJournal : public JournalBehaviour {
 public:
-    explicit PassJournal(Journal* journal) : m_journal(journal) {}
-    std::function<void(const std::string& hook, Component& other)> react;
+    using JournalBehaviour::JournalBehaviour;
 
 protected:
     void OnTriggerEnter(Collider& other) override { Note("Enter", other); }
@@ -35,46 +33,26 @@ protected:
     void OnTriggerExit2D(Collider2D& other) override { Note("Exit2D", other); }
     void OnCollisionEnter2D(Collision2D& c) override { Note("CollisionEnter2D", *c.collider); }
     void OnCollisionExit2D(Collision2D& c) override { Note("CollisionExit2D", *c.collider); }
-
-private:
-    void Note(const std::string& hook, Component& other) {
-        m_journal->push_back(GetName() + "." + hook + "(" + other.GetName() + ")");
-        if (react) react(hook, other);
-    }
-    Journal* m_journal;
 };
 
-// Hears the stays of every kind.
-class StayJournal : public Behaviour {
+// The stays of every kind.
+class StayJournal : public JournalBehaviour {
 public:
-    explicit StayJournal(Journal* journal) : m_journal(journal) {}
-    std::function<void(const std::string& hook, Component& other)> react;
+    using JournalBehaviour::JournalBehaviour;
 
 protected:
     void OnTriggerStay(Collider& other) override { Note("Stay", other); }
     void OnTriggerStay2D(Collider2D& other) override { Note("Stay2D", other); }
     void OnCollisionStay2D(Collision2D& c) override { Note("CollisionStay2D", *c.collider); }
-
-private:
-    void Note(const std::string& hook, Component& other) {
-        m_journal->push_back(GetName() + "." + hook + "(" + other.GetName() + ")");
-        if (react) react(hook, other);
-    }
-    Journal* m_journal;
 };
 
-// Hears planar trigger stays only, so that solid planar stays still go unmade.
-class TriggerStay2DJournal : public Behaviour {
+// Planar trigger stays only, so that solid planar stays still go unmade.
+class TriggerStay2DJournal : public JournalBehaviour {
 public:
-    explicit TriggerStay2DJournal(Journal* journal) : m_journal(journal) {}
+    using JournalBehaviour::JournalBehaviour;
 
 protected:
-    void OnTriggerStay2D(Collider2D& other) override {
-        m_journal->push_back(GetName() + ".Stay2D(" + other.GetName() + ")");
-    }
-
-private:
-    Journal* m_journal;
+    void OnTriggerStay2D(Collider2D& other) override { Note("Stay2D", other); }
 };
 
 // A class between Behaviour and the leaf overrides the hook; a private override cannot be
