@@ -22,9 +22,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/StayHooks.h"
 
 namespace engine {
 
@@ -71,6 +73,31 @@ public:
     [[nodiscard]] bool IsInvoking() const;
     [[nodiscard]] bool IsInvoking(std::string_view methodName) const;
 
+    // The stay hooks (detail::StayHook bits) that T, or a class between it and Behaviour,
+    // overrides: a hook that no class redeclares still has Behaviour's own member-pointer
+    // type. A redeclared hook that cannot be named from here (made private) counts as
+    // overridden too, as does anything unclear: a stay is only ever skipped for certain.
+    template <typename T>
+    static constexpr std::uint8_t StayHooksOf() {
+        std::uint8_t hooks = 0;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::OnTriggerStay),
+                                                  void (Behaviour::*)(Collider&)>;
+                      })
+            hooks |= detail::kTriggerStayHook;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::OnTriggerStay2D),
+                                                  void (Behaviour::*)(Collider2D&)>;
+                      })
+            hooks |= detail::kTriggerStay2DHook;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::OnCollisionStay2D),
+                                                  void (Behaviour::*)(Collision2D&)>;
+                      })
+            hooks |= detail::kCollisionStay2DHook;
+        return hooks;
+    }
+
 protected:
     Behaviour() : Component(true) {}
 
@@ -115,6 +142,8 @@ private:
     int32_t m_phaseSlot[3] = {-1, -1, -1};  // index in each phase list, -2 pending, -1 none
     int32_t m_startSlot = -1;               // index in the Start queue, -1 none
     int m_routineCount = 0;
+    // StayHooksOf its class, set when it is attached; 0 once its world forgot it.
+    uint8_t m_stayHooks = detail::kEveryStayHook;
 };
 
 }  // namespace engine

@@ -42,6 +42,17 @@ public:
     static void CollisionEnter2D(Behaviour& b, Collision2D& c) { b.OnCollisionEnter2D(c); }
     static void CollisionStay2D(Behaviour& b, Collision2D& c) { b.OnCollisionStay2D(c); }
     static void CollisionExit2D(Behaviour& b, Collision2D& c) { b.OnCollisionExit2D(c); }
+    // Whether a behaviour of the receiver overrides the stay hook: when none does, the
+    // receivers' calls would all land in the empty base hook.
+    static bool HearsStay(const GameObject& receiver, detail::StayHook hook) {
+        for (size_t i = 0; i < receiver.GetComponentCount(); ++i) {
+            const Component* component = receiver.GetComponentAt(i);
+            if (component != nullptr && component->IsBehaviour() &&
+                (static_cast<const Behaviour*>(component)->m_stayHooks & hook) != 0)
+                return true;
+        }
+        return false;
+    }
 };
 
 void BehaviourHooks::TriggerEnter(GameObject& receiver, Collider& other) {
@@ -49,6 +60,7 @@ void BehaviourHooks::TriggerEnter(GameObject& receiver, Collider& other) {
                      [&](Behaviour& b) { PhysicsHookAccess::TriggerEnter(b, other); });
 }
 void BehaviourHooks::TriggerStay(GameObject& receiver, Collider& other) {
+    if (!PhysicsHookAccess::HearsStay(receiver, detail::kTriggerStayHook)) return;
     ForEachBehaviour(receiver, "OnTriggerStay",
                      [&](Behaviour& b) { PhysicsHookAccess::TriggerStay(b, other); });
 }
@@ -61,6 +73,7 @@ void BehaviourHooks::TriggerEnter2D(GameObject& receiver, Collider2D& other) {
                      [&](Behaviour& b) { PhysicsHookAccess::TriggerEnter2D(b, other); });
 }
 void BehaviourHooks::TriggerStay2D(GameObject& receiver, Collider2D& other) {
+    if (!PhysicsHookAccess::HearsStay(receiver, detail::kTriggerStay2DHook)) return;
     ForEachBehaviour(receiver, "OnTriggerStay2D",
                      [&](Behaviour& b) { PhysicsHookAccess::TriggerStay2D(b, other); });
 }
@@ -73,12 +86,17 @@ void BehaviourHooks::CollisionEnter2D(GameObject& receiver, Collision2D& collisi
                      [&](Behaviour& b) { PhysicsHookAccess::CollisionEnter2D(b, collision); });
 }
 void BehaviourHooks::CollisionStay2D(GameObject& receiver, Collision2D& collision) {
+    if (!PhysicsHookAccess::HearsStay(receiver, detail::kCollisionStay2DHook)) return;
     ForEachBehaviour(receiver, "OnCollisionStay2D",
                      [&](Behaviour& b) { PhysicsHookAccess::CollisionStay2D(b, collision); });
 }
 void BehaviourHooks::CollisionExit2D(GameObject& receiver, Collision2D& collision) {
     ForEachBehaviour(receiver, "OnCollisionExit2D",
                      [&](Behaviour& b) { PhysicsHookAccess::CollisionExit2D(b, collision); });
+}
+
+bool BehaviourHooks::AnyoneHears(detail::StayHook hook) {
+    return detail::World::Current().AnyoneHears(hook);
 }
 
 void BehaviourHooks::ReportException(const Handle<Object>& context, std::string_view hook) {

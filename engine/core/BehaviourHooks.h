@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Handle.h"
+#include "engine/core/StayHooks.h"
 
 namespace engine {
 
@@ -30,6 +31,10 @@ public:
     static void CollisionEnter2D(GameObject& receiver, Collision2D& collision);
     static void CollisionStay2D(GameObject& receiver, Collision2D& collision);
     static void CollisionExit2D(GameObject& receiver, Collision2D& collision);
+    // Whether any attached behaviour overrides the stay hook. While none does, the physics
+    // step makes no stays of that kind; the Stay calls above return at once for a receiver
+    // none of whose behaviours overrides it.
+    [[nodiscard]] static bool AnyoneHears(detail::StayHook hook);
 
     // Runs `call`; an exception is logged with the object's name and `hook`, then dropped.
     template <typename Call>

@@ -91,8 +91,8 @@ void GameObject::SetActive(bool active) {
     detail::World::Current().SetActive(*this, active);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
-    detail::World::Current().AttachComponent(*this, std::move(component));
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t stayHooks) {
+    detail::World::Current().AttachComponent(*this, std::move(component), stayHooks);
 }
 
 GameObject* GameObject::GetParentObject() const {
@@ -172,7 +172,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     }
     std::unique_ptr<Component> component = type.create();
     Component* raw = component.get();
-    AttachComponent(std::move(component));
+    AttachComponent(std::move(component), type.stayHooks);
     return raw;
 }
 

@@ -3,6 +3,7 @@
 // owned by the engine's object table, destroyed through Object::Destroy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/StayHooks.h"
 #include "engine/core/TypeRegistration.h"
 
 namespace engine {
@@ -58,7 +60,7 @@ public:
         RegisterType<T>();
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* component = owned.get();
-        AttachComponent(std::move(owned));
+        AttachComponent(std::move(owned), detail::StayHooksOfType<T>());
         return component;
     }
     // Adds a component of a registered type (null after a log line for an abstract type).
@@ -137,7 +139,8 @@ private:
     friend class Transform;
     explicit GameObject(std::string name);
 
-    void AttachComponent(std::unique_ptr<Component> component);
+    // stayHooks: the detail::StayHook bits the component's class overrides.
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t stayHooks);
     [[nodiscard]] GameObject* GetParentObject() const;
     // Depth first, self first; `visit` returns false to stop. Skips inactive objects
     // (and their subtrees) unless includeInactive.

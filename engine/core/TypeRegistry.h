@@ -18,6 +18,7 @@
 // Components of an unregistered type are skipped by Instantiate with a warning.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/StayHooks.h"
 #include "engine/core/TypeRegistration.h"
 
 namespace engine {
@@ -53,6 +55,7 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+    std::uint8_t stayHooks = detail::kEveryStayHook;     // of what create makes (StayHooksOfType)
     bool (*isInstance)(const Component&) = nullptr;
     bool isTransform = false;
     std::vector<FieldInfo> fields;    // own fields; see AllFields
@@ -125,6 +128,7 @@ public:
         info.isTransform = std::is_base_of_v<Transform, T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+            info.stayHooks = detail::StayHooksOfType<T>();
         }
         TypeBuilder<T> builder(info);
         describe(builder);

@@ -33,10 +33,27 @@ bool IsUsable(const PhysicsWorld& world, const ColliderT* collider, int proxy, i
     return collider != nullptr && world.IsLive(proxy) && ownProxy == proxy && !IsGoingAway(*collider);
 }
 
+// Which stays of a world some behaviour would hear: those of trigger pairs, of solid pairs.
+struct HeardStays {
+    bool triggerPairs = false;
+    bool solidPairs = false;
+};
+
+HeardStays HeardInSpace() {
+    return {BehaviourHooks::AnyoneHears(detail::kTriggerStayHook), false};
+}
+
+HeardStays HeardInPlane() {
+    return {BehaviourHooks::AnyoneHears(detail::kTriggerStay2DHook),
+            BehaviourHooks::AnyoneHears(detail::kCollisionStay2DHook)};
+}
+
 // Delivers one world's events. ProxyOf reads a collider's current proxy; Enter, Stay and
-// Exit call the hooks of the receiving collider's object about the other collider.
+// Exit call the hooks of the receiving collider's object about the other collider. The
+// step made only the stays somebody would hear; when a callback adds the first listener of
+// a kind, the stays still to come are made then, so that it hears what it always would.
 template <typename ColliderT, typename ProxyOf, typename Deliver>
-void Dispatch(PhysicsWorld& world, ProxyOf proxyOf, Deliver deliver) {
+void Dispatch(PhysicsWorld& world, HeardStays (*heard)(), ProxyOf proxyOf, Deliver deliver) {
     // Ends the dispatch however the loop is left, so deferred removals always happen.
     struct Scope {
         PhysicsWorld& world;
@@ -45,7 +62,13 @@ void Dispatch(PhysicsWorld& world, ProxyOf proxyOf, Deliver deliver) {
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
     } scope(world);
-    for (const ContactEvent& e : world.GetEvents()) {
+    for (std::size_t i = 0;; ++i) {
+        if (world.HasUnmadeStays()) {
+            const HeardStays now = heard();
+            world.RevealStays(i, now.triggerPairs, now.solidPairs);
+        }
+        if (i == world.GetEvents().size()) break;
+        const ContactEvent& e = world.GetEvents()[i];
         ColliderT* sides[2] = {detail::ObjectOfKey<ColliderT>(e.userA),
                                detail::ObjectOfKey<ColliderT>(e.userB)};
         const int proxies[2] = {e.proxyA, e.proxyB};
@@ -90,8 +113,12 @@ void PhysicsSystem::OnFixedStep(float fixedDeltaSeconds) {
     (void)fixedDeltaSeconds;
     ApplyMoves();
     SyncTransforms();
+    const HeardStays inSpace = HeardInSpace();
+    m_space.SetStayEvents(inSpace.triggerPairs, inSpace.solidPairs);
     m_space.Step();
     DispatchSpace();
+    const HeardStays inPlane = HeardInPlane();
+    m_plane.SetStayEvents(inPlane.triggerPairs, inPlane.solidPairs);
     m_plane.Step();
     DispatchPlane();
 }
@@ -228,7 +255,7 @@ void PhysicsSystem::ApplyMoves() {
 
 void PhysicsSystem::DispatchSpace() {
     Dispatch<Collider>(
-        m_space, [](const Collider& c) { return c.m_proxy; },
+        m_space, HeardInSpace, [](const Collider& c) { return c.m_proxy; },
         [](const ContactEvent& e, Collider& self, Collider& other) {
             GameObject& receiver = *self.GetGameObject();
             switch (e.phase) {
@@ -247,7 +274,7 @@ void PhysicsSystem::DispatchSpace() {
 
 void PhysicsSystem::DispatchPlane() {
     Dispatch<Collider2D>(
-        m_plane, [](const Collider2D& c) { return c.m_proxy; },
+        m_plane, HeardInPlane, [](const Collider2D& c) { return c.m_proxy; },
         [](const ContactEvent& e, Collider2D& self, Collider2D& other) {
             GameObject& receiver = *self.GetGameObject();
             if (e.isTrigger) {

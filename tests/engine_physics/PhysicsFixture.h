@@ -56,11 +56,27 @@ protected:
     Journal journal;
 };
 
-// Writes "<object>.<Hook>(<other object>)"; a reaction may run after any entry.
-class ContactJournal : public Behaviour {
+// Writes "<object>.<Hook>(<other object>)" for the hooks a subclass overrides; a reaction
+// may run after any entry.
+class JournalBehaviour : public Behaviour {
 public:
-    explicit ContactJournal(Journal* journal) : m_journal(journal) {}
+    explicit JournalBehaviour(Journal* journal) : m_journal(journal) {}
     std::function<void(const std::string& hook, Component& other)> react;
+
+protected:
+    void Note(const std::string& hook, Component& other) {
+        m_journal->push_back(GetName() + "." + hook + "(" + other.GetName() + ")");
+        if (react) react(hook, other);
+    }
+
+private:
+    Journal* m_journal;
+};
+
+// Every trigger and collision callback.
+class ContactJournal : public JournalBehaviour {
+public:
+    using JournalBehaviour::JournalBehaviour;
 
 protected:
     void OnTriggerEnter(Collider& other) override { Note("Enter", other); }
@@ -72,13 +88,6 @@ protected:
     void OnCollisionEnter2D(Collision2D& c) override { Note("CollisionEnter2D", *c.collider); }
     void OnCollisionStay2D(Collision2D& c) override { Note("CollisionStay2D", *c.collider); }
     void OnCollisionExit2D(Collision2D& c) override { Note("CollisionExit2D", *c.collider); }
-
-private:
-    void Note(const std::string& hook, Component& other) {
-        m_journal->push_back(GetName() + "." + hook + "(" + other.GetName() + ")");
-        if (react) react(hook, other);
-    }
-    Journal* m_journal;
 };
 
 }  // namespace engine::testing

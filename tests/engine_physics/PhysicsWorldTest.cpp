@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -254,6 +255,56 @@ TEST_P(BroadphaseEquivalence, MatchesAllPairsOverRandomMotion) {
 INSTANTIATE_TEST_SUITE_P(Worlds, BroadphaseEquivalence, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Planar" : "Space"; });
 
+namespace {
+
+// Pairs of a trigger and a solid sphere, 3 units apart, with distinct orders drawn at random
+// from mask's bits; returns the triggers' proxies.
+std::vector<int> AddTouchingPairs(PhysicsWorld& world, int pairs, std::uint32_t seed, std::uint32_t mask) {
+    std::mt19937 rng(seed);
+    std::vector<std::uint32_t> orders;
+    std::set<std::uint32_t> used;
+    while (static_cast<int>(orders.size()) < 2 * pairs) {
+        const std::uint32_t order = rng() & mask;
+        if (used.insert(order).second) orders.push_back(order);
+    }
+    std::vector<int> triggers;
+    for (int i = 0; i < pairs; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        const std::uint32_t a = orders[2 * static_cast<std::size_t>(i)];
+        const std::uint32_t b = orders[2 * static_cast<std::size_t>(i) + 1];
+        triggers.push_back(world.CreateProxy({.shape = WorldShape::Sphere({x, 0, 0}, 0.5f),
+                                              .owner = a,
+                                              .order = a,
+                                              .userData = a,
+                                              .isTrigger = true}));
+        world.CreateProxy(
+            {.shape = WorldShape::Sphere({x + 0.1f, 0, 0}, 0.5f), .owner = b, .order = b, .userData = b});
+    }
+    return triggers;
+}
+
+// Every third trigger is switched off and on again (End, then Begin in the same step),
+// every third moves away (End), the rest stay; returns how many events the next step has.
+std::size_t MixPhases(PhysicsWorld& world, const std::vector<int>& triggers) {
+    std::size_t events = 0;
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        const int proxy = triggers[i];
+        if (i % 3 == 0) {
+            world.SetFilter(proxy, 0, false);
+            world.SetFilter(proxy, 0, true);
+            events += 2;
+        } else if (i % 3 == 1) {
+            world.SetShape(proxy, WorldShape::Sphere({3.0f * static_cast<float>(i), 0, 1.5f}, 0.5f));
+            events += 1;
+        } else {
+            events += 1;
+        }
+    }
+    return events;
+}
+
+}  // namespace
+
 // Events come by pair (lower order first, then the higher) and within a pair End, Begin,
 // Stay, however many there are: a handful and a crowd are sorted in different ways.
 class EventOrder : public ::testing::TestWithParam<int> {};
@@ -261,29 +312,8 @@ class EventOrder : public ::testing::TestWithParam<int> {};
 TEST_P(EventOrder, ByPairThenPhaseAtEverySize) {
     const int pairs = GetParam();
     PhysicsWorld world;
-    std::mt19937 rng(11);
     // Orders spread over every byte, so that no digit of the keys is the same in all of them.
-    std::vector<std::uint32_t> orders;
-    std::set<std::uint32_t> used;
-    while (static_cast<int>(orders.size()) < 2 * pairs) {
-        const std::uint32_t order = rng() & 0x7FFFFFFFu;
-        if (used.insert(order).second) orders.push_back(order);
-    }
-    std::vector<int> triggers;
-    for (int i = 0; i < pairs; ++i) {
-        const float x = 3.0f * static_cast<float>(i);
-        ProxyDef trigger{.shape = WorldShape::Sphere({x, 0, 0}, 0.5f),
-                         .owner = orders[2 * i],
-                         .order = orders[2 * i],
-                         .userData = orders[2 * i],
-                         .isTrigger = true};
-        ProxyDef solid{.shape = WorldShape::Sphere({x + 0.1f, 0, 0}, 0.5f),
-                       .owner = orders[2 * i + 1],
-                       .order = orders[2 * i + 1],
-                       .userData = orders[2 * i + 1]};
-        triggers.push_back(world.CreateProxy(trigger));
-        world.CreateProxy(solid);
-    }
+    const std::vector<int> triggers = AddTouchingPairs(world, pairs, 11, 0x7FFFFFFFu);
     auto expectSorted = [&](std::size_t expectedCount) {
         world.Step();
         const auto events = world.GetEvents();
@@ -296,23 +326,97 @@ TEST_P(EventOrder, ByPairThenPhaseAtEverySize) {
         }
     };
     expectSorted(static_cast<std::size_t>(pairs));  // every pair begins
-    // Every third trigger is switched off and on again (End, then Begin in the same step),
-    // every third moves away (End), the rest stay.
-    std::size_t expected = 0;
-    for (int i = 0; i < pairs; ++i) {
-        const int proxy = triggers[static_cast<std::size_t>(i)];
-        if (i % 3 == 0) {
-            world.SetFilter(proxy, 0, false);
-            world.SetFilter(proxy, 0, true);
-            expected += 2;
-        } else if (i % 3 == 1) {
-            world.SetShape(proxy, WorldShape::Sphere({3.0f * static_cast<float>(i), 0, 1.5f}, 0.5f));
-            expected += 1;
-        } else {
-            expected += 1;
-        }
-    }
-    expectSorted(expected);
+    expectSorted(MixPhases(world, triggers));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EventOrder, ::testing::Values(3, 40, 300));
+
+// Stays that were not made, made late from any point of the delivery: the events from that
+// point on are the ones a world that made every stay has there, stays whose turn has passed
+// left out; a contact ended in between still gives the stay the step would have made.
+class RevealedStays : public ::testing::TestWithParam<int> {};
+
+TEST_P(RevealedStays, TakeTheirSortedPlacesAfterTheCut) {
+    const int pairs = GetParam();
+    // The second step has every phase: pairs end, end and begin again, and stay.
+    auto build = [pairs](PhysicsWorld& world, bool everyStay) {
+        const std::vector<int> triggers = AddTouchingPairs(world, pairs, 5, 0xFFFFFu);
+        world.SetStayEvents(everyStay, everyStay);
+        world.Step();
+        MixPhases(world, triggers);
+        world.Step();
+        return triggers;
+    };
+    auto lines = [](std::span<const ContactEvent> events, std::size_t from) {
+        std::vector<std::tuple<std::uint64_t, std::uint64_t, ContactPhase, bool, bool, int>> out;
+        for (std::size_t i = from; i < events.size(); ++i) {
+            const ContactEvent& e = events[i];
+            out.emplace_back(e.userA, e.userB, e.phase, e.heardA, e.heardB, e.contact);
+        }
+        return out;
+    };
+    PhysicsWorld full;
+    build(full, true);
+    const auto made = full.GetEvents();
+    std::size_t stays = 0;
+    for (const ContactEvent& e : made) stays += e.phase == ContactPhase::Stay ? 1 : 0;
+    ASSERT_GT(stays, 0u);
+
+    std::size_t unmadeCount = 0;
+    {
+        PhysicsWorld world;
+        build(world, false);
+        unmadeCount = world.GetEvents().size();
+        ASSERT_EQ(unmadeCount + stays, made.size());
+        for (const ContactEvent& e : world.GetEvents()) EXPECT_NE(e.phase, ContactPhase::Stay);
+    }
+    const std::size_t stride = unmadeCount > 40 ? 7 : 1;
+    for (std::size_t cut = 0; cut <= unmadeCount; cut += stride) {
+        SCOPED_TRACE(cut);
+        PhysicsWorld world;
+        const std::vector<int> triggers = build(world, false);
+        world.BeginDispatch();
+        // One staying pair's contact ends before the stays are made (a filter change in a
+        // callback): its stay is made all the same.
+        world.SetFilter(triggers[2], 1, true);
+        ASSERT_TRUE(world.HasUnmadeStays());
+        world.RevealStays(cut, true, true);
+        EXPECT_FALSE(world.HasUnmadeStays());
+        world.EndDispatch();
+        // Where the full stream has the event the cut follows, and what it has from there.
+        std::size_t fullFrom = 0;
+        if (cut > 0) {
+            const ContactEvent& last = world.GetEvents()[cut - 1];
+            while (std::tie(made[fullFrom].orderA, made[fullFrom].orderB, made[fullFrom].phase) !=
+                   std::tie(last.orderA, last.orderB, last.phase))
+                ++fullFrom;
+            ++fullFrom;
+        }
+        EXPECT_EQ(lines(world.GetEvents(), cut), lines(made, fullFrom));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RevealedStays, ::testing::Values(3, 40, 300));
+
+TEST(RevealedStaysOfAKind, LeaveTheOtherKindUnmade) {
+    PhysicsWorld plane(WorldSettings{.planar = true});
+    plane.CreateProxy({.shape = WorldShape::Circle({}, 1), .owner = 1, .order = 1, .userData = 1});
+    plane.CreateProxy({.shape = WorldShape::Circle({0.5f, 0, 0}, 1), .owner = 2, .order = 2, .userData = 2});
+    plane.CreateProxy({.shape = WorldShape::Circle({10, 0, 0}, 1),
+                       .owner = 3,
+                       .order = 3,
+                       .userData = 3,
+                       .isTrigger = true});
+    plane.CreateProxy({.shape = WorldShape::Circle({10.5f, 0, 0}, 1), .owner = 4, .order = 4, .userData = 4});
+    plane.SetStayEvents(false, false);
+    plane.Step();
+    plane.Step();
+    EXPECT_TRUE(plane.GetEvents().empty());
+    plane.RevealStays(0, true, false);
+    ASSERT_EQ(plane.GetEvents().size(), 1u);
+    EXPECT_TRUE(plane.GetEvents()[0].isTrigger);
+    EXPECT_TRUE(plane.HasUnmadeStays());
+    plane.RevealStays(1, false, true);
+    EXPECT_EQ(plane.GetEvents().size(), 1u) << "the solid pair's turn came before the trigger pair's";
+    EXPECT_FALSE(plane.HasUnmadeStays());
+}

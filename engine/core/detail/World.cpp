@@ -76,6 +76,7 @@ void World::DropEverything() {
         doomed.clear();
     }
     m_objectHoles = 0;
+    m_stayListeners = {};
     m_destroyQueue.clear();
     m_delayedDestroys.clear();
     m_frameEndTasks.clear();
@@ -109,12 +110,14 @@ GameObject* World::CreateObject(std::string name, std::unique_ptr<Transform> tra
     return object;
 }
 
-void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
+void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> component, uint8_t stayHooks) {
     component->m_gameObject = &owner;
     Component* raw = component.get();
     owner.m_components.push_back(std::move(component));
     auto* behaviour = dynamic_cast<Behaviour*>(raw);
     if (behaviour == nullptr) return;
+    behaviour->m_stayHooks = stayHooks;
+    for (int hook = 0; hook < kStayHookCount; ++hook) m_stayListeners[hook] += (stayHooks >> hook) & 1;
     auto [entry, inserted] = HookCache().try_emplace(std::type_index(typeid(*behaviour)), uint8_t{0xFF});
     behaviour->m_hooks = entry->second;
     if (m_batchDepth > 0) {
@@ -393,6 +396,9 @@ void World::DestroyComponent(Component& component) {
 void World::ForgetComponent(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (behaviour == nullptr) return;
+    for (int hook = 0; hook < kStayHookCount; ++hook)
+        m_stayListeners[hook] -= (behaviour->m_stayHooks >> hook) & 1;
+    behaviour->m_stayHooks = 0;  // counted once, however often it is forgotten
     RemoveFromPhases(*behaviour);
     UnqueueStart(*behaviour);
     m_routines.StopAll(*behaviour);

@@ -3,6 +3,8 @@
 // Engine owns the one World; the public types reach it through World::Current().
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StayHooks.h"
 #include "engine/core/detail/DelayedCalls.h"
 #include "engine/core/detail/PhaseList.h"
 #include "engine/core/detail/RoutineScheduler.h"
@@ -36,7 +39,8 @@ public:
 
     // --- objects ---
     GameObject* CreateObject(std::string name, std::unique_ptr<Transform> transform);
-    void AttachComponent(GameObject& owner, std::unique_ptr<Component> component);
+    // stayHooks: the StayHook bits the component's class overrides (StayHooksOfType).
+    void AttachComponent(GameObject& owner, std::unique_ptr<Component> component, uint8_t stayHooks);
     // Every live object in creation order. `visit` may create objects (they are visited
     // too) but must not destroy immediately.
     template <typename Visit>
@@ -58,6 +62,11 @@ public:
     void BeginWakeBatch() { ++m_batchDepth; }
     void EndWakeBatch();
     void HookNotOverridden(Behaviour& behaviour, Phase phase);
+    // Whether some attached behaviour, enabled or not, overrides the stay hook: trigger
+    // callbacks reach disabled behaviours too.
+    [[nodiscard]] bool AnyoneHears(StayHook hook) const {
+        return m_stayListeners[static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hook)))] > 0;
+    }
 
     // --- destruction ---
     void RequestDestroy(Object& object, float delaySeconds);
@@ -159,6 +168,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;  // creation order, with holes
     size_t m_objectHoles = 0;
+
+    // Attached behaviours whose class overrides each stay hook, by bit position.
+    std::array<int, kStayHookCount> m_stayListeners{};
 
     int m_batchDepth = 0;
     std::vector<Handle<Behaviour>> m_batchQueue;

@@ -6,48 +6,16 @@
 
 namespace engine::detail {
 
-std::uint64_t PairMap::KeyOf(int first, int second) {
-    if (first > second) std::swap(first, second);
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 32) |
-           static_cast<std::uint32_t>(second);
-}
-
-std::size_t PairMap::HomeOf(std::uint64_t key) const {
-    // splitmix64 finaliser: neighbouring ids spread over the table.
-    key ^= key >> 30;
-    key *= 0xbf58476d1ce4e5b9ULL;
-    key ^= key >> 27;
-    key *= 0x94d049bb133111ebULL;
-    key ^= key >> 31;
-    return static_cast<std::size_t>(key) & (m_slots.size() - 1);
-}
-
-int PairMap::Find(int first, int second) const {
-    if (m_slots.empty()) return kMissing;
-    const std::uint64_t key = KeyOf(first, second);
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = HomeOf(key);; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (slot.value == kMissing) return kMissing;
-        if (slot.key == key) return slot.value;
-    }
-}
-
-void PairMap::Prefetch(int first, int second) const {
-    if (!m_slots.empty()) __builtin_prefetch(&m_slots[HomeOf(KeyOf(first, second))]);
-}
-
-void PairMap::Insert(int first, int second, int value) {
+void PairMap::Insert(const Probe& probe, int value) {
     assert(value != kMissing);
     if ((m_size + 1) * 2 > static_cast<int>(m_slots.size())) Grow();
-    const std::uint64_t key = KeyOf(first, second);
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = HomeOf(key);
+    std::size_t i = probe.hash & mask;
     while (m_slots[i].value != kMissing) {
-        assert(m_slots[i].key != key);
+        assert(m_slots[i].key != probe.key);
         i = (i + 1) & mask;
     }
-    m_slots[i] = Slot{key, value};
+    m_slots[i] = Slot{probe.key, value};
     ++m_size;
 }
 

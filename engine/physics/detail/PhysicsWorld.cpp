@@ -78,6 +78,7 @@ void PhysicsWorld::Step() {
     m_events.clear();
     m_events.insert(m_events.end(), m_pendingEnds.begin(), m_pendingEnds.end());
     m_pendingEnds.clear();
+    m_unmadeStays.clear();
     ++m_stepCount;
 
     m_candidates.clear();
@@ -89,26 +90,28 @@ void PhysicsWorld::Step() {
     constexpr std::size_t kFetchAhead = 8;
     constexpr std::size_t kFindAhead = 4;
     const std::size_t candidateCount = m_candidates.size();
+    for (std::size_t i = 0; i < std::min(kFetchAhead, candidateCount); ++i)
+        m_candidates[i].probe = PairMap::ProbeOf(m_candidates[i].a, m_candidates[i].b);
     for (std::size_t i = 0; i < std::min(kFindAhead, candidateCount); ++i)
-        m_candidates[i].contact = m_pairs.Find(m_candidates[i].a, m_candidates[i].b);
+        m_candidates[i].contact = m_pairs.Find(m_candidates[i].probe);
     for (std::size_t i = 0; i < candidateCount; ++i) {
         if (i + kFetchAhead < candidateCount) {
-            const Candidate& later = m_candidates[i + kFetchAhead];
+            Candidate& later = m_candidates[i + kFetchAhead];
             __builtin_prefetch(&m_proxies[later.a]);
             __builtin_prefetch(&m_proxies[later.b]);
             __builtin_prefetch(&m_shapes[later.a]);
             __builtin_prefetch(&m_shapes[later.a].radius);
             __builtin_prefetch(&m_shapes[later.b]);
             __builtin_prefetch(&m_shapes[later.b].radius);
-            m_pairs.Prefetch(later.a, later.b);
+            later.probe = PairMap::ProbeOf(later.a, later.b);
+            m_pairs.Prefetch(later.probe);
         }
         if (i + kFindAhead < candidateCount) {
             Candidate& soon = m_candidates[i + kFindAhead];
-            soon.contact = m_pairs.Find(soon.a, soon.b);
+            soon.contact = m_pairs.Find(soon.probe);
             if (soon.contact != PairMap::kMissing) __builtin_prefetch(&m_contacts[soon.contact]);
         }
-        const Candidate& now = m_candidates[i];
-        UpdatePair(now.a, now.b, now.contact);
+        UpdatePair(m_candidates[i]);
     }
 
     for (std::size_t i = 0; i < m_liveContacts.size();) {
@@ -126,9 +129,9 @@ void PhysicsWorld::Step() {
     // keeps the cost linear as the battle grows.
     m_sortKeys.clear();
     for (std::size_t i = 0; i < m_events.size(); ++i) {
-        const ContactEvent& e = m_events[i];
-        m_sortKeys.push_back({(static_cast<std::uint64_t>(e.orderA) << 32) | e.orderB,
-                              (static_cast<std::uint32_t>(e.phase) << 28) | static_cast<std::uint32_t>(i)});
+        const auto [pair, phase] = PlaceOf(m_events[i]);
+        m_sortKeys.push_back(
+            {pair, (static_cast<std::uint32_t>(phase) << 28) | static_cast<std::uint32_t>(i)});
     }
     RadixSort(m_sortKeys, m_sortScratch);
     m_sorted.clear();
@@ -175,11 +178,14 @@ void PhysicsWorld::RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& s
     }
 }
 
-void PhysicsWorld::UpdatePair(int a, int b, int contactId) {
-    const Proxy& first = m_proxies[a];
-    const Proxy& second = m_proxies[b];
-    if (!ShouldPair(first, second)) return;
-    const int id = contactId == PairMap::kMissing ? AddContact(a, b) : contactId;
+void PhysicsWorld::UpdatePair(const Candidate& pair) {
+    const int a = pair.a;
+    const int b = pair.b;
+    // The grid reports only pairs whose layers collide and of which one side can start a
+    // contact (a trigger, in space): of the pairing rules only the owners are left to test.
+    if (m_proxies[a].info.owner == m_proxies[b].info.owner) return;
+    assert(ShouldPair(m_proxies[a], m_proxies[b]));
+    const int id = pair.contact == PairMap::kMissing ? AddContact(a, b, pair.probe) : pair.contact;
     Contact& contact = m_contacts[id];
     contact.seen = m_stepCount;
     const bool overlapping = ShapesOverlap(m_shapes[a], m_shapes[b]);
@@ -188,14 +194,37 @@ void PhysicsWorld::UpdatePair(int a, int b, int contactId) {
             contact.touching = true;
             contact.heard[0] = contact.heard[1] = false;
             m_events.push_back(MakeEvent(id, ContactPhase::Begin));
-        } else {
+        } else if (m_stayEvents[contact.isTrigger]) {
             m_events.push_back(MakeEvent(id, ContactPhase::Stay));
+        } else {
+            m_unmadeStays.push_back(id);
         }
     } else if (contact.touching) {
         m_events.push_back(MakeEvent(id, ContactPhase::End));
         contact.touching = false;
         contact.heard[0] = contact.heard[1] = false;
     }
+}
+
+void PhysicsWorld::RevealStays(std::size_t next, bool triggerPairs, bool solidPairs) {
+    if (!triggerPairs && !solidPairs) return;
+    const bool wanted[2] = {solidPairs, triggerPairs};
+    const bool anyPassed = next > 0;
+    const auto passed = anyPassed ? PlaceOf(m_sorted[next - 1]) : std::pair<std::uint64_t, ContactPhase>{};
+    m_revealed.clear();
+    std::erase_if(m_unmadeStays, [&](int id) {
+        if (!wanted[m_contacts[id].isTrigger]) return false;
+        ContactEvent e = MakeEvent(id, ContactPhase::Stay);
+        if (!anyPassed || PlaceOf(e) > passed) m_revealed.push_back(e);
+        return true;
+    });
+    if (m_revealed.empty()) return;
+    auto before = [](const ContactEvent& a, const ContactEvent& b) { return PlaceOf(a) < PlaceOf(b); };
+    std::sort(m_revealed.begin(), m_revealed.end(), before);
+    const auto from = m_sorted.size();
+    m_sorted.insert(m_sorted.end(), m_revealed.begin(), m_revealed.end());
+    std::inplace_merge(m_sorted.begin() + static_cast<std::ptrdiff_t>(next),
+                       m_sorted.begin() + static_cast<std::ptrdiff_t>(from), m_sorted.end(), before);
 }
 
 void PhysicsWorld::EndDispatch() {
@@ -230,7 +259,7 @@ ContactEvent PhysicsWorld::MakeEvent(int contact, ContactPhase phase) const {
     return e;
 }
 
-int PhysicsWorld::AddContact(int first, int second) {
+int PhysicsWorld::AddContact(int first, int second, const PairMap::Probe& probe) {
     const bool firstIsLower =
         std::tie(m_proxies[first].info.order, first) < std::tie(m_proxies[second].info.order, second);
     int id = m_freeContact;
@@ -249,7 +278,7 @@ int PhysicsWorld::AddContact(int first, int second) {
     m_liveContacts.push_back(id);
     Link(id, 0);
     Link(id, 1);
-    m_pairs.Insert(first, second, id);
+    m_pairs.Insert(probe, id);
     return id;
 }
 

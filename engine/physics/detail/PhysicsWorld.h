@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/detail/LayerMatrix.h"
@@ -103,6 +104,21 @@ public:
     void Step();
     [[nodiscard]] std::span<const ContactEvent> GetEvents() const { return m_sorted; }
 
+    // Whether the following steps make Stay events of trigger pairs and of solid pairs
+    // (planar worlds); both do until told otherwise. A stay that is not made is only noted,
+    // for RevealStays.
+    void SetStayEvents(bool triggerPairs, bool solidPairs) {
+        m_stayEvents[1] = triggerPairs;
+        m_stayEvents[0] = solidPairs;
+    }
+    [[nodiscard]] bool HasUnmadeStays() const { return !m_unmadeStays.empty(); }
+    // Makes the stays of the last step that were not made, of the kinds asked for, and
+    // places them among the events from index `next` on, in their sorted places: for a
+    // listener that turned up while the events before `next` were delivered. Stays that
+    // belong before `next` stay unmade (their turn has passed). The events move: read
+    // GetEvents again afterwards.
+    void RevealStays(std::size_t next, bool triggerPairs, bool solidPairs);
+
     // Between these, destruction is deferred so contact ids and proxy ids in the events
     // stay valid while callbacks run.
     void BeginDispatch() { m_dispatching = true; }
@@ -150,9 +166,9 @@ private:
     [[nodiscard]] bool ShouldPair(const Proxy& a, const Proxy& b) const;
     // In space only triggers start contacts; in the plane solid pairs count too.
     [[nodiscard]] bool IsSource(bool isTrigger) const { return m_settings.planar || isTrigger; }
-    // contact: the pair's contact as PairMap::Find gave it during this step's pair pass.
-    void UpdatePair(int a, int b, int contact);
-    int AddContact(int a, int b);
+    struct Candidate;
+    void UpdatePair(const Candidate& pair);
+    int AddContact(int a, int b, const PairMap::Probe& probe);
     void DestroyContact(int contact);
     void Link(int contact, int side);
     void Unlink(int contact, int side);
@@ -178,6 +194,7 @@ private:
         int a = -1;
         int b = -1;
         int contact = PairMap::kMissing;  // looked up a little ahead as well
+        PairMap::Probe probe;             // worked out once, ahead of the lookup
     };
     std::vector<Candidate> m_candidates;
     std::vector<int> m_dyingProxies;
@@ -191,6 +208,16 @@ private:
     std::vector<SortKey> m_sortScratch;
     static void RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& scratch);
     std::vector<ContactEvent> m_pendingEnds;  // from destruction and filter changes since the last step
+    bool m_stayEvents[2] = {true, true};      // by Contact::isTrigger
+    // The contacts whose stays the last step did not make. A contact ended meanwhile (by a
+    // filter change in a callback) still holds its sides and heard flags until the next
+    // step reuses it, so a stay made late is the one the step would have made.
+    std::vector<int> m_unmadeStays;
+    std::vector<ContactEvent> m_revealed;
+    // Where an event goes in the delivery order: its pair's orders, then its phase.
+    [[nodiscard]] static std::pair<std::uint64_t, ContactPhase> PlaceOf(const ContactEvent& e) {
+        return {(static_cast<std::uint64_t>(e.orderA) << 32) | e.orderB, e.phase};
+    }
     bool m_dispatching = false;
 };
 
