@@ -30,11 +30,18 @@ std::vector<int> SolidsAmong(const std::vector<int>& all, const std::vector<bool
     return solids;
 }
 
-// Run with a third of the boxes as sources (the pair search buckets the sources) and with
-// two thirds (the sources outnumber the rest and are found through the grid's own lists).
-class GridScene : public ::testing::TestWithParam<int> {
+// Run with a third of the boxes as sources and with two thirds, each with the pair search
+// reading the table of sources, the grid's own cell lists, or choosing as it goes.
+struct GridSceneCase {
+    bool mostAreSources;
+    UniformGrid::PairSearch search;
+    const char* name;
+};
+
+class GridScene : public ::testing::TestWithParam<GridSceneCase> {
 protected:
     void SetUp() override {
+        m_grid.SetPairSearch(GetParam().search);
         std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
         std::uniform_real_distribution<float> half(0.05f, 1.5f);
         for (int i = 0; i < 600; ++i) {
@@ -78,7 +85,7 @@ protected:
         }
     }
 
-    bool IsSource(int i) const { return GetParam() == 1 ? i % 3 == 0 : i % 3 != 0; }
+    bool IsSource(int i) const { return GetParam().mostAreSources ? i % 3 != 0 : i % 3 == 0; }
     // Layers 0 to 3, and some boxes outside the range, which pair with every layer.
     static int LayerOf(int i) { return i % 11 == 0 ? 40 : i % 4; }
 
@@ -292,11 +299,50 @@ TEST_P(GridScene, TallSolidSweepsMeetTheSolidsOfAFullSweepInItsOrder) {
     EXPECT_GT(solidsMet, 150);
 }
 
-INSTANTIATE_TEST_SUITE_P(SourceShare, GridScene, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 1 ? std::string("AThirdAreSources")
-                                                    : std::string("MostAreSources");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SourceShare, GridScene,
+    ::testing::Values(GridSceneCase{false, UniformGrid::PairSearch::Adaptive, "AThirdAreSources"},
+                      GridSceneCase{true, UniformGrid::PairSearch::Adaptive, "MostAreSources"},
+                      GridSceneCase{false, UniformGrid::PairSearch::CellLists, "AThirdAreSourcesInCellLists"},
+                      GridSceneCase{true, UniformGrid::PairSearch::SourceTable, "MostAreSourcesInTheTable"},
+                      GridSceneCase{true, UniformGrid::PairSearch::CellLists, "MostAreSourcesInCellLists"}),
+    [](const ::testing::TestParamInfo<GridSceneCase>& info) { return std::string(info.param.name); });
+
+// Bullets outnumbering the crowd: while the crowd stands apart from them the search keeps
+// to the cell lists, and once the crowd stands among them it builds the table instead.
+TEST(GridPairSearch, TakesTheTableOnceTheCrowdStandsAmongTheSources) {
+    UniformGrid grid(3.0f, false);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> across(-12.0f, 12.0f);
+    int proxy = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vector3 at{across(rng), 0.0f, across(rng) * 0.5f + 20.0f};
+        grid.Add(proxy++, Aabb::FromCenter(at, {0.2f, 0.2f, 0.2f}), true, false, 1);
+    }
+    std::vector<int> crowd;
+    for (int i = 0; i < 200; ++i) {
+        crowd.push_back(proxy);
+        const Vector3 at{across(rng), 0.0f, across(rng) * 0.5f - 20.0f};
+        grid.Add(proxy++, Aabb::FromCenter(at, {0.5f, 1.0f, 0.5f}), false, true, 0);
+    }
+    LayerMatrix layers;
+    layers.Set(1, 1, false);  // bullets pass each other by
+    int pairs = 0;
+    grid.ForEachOverlappingPair(layers, [&](int, int) { ++pairs; });
+    EXPECT_EQ(pairs, 0);
+    EXPECT_TRUE(grid.NextPairSearchWalksCells());
+
+    // The crowd walks into the bullets.
+    for (const int monster : crowd) {
+        Aabb box = grid.GetBox(monster);
+        box.min.z += 40.0f;
+        box.max.z += 40.0f;
+        grid.Update(monster, box);
+    }
+    grid.ForEachOverlappingPair(layers, [&](int, int) { ++pairs; });
+    EXPECT_GT(pairs, 0);
+    EXPECT_FALSE(grid.NextPairSearchWalksCells());
+}
 
 namespace {
 

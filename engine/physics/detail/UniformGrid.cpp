@@ -255,21 +255,25 @@ void UniformGrid::BuildSourceTable() {
     // in place) rather than a list of entries sorted afterwards: every byte of an entry is
     // written once.
     std::size_t entryCount = 0;
-    for (const int source : m_sources) {
+    m_sourceSpans.resize(m_sources.size());
+    for (std::size_t i = 0; i < m_sources.size(); ++i) {
+        const int source = m_sources[i];
         const ProxyCells& cells = m_proxies[source];
         m_sourceLayerBits |= 1ull << LayerShiftOf(source);
         if (cells.largeIndex != -1) {
             m_largeSources.push_back(source);
             continue;
         }
+        const CellSpan span{PairCellOf(cells.box.min), PairCellOf(cells.box.max)};
+        m_sourceSpans[i] = span;
         if (entryCount == 0) {
-            m_sourceLow = cells.low;
-            m_sourceHigh = cells.high;
+            m_sourceLow = span.low;
+            m_sourceHigh = span.high;
         }
-        m_sourceLow = {std::min(m_sourceLow.u, cells.low.u), std::min(m_sourceLow.v, cells.low.v)};
-        m_sourceHigh = {std::max(m_sourceHigh.u, cells.high.u), std::max(m_sourceHigh.v, cells.high.v)};
-        entryCount += static_cast<std::size_t>(cells.high.u - cells.low.u + 1) *
-                      static_cast<std::size_t>(cells.high.v - cells.low.v + 1);
+        m_sourceLow = {std::min(m_sourceLow.u, span.low.u), std::min(m_sourceLow.v, span.low.v)};
+        m_sourceHigh = {std::max(m_sourceHigh.u, span.high.u), std::max(m_sourceHigh.v, span.high.v)};
+        entryCount += static_cast<std::size_t>(span.high.u - span.low.u + 1) *
+                      static_cast<std::size_t>(span.high.v - span.low.v + 1);
     }
     // Dense over the covered area when it is not much larger than the entries, else hashed.
     const std::int64_t area = entryCount == 0
@@ -288,24 +292,27 @@ void UniformGrid::BuildSourceTable() {
     assert(slotCount < (std::size_t{1} << 26));  // what an entry's slot field holds
     m_sourceStarts.assign(slotCount + 1, 0);
     auto forEachCell = [this](auto&& visit) {
-        for (const int source : m_sources) {
+        for (std::size_t i = 0; i < m_sources.size(); ++i) {
+            const int source = m_sources[i];
             const ProxyCells& cells = m_proxies[source];
             if (cells.largeIndex != -1) continue;
-            for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
-                for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) visit(source, cells, u, v);
+            const CellSpan& span = m_sourceSpans[i];
+            for (std::int32_t u = span.low.u; u <= span.high.u; ++u) {
+                for (std::int32_t v = span.low.v; v <= span.high.v; ++v) visit(source, cells, span, u, v);
             }
         }
     };
-    forEachCell([this](int, const ProxyCells&, std::int32_t u, std::int32_t v) {
+    forEachCell([this](int, const ProxyCells&, const CellSpan&, std::int32_t u, std::int32_t v) {
         ++m_sourceStarts[static_cast<std::size_t>(SourceSlotOf(u, v))];
     });
     for (std::size_t b = 1; b <= slotCount; ++b) m_sourceStarts[b] += m_sourceStarts[b - 1];
     m_sourceEntries.resize(entryCount);
-    forEachCell([this](int source, const ProxyCells& cells, std::int32_t u, std::int32_t v) {
-        const auto slot = static_cast<std::uint32_t>(SourceSlotOf(u, v));
-        m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[slot])] = {
-            cells.box, {u, v}, cells.low, source, slot, static_cast<std::uint32_t>(LayerShiftOf(source))};
-    });
+    forEachCell(
+        [this](int source, const ProxyCells& cells, const CellSpan& span, std::int32_t u, std::int32_t v) {
+            const auto slot = static_cast<std::uint32_t>(SourceSlotOf(u, v));
+            m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[slot])] = {
+                cells.box, {u, v}, span.low, source, slot, static_cast<std::uint32_t>(LayerShiftOf(source))};
+        });
 }
 
 void UniformGrid::CollectSourceFacts() {
@@ -322,6 +329,18 @@ void UniformGrid::CollectSourceFacts() {
     for (const int source : m_sources) {
         if (m_proxies[source].largeIndex != -1) m_largeSources.push_back(source);
     }
+}
+
+bool UniformGrid::NextPairSearchWalksCells() const {
+    if (m_pairSearch != PairSearch::Adaptive) return m_pairSearch == PairSearch::CellLists;
+    // While sources are the fewer, their table is small.
+    if (m_sources.size() * 2 <= m_present.size()) return false;
+    return m_cellListReads <= kTableFromReadsPerSource * static_cast<double>(m_sources.size());
+}
+
+void UniformGrid::NotePairScans(bool walkedCells, std::size_t scanned) {
+    const double reads = static_cast<double>(scanned);
+    m_cellListReads = walkedCells ? reads : reads * kCellListReadsPerTableRead;
 }
 
 void UniformGrid::CountSource(int proxy, int change) {

@@ -24,7 +24,10 @@ class UniformGrid {
 public:
     // The cells tile x-y when planar, else x-z.
     UniformGrid(float cellSize, bool planar)
-        : m_inverseCell(1.0f / cellSize), m_planar(planar), m_nearMargin(cellSize * kNearMarginShare) {}
+        : m_inverseCell(1.0f / cellSize),
+          m_inversePairCell(kPairCellsPerCell / cellSize),
+          m_planar(planar),
+          m_nearMargin(cellSize * kNearMarginShare) {}
 
     // Proxy ids are small non-negative integers chosen by the caller. A layer outside
     // [0, 32) pairs with every layer.
@@ -45,17 +48,26 @@ public:
 
     // visit(source, other) once for every pair of overlapping boxes of which at least one
     // is a source and whose layers collide, in no promised order. While sources are the
-    // fewer, the search buckets them afresh in a small table that stays in cache and every
-    // proxy looks itself up in it; once they outnumber the rest (a battle's bullets) the
-    // table would cost more to build than it saves, and every other proxy walks the
-    // sources' own cell lists instead. Either way a proxy whose layer meets no source's
-    // layer looks for nothing.
+    // fewer, the search buckets them afresh in a table of cells finer than the grid's, which
+    // stays in cache, and every proxy looks itself up in it. Once they outnumber the rest (a
+    // battle's bullets) the table costs about as much to build as a few reads of the cell
+    // lists per source: while the lists stay that short (bullets spread out, the crowd
+    // elsewhere) every other proxy walks the sources' own cell lists instead; once the
+    // crowd stands among the bullets the table is built again, and its reads, one after the
+    // other, beat the lists' scattered nodes by far. Either way a proxy whose layer meets
+    // no source's layer looks for nothing.
     template <typename Visit>
     void ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visit);
     template <typename Visit>
     void ForEachOverlappingPair(Visit&& visit) {
         ForEachOverlappingPair(LayerMatrix{}, visit);
     }
+    // How the pair search finds the sources near a proxy. Both ways report the same pairs;
+    // Adaptive (the default) takes whichever the last search suggests is cheaper.
+    enum class PairSearch { Adaptive, SourceTable, CellLists };
+    void SetPairSearch(PairSearch search) { m_pairSearch = search; }
+    // Whether the next pair search walks the grid's own cell lists.
+    [[nodiscard]] bool NextPairSearchWalksCells() const;
     // visit(proxy) once for every proxy (or solid proxy) whose box overlaps box; returns
     // false to stop.
     template <typename Visit>
@@ -86,8 +98,8 @@ private:
     // so that it reads nothing else.
     struct SourceEntry {
         Aabb box;
-        Cell cell;
-        Cell low;  // the source's lowest cell
+        Cell cell;  // of the table
+        Cell low;   // the source's lowest cell of the table
         int proxy = -1;
         // Small enough to share a word with the slot: every byte of an entry is read by each
         // proxy that looks in its slot.
@@ -108,9 +120,24 @@ private:
     // How much wider than the box asked about a walk of solids is kept, in cells: enough
     // for a controller's skin, one step of its motion and its push-outs in a crowd.
     static constexpr float kNearMarginShare = 0.1f;
+    // The source table's cells across one grid cell.
+    static constexpr float kPairCellsPerCell = 2.0f;
+    // The pair search reads the table rather than the cell lists once the lists would make
+    // it read this many nodes per source: building the table costs about that much.
+    static constexpr double kTableFromReadsPerSource = 4.0;
+    // Nodes a walk of the cell lists reads for each entry of the finer table read (1.75 in
+    // a battle, 3 to 3.5 in a crowd around the muzzle).
+    static constexpr double kCellListReadsPerTableRead = 2.0;
 
-    [[nodiscard]] Cell CellOf(Vector3 p) const { return {CellIndex(p.x), CellIndex(m_planar ? p.y : p.z)}; }
-    [[nodiscard]] std::int32_t CellIndex(float value) const;
+    [[nodiscard]] Cell CellOf(Vector3 p) const {
+        return {CellIndex(p.x, m_inverseCell), CellIndex(m_planar ? p.y : p.z, m_inverseCell)};
+    }
+    // The source table's cells, finer than the grid's: it is built afresh each step, so its
+    // cells need not follow the lists the controllers walk.
+    [[nodiscard]] Cell PairCellOf(Vector3 p) const {
+        return {CellIndex(p.x, m_inversePairCell), CellIndex(m_planar ? p.y : p.z, m_inversePairCell)};
+    }
+    [[nodiscard]] static std::int32_t CellIndex(float value, float inverseCell);
     [[nodiscard]] std::uint32_t BucketOf(const Cell& c) const;
     // Moves a proxy's cell nodes to the cells low..high of its new box.
     void Recell(int proxy, Cell low, Cell high);
@@ -175,16 +202,20 @@ private:
                inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
     }
     // Visits the sources in the table that pair with proxy (its layer mask given).
+    // Each returns how many entries or nodes it read.
     template <bool kCheckLayers, typename Visit>
-    void ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
+    std::size_t ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
     // Visits the sources in proxy's cells that pair with it, from the grid's own lists.
     template <typename Visit>
-    void WalkSourceCells(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
+    std::size_t WalkSourceCells(int proxy, const ProxyCells& cells, std::uint64_t mask, Visit& visit) const;
     template <typename Visit>
-    void WalkSourceList(int first, Cell cell, int proxy, const ProxyCells& cells, std::uint64_t mask,
-                        Visit& visit) const;
+    std::size_t WalkSourceList(int first, Cell cell, int proxy, const ProxyCells& cells, std::uint64_t mask,
+                               Visit& visit) const;
+    // Keeps what the next search needs to choose its way.
+    void NotePairScans(bool walkedCells, std::size_t scanned);
 
     float m_inverseCell;
+    float m_inversePairCell;
     bool m_planar;
     float m_nearMargin;
     std::vector<ProxyCells> m_proxies;  // by proxy id
@@ -200,6 +231,15 @@ private:
     std::vector<int> m_present;
     std::vector<SourceEntry> m_sourceEntries;  // the source table, by slot
     std::vector<int> m_sourceStarts;
+    struct CellSpan {
+        Cell low;
+        Cell high;
+    };
+    std::vector<CellSpan> m_sourceSpans;  // by position in m_sources: its table cells
+    PairSearch m_pairSearch = PairSearch::Adaptive;
+    // What the last search would have read walking the cell lists (measured, or estimated
+    // from the table's reads); 0 before the first.
+    double m_cellListReads = 0.0;
     std::vector<int> m_largeSources;
     std::uint64_t m_sourceLayerBits = 0;  // LayerMatrix::BitOf of every source
     // Sources by LayerMatrix::ShiftOf of their layer, kept as they come and go, so that the
@@ -235,14 +275,14 @@ private:
     bool m_occupiedLoose = false;
 };
 
-inline std::int32_t UniformGrid::CellIndex(float value) const {
+inline std::int32_t UniformGrid::CellIndex(float value, float inverseCell) {
     // Shifted to positive before truncating, so truncation is the floor: a sign test
     // would mispredict on every other coordinate. Any monotonic mapping keeps the grid
     // exact, so the rounding of the shift does no harm; far coordinates share the outermost
     // cells and NaN lands in the lowest one.
     constexpr float kLimit = 4194000.0f;
     constexpr float kShift = 4194304.0f;  // 2^22: cell indices stay exact integers in a float
-    const float clamped = std::max(-kLimit, std::min(value * m_inverseCell, kLimit));
+    const float clamped = std::max(-kLimit, std::min(value * inverseCell, kLimit));
     return static_cast<std::int32_t>(clamped + kShift) - static_cast<std::int32_t>(kShift);
 }
 
@@ -262,7 +302,8 @@ inline std::uint32_t UniformGrid::BucketOf(const Cell& c) const {
 
 template <typename Visit>
 void UniformGrid::ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visit) {
-    const bool walkCells = m_sources.size() * 2 > m_present.size();
+    const bool walkCells = NextPairSearchWalksCells();
+    std::size_t scanned = 0;
     if (walkCells) {
         CollectSourceFacts();
     } else {
@@ -294,37 +335,42 @@ void UniformGrid::ForEachOverlappingPair(const LayerMatrix& layers, Visit&& visi
             continue;
         }
         if (walkCells) {
-            WalkSourceCells(proxy, cells, mask, visit);
+            scanned += WalkSourceCells(proxy, cells, mask, visit);
             continue;
         }
         // Only a proxy that some sources' layers refuse tests each entry's layer.
         if ((mask & m_sourceLayerBits) == m_sourceLayerBits) {
-            ScanSourceTable<false>(proxy, cells, mask, visit);
+            scanned += ScanSourceTable<false>(proxy, cells, mask, visit);
         } else {
-            ScanSourceTable<true>(proxy, cells, mask, visit);
+            scanned += ScanSourceTable<true>(proxy, cells, mask, visit);
         }
     }
+    NotePairScans(walkCells, scanned);
     m_occupiedLoose = true;
 }
 
 template <bool kCheckLayers, typename Visit>
-void UniformGrid::ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask,
-                                  Visit& visit) const {
+std::size_t UniformGrid::ScanSourceTable(int proxy, const ProxyCells& cells, std::uint64_t mask,
+                                         Visit& visit) const {
     const bool isSource = cells.sourceIndex != -1;
-    const std::int32_t uFrom = std::max(cells.low.u, m_sourceLow.u);
-    const std::int32_t uTo = std::min(cells.high.u, m_sourceHigh.u);
-    const std::int32_t vFrom = std::max(cells.low.v, m_sourceLow.v);
-    const std::int32_t vTo = std::min(cells.high.v, m_sourceHigh.v);
+    const Cell low = PairCellOf(cells.box.min);
+    const Cell high = PairCellOf(cells.box.max);
+    const std::int32_t uFrom = std::max(low.u, m_sourceLow.u);
+    const std::int32_t uTo = std::min(high.u, m_sourceHigh.u);
+    const std::int32_t vFrom = std::max(low.v, m_sourceLow.v);
+    const std::int32_t vTo = std::min(high.v, m_sourceHigh.v);
+    std::size_t scanned = 0;
     for (std::int32_t u = uFrom; u <= uTo; ++u) {
         for (std::int32_t v = vFrom; v <= vTo; ++v) {
             const int bucket = SourceSlotOf(u, v);
+            scanned += static_cast<std::size_t>(m_sourceStarts[bucket + 1] - m_sourceStarts[bucket]);
             for (int i = m_sourceStarts[bucket], end = m_sourceStarts[bucket + 1]; i < end; ++i) {
                 const SourceEntry& e = m_sourceEntries[i];
                 // One branch for all the tests: the outcomes are too mixed to predict.
                 // Report the pair only from the cell holding the low corner of the overlap.
                 bool take = (e.cell.u == u) & (e.cell.v == v) & (e.proxy != proxy) &
-                            !(isSource & (proxy < e.proxy)) & (u == std::max(cells.low.u, e.low.u)) &
-                            (v == std::max(cells.low.v, e.low.v)) & (cells.box.min.x <= e.box.max.x) &
+                            !(isSource & (proxy < e.proxy)) & (u == std::max(low.u, e.low.u)) &
+                            (v == std::max(low.v, e.low.v)) & (cells.box.min.x <= e.box.max.x) &
                             (e.box.min.x <= cells.box.max.x) & (cells.box.min.y <= e.box.max.y) &
                             (e.box.min.y <= cells.box.max.y) & (cells.box.min.z <= e.box.max.z) &
                             (e.box.min.z <= cells.box.max.z);
@@ -333,27 +379,33 @@ void UniformGrid::ScanSourceTable(int proxy, const ProxyCells& cells, std::uint6
             }
         }
     }
+    return scanned;
 }
 
 template <typename Visit>
-void UniformGrid::WalkSourceCells(int proxy, const ProxyCells& cells, std::uint64_t mask,
-                                  Visit& visit) const {
-    if (m_solidBuckets.empty()) return;  // every proxy is large
+std::size_t UniformGrid::WalkSourceCells(int proxy, const ProxyCells& cells, std::uint64_t mask,
+                                         Visit& visit) const {
+    if (m_solidBuckets.empty()) return 0;  // every proxy is large
+    std::size_t scanned = 0;
     for (std::int32_t u = cells.low.u; u <= cells.high.u; ++u) {
         for (std::int32_t v = cells.low.v; v <= cells.high.v; ++v) {
             const Cell cell{u, v};
             const std::uint32_t bucket = BucketOf(cell);
-            WalkSourceList(m_triggerBuckets[bucket], cell, proxy, cells, mask, visit);
-            if (m_solidSources > 0) WalkSourceList(m_solidBuckets[bucket], cell, proxy, cells, mask, visit);
+            scanned += WalkSourceList(m_triggerBuckets[bucket], cell, proxy, cells, mask, visit);
+            if (m_solidSources > 0)
+                scanned += WalkSourceList(m_solidBuckets[bucket], cell, proxy, cells, mask, visit);
         }
     }
+    return scanned;
 }
 
 template <typename Visit>
-void UniformGrid::WalkSourceList(int first, Cell cell, int proxy, const ProxyCells& cells, std::uint64_t mask,
-                                 Visit& visit) const {
+std::size_t UniformGrid::WalkSourceList(int first, Cell cell, int proxy, const ProxyCells& cells,
+                                        std::uint64_t mask, Visit& visit) const {
     const bool isSource = cells.sourceIndex != -1;
+    std::size_t scanned = 0;
     for (int n = first; n != -1; n = m_nodes[n].next) {
+        ++scanned;
         const Node& node = m_nodes[n];
         const int other = node.proxy;
         if (!(node.cell == cell) || other == proxy) continue;
@@ -366,6 +418,7 @@ void UniformGrid::WalkSourceList(int first, Cell cell, int proxy, const ProxyCel
                           (((mask >> LayerShiftOf(other)) & 1u) != 0) & cells.box.Overlaps(e.box);
         if (take) visit(other, proxy);
     }
+    return scanned;
 }
 
 template <typename Visit>
