@@ -80,6 +80,7 @@ void Transform::AttachTo(Transform* parent, int siblingIndex) {
     std::vector<Transform*>* siblings = nullptr;
     if (parent != nullptr) {
         m_parent = parent;
+        parent->m_childrenMarked = false;
         siblings = &parent->m_children;
         Scene* scene = parent->GetGameObject()->GetScene();
         if (scene != object.m_scene) {
@@ -186,9 +187,11 @@ void Transform::MarkWorldDirty() {
 }
 
 void Transform::MarkChildrenDirty() {
+    if (m_childrenMarked) return;
     for (Transform* child : m_children) {
         if (!child->m_worldDirty || !child->m_frameDirty) child->MarkWorldDirty();
     }
+    m_childrenMarked = true;
 }
 
 void Transform::RebuildWorld() const {
@@ -196,6 +199,7 @@ void Transform::RebuildWorld() const {
     ++m_frameStamp;
     const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     if (m_parent != nullptr) {
+        m_parent->m_childrenMarked = false;
         m_parent->UpdateWorld();
         m_localToWorld = m_parent->m_localToWorld * local;
         m_worldRotation = m_parent->m_worldRotation * m_localRotation;

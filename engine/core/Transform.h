@@ -167,6 +167,10 @@ private:
     // that was merely moved keeps it: its world matrix then needs just a new translation.
     mutable bool m_frameDirty = true;
     mutable bool m_inverseValid = false;  // m_worldToLocal is the inverse of m_localToWorld
+    // Every child was marked dirty and none has rebuilt since (a child's rebuild or a new
+    // child clears it): a walker moved and turned several times a frame marks its sprite,
+    // muzzle and bar anchors once.
+    mutable bool m_childrenMarked = false;
     Transform* m_parent = nullptr;
     // Bumped wherever the dirty mark is set. Marking skips a transform that is wholly dirty
     // already, but that one was bumped when it became dirty and nothing has read its world
