@@ -25,6 +25,7 @@ void BaseAbillityContainer::Awake() {
     // room for them up front, so that adding one never allocates in a frame.
     _updateList.reserve(kHookRoom);
     _fixedUpdateList.reserve(kHookRoom);
+    _drawGizmosList.reserve(kHookRoom);
     _runScratch.reserve(kHookRoom);
     _transform = Component::GetTransform();
     _character = GetComponent<CharacterController>();

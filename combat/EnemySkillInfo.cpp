@@ -19,20 +19,41 @@ void EnemySkillInfo::ApplySkillBehavior() {
     BaseAbillityContainer* self = SelfAbillityContainer.Get();
     if (SkillBehaviorIds().empty() || self == nullptr) return;
     self->ResetAllAbillity();
+    const bool firstUse = _skillBehaviors.empty();
+    if (firstUse) _skillBehaviors.reserve(SkillBehaviorIds().size() * 2);
     bool started = false;
     for (const std::string& id : SkillBehaviorIds()) {
         if (id.empty()) continue;
         SkillBehavior* running = Reusable(id);
-        if (running == nullptr) {
-            _skillBehaviors.push_back(std::make_unique<SkillBehavior>(
-                id, self, TargetAbillityContainer.Get(), [this] { OnSkillBehaviorCompleted(); }));
-            running = _skillBehaviors.back().get();
-        }
+        if (running == nullptr) running = Make(id);
         running->Apply();
         started = started || running->HasRow();
     }
+    // A tree may apply the skill again while its behaviours still run (its wait shorter
+    // than a dash and its clip): one spare of each, made with the first, serves that
+    // without making one mid-battle.
+    if (firstUse) {
+        for (const std::string& id : SkillBehaviorIds()) {
+            const SkillBehavior* made = Reusable(id) == nullptr ? Find(id) : nullptr;
+            if (made != nullptr && made->HasRow()) Make(id)->StandBy();
+        }
+    }
     // Nothing runs (every row missing): the abilities must not wait for a completion.
     if (!started) OnSkillBehaviorCompleted();
+}
+
+SkillBehavior* EnemySkillInfo::Make(const std::string& id) {
+    _skillBehaviors.push_back(std::make_unique<SkillBehavior>(id, SelfAbillityContainer.Get(),
+                                                              TargetAbillityContainer.Get(),
+                                                              [this] { OnSkillBehaviorCompleted(); }));
+    return _skillBehaviors.back().get();
+}
+
+const SkillBehavior* EnemySkillInfo::Find(const std::string& id) const {
+    for (const auto& behavior : _skillBehaviors) {
+        if (behavior->Id() == id) return behavior.get();
+    }
+    return nullptr;
 }
 
 SkillBehavior* EnemySkillInfo::Reusable(const std::string& id) const {

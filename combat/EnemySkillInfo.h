@@ -34,6 +34,8 @@ public:
 private:
     EnemySkillInfo(const EnemySkillInfo& other);
     [[nodiscard]] SkillBehavior* Reusable(const std::string& id) const;
+    SkillBehavior* Make(const std::string& id);
+    [[nodiscard]] const SkillBehavior* Find(const std::string& id) const;
 
     std::vector<std::unique_ptr<SkillBehavior>> _skillBehaviors;
 };

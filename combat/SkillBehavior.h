@@ -35,6 +35,8 @@ public:
     SkillBehavior& operator=(const SkillBehavior&) = delete;
 
     void Apply();
+    // Made ahead of need: counts as complete, hooked to nothing, until Apply.
+    void StandBy() { _isComplete = true; }
     void Stop();
     [[nodiscard]] bool IsComplete() const { return _isComplete; }
     void IsComplete(bool value);

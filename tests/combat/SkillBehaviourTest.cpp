@@ -309,20 +309,29 @@ TEST_F(Skills, AMonsterSkillRestsTheAbilitiesUntilEveryBehaviourIsDone) {
     OrdinaryMonster* monster = Dasher(6.0f);
     auto charge = std::make_shared<EnemySkillInfo>("501", monster->RoleInfo, monster, hero.Get());
     charge->Apply(nullptr, nullptr, nullptr, true);
-    ASSERT_EQ(charge->Behaviors().size(), 1u);
+    // The one that runs, and a spare standing by that holds nothing back.
+    ASSERT_EQ(charge->Behaviors().size(), 2u);
     EXPECT_FALSE(charge->Behaviors()[0]->IsComplete());
+    EXPECT_TRUE(charge->Behaviors()[1]->IsComplete());
+    EXPECT_FALSE(charge->Behaviors()[1]->IsRunning());
     Seconds(3.0f);
     EXPECT_TRUE(charge->Behaviors()[0]->IsComplete());
     // Used again, the finished behaviour plays once more instead of a new one piling up;
-    // the death stops what still runs before it acts.
+    // used again while that one runs, the spare plays; the death stops what still runs
+    // before it acts.
     charge->Apply(nullptr, nullptr, nullptr, true);
-    ASSERT_EQ(charge->Behaviors().size(), 1u);
+    ASSERT_EQ(charge->Behaviors().size(), 2u);
     EXPECT_TRUE(charge->Behaviors()[0]->IsRunning());
+    EXPECT_FALSE(charge->Behaviors()[1]->IsRunning());
+    charge->Apply(nullptr, nullptr, nullptr, true);
+    ASSERT_EQ(charge->Behaviors().size(), 2u);
+    EXPECT_TRUE(charge->Behaviors()[1]->IsRunning());
     charge->AllSkillStop();
     const Vector3 at = monster->GetTransform()->GetPosition();
     Seconds(2.0f);
     EXPECT_EQ(monster->GetTransform()->GetPosition(), at);
     EXPECT_FALSE(charge->Behaviors()[0]->IsComplete());
+    EXPECT_FALSE(charge->Behaviors()[1]->IsComplete());
 }
 
 }  // namespace
