@@ -251,29 +251,31 @@ void UniformGrid::BuildSourceTable() {
     m_sourceLayerBits = 0;
     m_sourceLow = {1, 1};  // empty until a source widens it
     m_sourceHigh = {0, 0};
-    // Three walks over the sources (the covered area, the count of each slot, the entries
-    // in place) rather than a list of entries sorted afterwards: every byte of an entry is
-    // written once.
+    // One walk over the sources stages what their entries need, side by side (the proxies
+    // lie scattered); then a walk over the staged ones counts the entries of each slot and
+    // another writes them in place: every byte of an entry is written once. A staged entry
+    // holds the source's highest table cell in place of its own cell.
+    m_stagedSources.clear();
     std::size_t entryCount = 0;
-    m_sourceSpans.resize(m_sources.size());
-    for (std::size_t i = 0; i < m_sources.size(); ++i) {
-        const int source = m_sources[i];
+    for (const int source : m_sources) {
         const ProxyCells& cells = m_proxies[source];
-        m_sourceLayerBits |= 1ull << LayerShiftOf(source);
+        const auto shift = static_cast<std::uint32_t>(LayerShiftOf(source));
+        m_sourceLayerBits |= 1ull << shift;
         if (cells.largeIndex != -1) {
             m_largeSources.push_back(source);
             continue;
         }
-        const CellSpan span{PairCellOf(cells.box.min), PairCellOf(cells.box.max)};
-        m_sourceSpans[i] = span;
-        if (entryCount == 0) {
-            m_sourceLow = span.low;
-            m_sourceHigh = span.high;
+        const Cell low = PairCellOf(cells.box.min);
+        const Cell high = PairCellOf(cells.box.max);
+        if (m_stagedSources.empty()) {
+            m_sourceLow = low;
+            m_sourceHigh = high;
         }
-        m_sourceLow = {std::min(m_sourceLow.u, span.low.u), std::min(m_sourceLow.v, span.low.v)};
-        m_sourceHigh = {std::max(m_sourceHigh.u, span.high.u), std::max(m_sourceHigh.v, span.high.v)};
-        entryCount += static_cast<std::size_t>(span.high.u - span.low.u + 1) *
-                      static_cast<std::size_t>(span.high.v - span.low.v + 1);
+        m_sourceLow = {std::min(m_sourceLow.u, low.u), std::min(m_sourceLow.v, low.v)};
+        m_sourceHigh = {std::max(m_sourceHigh.u, high.u), std::max(m_sourceHigh.v, high.v)};
+        entryCount +=
+            static_cast<std::size_t>(high.u - low.u + 1) * static_cast<std::size_t>(high.v - low.v + 1);
+        m_stagedSources.push_back({cells.box, high, low, source, 0, shift});
     }
     // Dense over the covered area when it is not much larger than the entries, else hashed.
     const std::int64_t area = entryCount == 0
@@ -291,28 +293,26 @@ void UniformGrid::BuildSourceTable() {
     // down, which leaves m_sourceStarts[s] at the slot's first entry.
     assert(slotCount < (std::size_t{1} << 26));  // what an entry's slot field holds
     m_sourceStarts.assign(slotCount + 1, 0);
-    auto forEachCell = [this](auto&& visit) {
-        for (std::size_t i = 0; i < m_sources.size(); ++i) {
-            const int source = m_sources[i];
-            const ProxyCells& cells = m_proxies[source];
-            if (cells.largeIndex != -1) continue;
-            const CellSpan& span = m_sourceSpans[i];
-            for (std::int32_t u = span.low.u; u <= span.high.u; ++u) {
-                for (std::int32_t v = span.low.v; v <= span.high.v; ++v) visit(source, cells, span, u, v);
+    int* starts = m_sourceStarts.data();
+    for (const SourceEntry& staged : m_stagedSources) {
+        for (std::int32_t u = staged.low.u; u <= staged.cell.u; ++u) {
+            for (std::int32_t v = staged.low.v; v <= staged.cell.v; ++v) ++starts[SourceSlotOf(u, v)];
+        }
+    }
+    for (std::size_t b = 1; b <= slotCount; ++b) starts[b] += starts[b - 1];
+    m_sourceEntries.resize(entryCount);
+    SourceEntry* entries = m_sourceEntries.data();
+    for (const SourceEntry& staged : m_stagedSources) {
+        for (std::int32_t u = staged.low.u; u <= staged.cell.u; ++u) {
+            for (std::int32_t v = staged.low.v; v <= staged.cell.v; ++v) {
+                const auto slot = static_cast<std::uint32_t>(SourceSlotOf(u, v));
+                SourceEntry& entry = entries[--starts[slot]];
+                entry = staged;
+                entry.cell = {u, v};
+                entry.bucket = slot;
             }
         }
-    };
-    forEachCell([this](int, const ProxyCells&, const CellSpan&, std::int32_t u, std::int32_t v) {
-        ++m_sourceStarts[static_cast<std::size_t>(SourceSlotOf(u, v))];
-    });
-    for (std::size_t b = 1; b <= slotCount; ++b) m_sourceStarts[b] += m_sourceStarts[b - 1];
-    m_sourceEntries.resize(entryCount);
-    forEachCell(
-        [this](int source, const ProxyCells& cells, const CellSpan& span, std::int32_t u, std::int32_t v) {
-            const auto slot = static_cast<std::uint32_t>(SourceSlotOf(u, v));
-            m_sourceEntries[static_cast<std::size_t>(--m_sourceStarts[slot])] = {
-                cells.box, {u, v}, span.low, source, slot, static_cast<std::uint32_t>(LayerShiftOf(source))};
-        });
+    }
 }
 
 void UniformGrid::CollectSourceFacts() {

@@ -231,11 +231,7 @@ private:
     std::vector<int> m_present;
     std::vector<SourceEntry> m_sourceEntries;  // the source table, by slot
     std::vector<int> m_sourceStarts;
-    struct CellSpan {
-        Cell low;
-        Cell high;
-    };
-    std::vector<CellSpan> m_sourceSpans;  // by position in m_sources: its table cells
+    std::vector<SourceEntry> m_stagedSources;  // the small sources, as BuildSourceTable stages them
     PairSearch m_pairSearch = PairSearch::Adaptive;
     // What the last search would have read walking the cell lists (measured, or estimated
     // from the table's reads); 0 before the first.
