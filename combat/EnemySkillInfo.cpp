@@ -1,13 +1,17 @@
 #include "combat/EnemySkillInfo.h"
 
 #include "combat/BaseAbillityContainer.h"
+#include "framework/DataManager.h"
+#include "framework/config/LocalModelManager.h"
 
 EnemySkillInfo::EnemySkillInfo(std::string id, const std::shared_ptr<::RoleInfo>& roleInfo,
                                BaseAbillityContainer* selfAbillityContainer,
                                BaseAbillityContainer* targetAbillityContainer)
     : SkillInfo(std::move(id), roleInfo),
       SelfAbillityContainer(selfAbillityContainer),
-      TargetAbillityContainer(targetAbillityContainer) {}
+      TargetAbillityContainer(targetAbillityContainer) {
+    if (selfAbillityContainer != nullptr) StandByBehaviors();
+}
 
 // A copy starts without behaviours: they belong to the monster's life, not to the data.
 EnemySkillInfo::EnemySkillInfo(const EnemySkillInfo& other)
@@ -19,8 +23,7 @@ void EnemySkillInfo::ApplySkillBehavior() {
     BaseAbillityContainer* self = SelfAbillityContainer.Get();
     if (SkillBehaviorIds().empty() || self == nullptr) return;
     self->ResetAllAbillity();
-    const bool firstUse = _skillBehaviors.empty();
-    if (firstUse) _skillBehaviors.reserve(SkillBehaviorIds().size() * 2);
+    if (_skillBehaviors.empty()) StandByBehaviors();
     bool started = false;
     for (const std::string& id : SkillBehaviorIds()) {
         if (id.empty()) continue;
@@ -28,15 +31,6 @@ void EnemySkillInfo::ApplySkillBehavior() {
         if (running == nullptr) running = Make(id);
         running->Apply();
         started = started || running->HasRow();
-    }
-    // A tree may apply the skill again while its behaviours still run (its wait shorter
-    // than a dash and its clip): one spare of each, made with the first, serves that
-    // without making one mid-battle.
-    if (firstUse) {
-        for (const std::string& id : SkillBehaviorIds()) {
-            const SkillBehavior* made = Reusable(id) == nullptr ? Find(id) : nullptr;
-            if (made != nullptr && made->HasRow()) Make(id)->StandBy();
-        }
     }
     // Nothing runs (every row missing): the abilities must not wait for a completion.
     if (!started) OnSkillBehaviorCompleted();
@@ -49,11 +43,18 @@ SkillBehavior* EnemySkillInfo::Make(const std::string& id) {
     return _skillBehaviors.back().get();
 }
 
-const SkillBehavior* EnemySkillInfo::Find(const std::string& id) const {
-    for (const auto& behavior : _skillBehaviors) {
-        if (behavior->Id() == id) return behavior.get();
+void EnemySkillInfo::StandByBehaviors() {
+    // Made when the monster is placed rather than at its first use, mid-battle: two of each
+    // behaviour that has a row, since a tree may use the skill again while its behaviours
+    // still run (its wait shorter than a dash and its clip).
+    const auto& rows =
+        DataManager::Instance().localDataManager.GetSkillBehavior_SkillBehaviorDataModelInstance();
+    _skillBehaviors.reserve(SkillBehaviorIds().size() * 2);
+    for (const std::string& id : SkillBehaviorIds()) {
+        if (id.empty() || rows.GetElementById(id) == nullptr) continue;
+        Make(id)->StandBy();
+        Make(id)->StandBy();
     }
-    return nullptr;
 }
 
 SkillBehavior* EnemySkillInfo::Reusable(const std::string& id) const {

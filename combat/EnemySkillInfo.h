@@ -35,7 +35,7 @@ private:
     EnemySkillInfo(const EnemySkillInfo& other);
     [[nodiscard]] SkillBehavior* Reusable(const std::string& id) const;
     SkillBehavior* Make(const std::string& id);
-    [[nodiscard]] const SkillBehavior* Find(const std::string& id) const;
+    void StandByBehaviors();
 
     std::vector<std::unique_ptr<SkillBehavior>> _skillBehaviors;
 };

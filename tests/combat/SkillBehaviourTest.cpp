@@ -308,6 +308,10 @@ TEST_F(Skills, ACircleMarkerStandsOnTheTargetWithTheStrikesRadius) {
 TEST_F(Skills, AMonsterSkillRestsTheAbilitiesUntilEveryBehaviourIsDone) {
     OrdinaryMonster* monster = Dasher(6.0f);
     auto charge = std::make_shared<EnemySkillInfo>("501", monster->RoleInfo, monster, hero.Get());
+    // Made with the skill, not at its first use mid-battle: two standing by.
+    ASSERT_EQ(charge->Behaviors().size(), 2u);
+    EXPECT_TRUE(charge->Behaviors()[0]->IsComplete());
+    EXPECT_TRUE(charge->Behaviors()[1]->IsComplete());
     charge->Apply(nullptr, nullptr, nullptr, true);
     // The one that runs, and a spare standing by that holds nothing back.
     ASSERT_EQ(charge->Behaviors().size(), 2u);
