@@ -292,6 +292,10 @@ void UniformGrid::BuildSourceTable() {
     // Counting sort by slot: count into each slot's end, then fill every slot from its end
     // down, which leaves m_sourceStarts[s] at the slot's first entry.
     assert(slotCount < (std::size_t{1} << 26));  // what an entry's slot field holds
+    // The covered area wanders as bullets fly: grown by doubling, the table stops growing
+    // soon instead of at each new widest spread.
+    if (m_sourceStarts.capacity() < slotCount + 1)
+        m_sourceStarts.reserve(std::max(slotCount + 1, m_sourceStarts.capacity() * 2));
     m_sourceStarts.assign(slotCount + 1, 0);
     int* starts = m_sourceStarts.data();
     for (const SourceEntry& staged : m_stagedSources) {
@@ -300,6 +304,8 @@ void UniformGrid::BuildSourceTable() {
         }
     }
     for (std::size_t b = 1; b <= slotCount; ++b) starts[b] += starts[b - 1];
+    if (m_sourceEntries.capacity() < entryCount)
+        m_sourceEntries.reserve(std::max(entryCount, m_sourceEntries.capacity() * 2));
     m_sourceEntries.resize(entryCount);
     SourceEntry* entries = m_sourceEntries.data();
     for (const SourceEntry& staged : m_stagedSources) {
