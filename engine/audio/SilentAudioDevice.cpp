@@ -9,6 +9,9 @@ namespace engine {
 
 void SilentAudioDevice::Record(AudioCommandType type, int voice, std::string clipName,
                                const VoiceSettings& settings) {
+    // The journal takes its whole length at the first command: grown on the way, it would
+    // allocate in the middle of a long run each time it reached a new length.
+    if (m_commands.capacity() < kJournalLimit) m_commands.reserve(kJournalLimit);
     if (m_commands.size() >= kJournalLimit)
         m_commands.erase(m_commands.begin(), m_commands.begin() + kJournalLimit / 2);
     m_commands.push_back({type, voice, std::move(clipName), settings, Time::FrameCount()});

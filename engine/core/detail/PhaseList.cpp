@@ -59,7 +59,10 @@ void PhaseList::Prepare() {
         // A pooled object woken again joins among older members; the two buffers take
         // turns, so merging allocates nothing once they have their size.
         m_merged.clear();
-        m_merged.reserve(m_items.size() + m_pending.size());
+        // With half as much again to spare: sized exactly, each new peak of members would
+        // allocate both buffers once more.
+        const size_t needed = m_items.size() + m_pending.size();
+        if (m_merged.capacity() < needed) m_merged.reserve(needed + needed / 2);
         std::merge(m_items.begin(), m_items.end(), m_pending.begin(), m_pending.end(),
                    std::back_inserter(m_merged), CreatedBefore);
         m_items.swap(m_merged);

@@ -14,6 +14,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SmallBlockPool.h"
 
 namespace engine {
 class Behaviour;
@@ -23,7 +24,8 @@ namespace engine::detail {
 
 enum class WaitKind { None, Frame, ScaledTime, Realtime, EndOfFrame, Until, While };
 
-struct RoutineState {
+// Pooled like the routines' frames: both reach a new peak together.
+struct RoutineState : PooledNew {
     uint64_t id = 0;
     Behaviour* owner = nullptr;
     Handle<Object> ownerHandle;

@@ -282,7 +282,8 @@ void UniformGrid::BuildSourceTable() {
                                   ? 0
                                   : static_cast<std::int64_t>(m_sourceHigh.u - m_sourceLow.u + 1) *
                                         (m_sourceHigh.v - m_sourceLow.v + 1);
-    m_sourceDense = area <= std::max<std::int64_t>(4096, static_cast<std::int64_t>(entryCount) * 8);
+    m_sourceDense =
+        area <= std::max<std::int64_t>(kDenseSourceSlots, static_cast<std::int64_t>(entryCount) * 8);
     std::size_t slotCount = static_cast<std::size_t>(area);
     if (!m_sourceDense) {
         slotCount = 16;
@@ -292,10 +293,14 @@ void UniformGrid::BuildSourceTable() {
     // Counting sort by slot: count into each slot's end, then fill every slot from its end
     // down, which leaves m_sourceStarts[s] at the slot's first entry.
     assert(slotCount < (std::size_t{1} << 26));  // what an entry's slot field holds
-    // The covered area wanders as bullets fly: grown by doubling, the table stops growing
-    // soon instead of at each new widest spread.
-    if (m_sourceStarts.capacity() < slotCount + 1)
-        m_sourceStarts.reserve(std::max(slotCount + 1, m_sourceStarts.capacity() * 2));
+    // The covered area wanders as bullets fly. Whenever the slots must grow they take the
+    // most a dense table of these entries may cover (or twice what they had), so that
+    // they grow again only once there are more entries than ever, not at each new widest
+    // spread.
+    if (m_sourceStarts.capacity() < slotCount + 1) {
+        const std::size_t denseMost = std::max<std::size_t>(kDenseSourceSlots, entryCount * 8) + 1;
+        m_sourceStarts.reserve(std::max({slotCount + 1, denseMost, m_sourceStarts.capacity() * 2}));
+    }
     m_sourceStarts.assign(slotCount + 1, 0);
     int* starts = m_sourceStarts.data();
     for (const SourceEntry& staged : m_stagedSources) {

@@ -128,6 +128,9 @@ private:
     // Nodes a walk of the cell lists reads for each entry of the finer table read (1.75 in
     // a battle, 3 to 3.5 in a crowd around the muzzle).
     static constexpr double kCellListReadsPerTableRead = 2.0;
+    // The source table is dense (one slot per table cell of the sources' spread) while the
+    // spread covers at most this many cells, or eight per entry.
+    static constexpr std::int64_t kDenseSourceSlots = 4096;
 
     [[nodiscard]] Cell CellOf(Vector3 p) const {
         return {CellIndex(p.x, m_inverseCell), CellIndex(m_planar ? p.y : p.z, m_inverseCell)};
