@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/detail/ClosestPoints.h"
 #include "engine/physics/detail/Placement.h"
@@ -93,14 +94,22 @@ bool Blocks(const PhysicsSystem& system, int proxy, int ownProxy, std::uint64_t 
 }  // namespace
 
 detail::WorldShape CharacterController::ComputeWorldShape() const {
-    // Scale and centre only: the capsule stays upright, so the turned axes are never read.
-    const detail::Placement placement = detail::Placement::ScaleOf(*GetTransform());
-    const float worldRadius = std::fabs(radius) * std::max(placement.scale.x, placement.scale.z);
-    const float half = std::max(0.0f, std::fabs(height) * placement.scale.y * 0.5f - worldRadius);
+    const Transform& transform = *GetTransform();
+    const Matrix4x4& matrix = transform.GetLocalToWorldMatrix();
+    if (&transform != m_frame.transform || transform.GetFrameStamp() != m_frame.stamp ||
+        !SameBits(center, m_frame.center) || !SameBits(radius, m_frame.radius) ||
+        !SameBits(height, m_frame.height)) {
+        // Scale and centre only: the capsule stays upright, so the turned axes are never read.
+        const detail::Placement placement = detail::Placement::ScaleOf(transform);
+        m_frame = {&transform, transform.GetFrameStamp(), center, radius, height,
+                   detail::Placement::TurnedOf(matrix, center),
+                   std::fabs(radius) * std::max(placement.scale.x, placement.scale.z)};
+        m_frame.half = std::max(0.0f, std::fabs(height) * placement.scale.y * 0.5f - m_frame.worldRadius);
+    }
     // Always upright, whatever the object's rotation.
-    const Vector3 middle = placement.Point(center);
-    return detail::WorldShape::Capsule(middle - Vector3{0.0f, half, 0.0f}, middle + Vector3{0.0f, half, 0.0f},
-                                       worldRadius);
+    const Vector3 middle = detail::Placement::Translated(matrix, m_frame.turnedCenter);
+    const Vector3 half{0.0f, m_frame.half, 0.0f};
+    return detail::WorldShape::Capsule(middle - half, middle + half, m_frame.worldRadius);
 }
 
 detail::RoundedCore CharacterController::ComputeCore() const {

@@ -4,6 +4,8 @@
 // them. The capsule stops skinWidth short of what it touches.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
@@ -48,6 +50,21 @@ private:
 
     CollisionFlags m_flags = CollisionFlags::None;
     float m_fallSpeed = 0.0f;  // SimpleMove's vertical speed, world units per second
+    // What the last placement derived from the transform's rotation and scale columns: a
+    // move asks for the capsule three times (its start, its refresh, the step's sync), and
+    // while the frame stamp and the fields stay only the translation is new.
+    struct Frame {
+        // The transform and its frame stamp: a copy made for a clone names another one.
+        const Transform* transform = nullptr;
+        std::uint64_t stamp = 0;
+        Vector3 center;
+        float radius = 0.0f;
+        float height = 0.0f;
+        Vector3 turnedCenter;  // Placement::TurnedOf the centre
+        float worldRadius = 0.0f;
+        float half = 0.0f;  // from the middle to either end of the core
+    };
+    mutable Frame m_frame;
 };
 
 ENGINE_COMPONENT(CharacterController, Collider, center, radius, height, skinWidth);

@@ -1,11 +1,10 @@
 // Sphere placement from the transform.
 #include "engine/physics/SphereCollider.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/Placement.h"
 #include "engine/physics/detail/WorldShape.h"
@@ -18,21 +17,11 @@ detail::WorldShape SphereCollider::ComputeWorldShape() const {
                                       std::fabs(radius) * detail::Placement::LargestScaleOf(matrix));
 }
 
-namespace {
-
-// Bit for bit, so that a changed sign of zero is seen as a change too.
-bool SameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-}  // namespace
-
 void SphereCollider::PlaceIn(detail::PhysicsWorld& world, int proxy) const {
     const Transform& transform = *GetTransform();
     const Matrix4x4& matrix = transform.GetLocalToWorldMatrix();
     if (&transform != m_frame.transform || transform.GetFrameStamp() != m_frame.stamp ||
-        !SameBits(center.x, m_frame.center.x) || !SameBits(center.y, m_frame.center.y) ||
-        !SameBits(center.z, m_frame.center.z) || !SameBits(radius, m_frame.radius)) {
+        !SameBits(center, m_frame.center) || !SameBits(radius, m_frame.radius)) {
         m_frame.transform = &transform;
         m_frame.stamp = transform.GetFrameStamp();
         m_frame.center = center;

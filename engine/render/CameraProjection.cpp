@@ -3,25 +3,12 @@
 // is exact up to rounding.
 #include "engine/render/CameraProjection.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 
 namespace engine {
-namespace {
-
-// The very same bits: the cached values must be what the inputs give now.
-bool SameBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-bool SameBits(Quaternion a, Quaternion b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
-}
-
-}  // namespace
 
 Quaternion CameraProjection::InverseRotation() const {
     if (!m_hasInverse || !SameBits(m_inverseOf, rotation)) {

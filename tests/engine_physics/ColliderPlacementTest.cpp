@@ -242,6 +242,43 @@ TEST_F(Placement, ClonedSphereIsPlacedFromItsOwnTransform) {
     ExpectNear(sphere->GetBounds().center, {0, 0, 1});
 }
 
+// A controller keeps what it derived from its object's scale while it only moves; a new
+// scale or new fields between two moves must still shape the capsule, and a clone is
+// shaped from its own transform.
+TEST_F(Placement, MovingControllerTakesScalesAndFieldsBetweenMoves) {
+    GameObject* walker = Spawn("walker", {0, 0, 0});
+    auto* controller = walker->AddComponent<CharacterController>();
+    auto moveOn = [&] {
+        controller->Move({1, 0, 0});
+        Frames(1);
+    };
+    moveOn();
+    moveOn();
+    ExpectNear(controller->GetBounds().center, {2, 1, 0});
+    ExpectNear(controller->GetBounds().extents, {0.5f, 1, 0.5f});
+
+    walker->GetTransform()->SetLocalScale({2, 1, 1});  // radius 1: the core shrinks to a point
+    moveOn();
+    ExpectNear(controller->GetBounds().center, {3, 1, 0});
+    ExpectNear(controller->GetBounds().extents, {1, 1, 1});
+
+    controller->height = 6.0f;
+    controller->center = {0, 3, 0};
+    moveOn();
+    ExpectNear(controller->GetBounds().center, {4, 3, 0});
+    ExpectNear(controller->GetBounds().extents, {1, 3, 1});
+
+    GameObject* clone = Object::Instantiate(walker);
+    clone->GetTransform()->SetLocalScale({1, 1, 1});
+    clone->GetTransform()->SetPosition({10, 0, 0});
+    Frames(1);
+    auto* copy = clone->GetComponent<CharacterController>();
+    ASSERT_NE(copy, nullptr);
+    ExpectNear(copy->GetBounds().center, {10, 3, 0});
+    ExpectNear(copy->GetBounds().extents, {0.5f, 3, 0.5f});
+    ExpectNear(controller->GetBounds().center, {4, 3, 0});
+}
+
 // The other shapes' own fields, written directly on a still object, reach the grid too.
 TEST_F(Placement, ShapeFieldsWrittenOnAStillObjectReachTheGrid) {
     GameObject* crate = Spawn("crate", {0, 0, 0});
