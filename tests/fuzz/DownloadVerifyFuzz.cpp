@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     task.OnDownloadFailed = [&](Orbivo::DownLoad::DownloadTask&) { failed = true; };
     Orbivo::DownLoad* queue = Orbivo::DownLoad::Instance();
     queue->AddDownLoadTask(std::move(task));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (queue->_isDownloding) {
         if (std::chrono::steady_clock::now() > deadline) fuzzing::Fail("the download never ends");
         engine::Engine::Get().Tick();

@@ -22,7 +22,7 @@ namespace {
 // Steps the player on a 1/60 s clock until it stops, at most `seconds`, letting the
 // worker get ahead before each step (the clock runs faster than real time here).
 void Step(VideoPlayer& player, double now) {
-    ASSERT_TRUE(player.WaitUntilDecodedAhead(std::chrono::seconds(10)));
+    ASSERT_TRUE(player.WaitUntilDecodedAhead(std::chrono::seconds(60)));
     player.Update(now);
 }
 

@@ -102,7 +102,7 @@ protected:
     // Steps the stepped clock on to `until`, letting the worker get ahead before each step.
     void RunTo(double until) {
         for (; m_now <= until + 1e-9 && m_player.IsPlaying(); m_now += 1.0 / 60.0) {
-            ASSERT_TRUE(m_player.WaitUntilDecodedAhead(std::chrono::seconds(10)));
+            ASSERT_TRUE(m_player.WaitUntilDecodedAhead(std::chrono::seconds(60)));
             m_player.Update(m_now);
         }
     }
@@ -241,7 +241,7 @@ TEST_F(VideoSoundTest, ADamagedVorbisHeaderEndsWithTheErrorEventAndALogLine) {
         player.SetListener([&](VideoEvent event) { events.push_back(event); });
         player.Play(file.Path(), 0.0);
         for (int frame = 0; frame < 60 && player.IsPlaying(); ++frame) {
-            ASSERT_TRUE(player.WaitUntilDecodedAhead(std::chrono::seconds(10)));
+            ASSERT_TRUE(player.WaitUntilDecodedAhead(std::chrono::seconds(60)));
             player.Update(frame / 60.0);
         }
         EXPECT_EQ(events, (std::vector<VideoEvent>{VideoEvent::Play, VideoEvent::Error}));

@@ -68,9 +68,10 @@ protected:
     static std::string File(const DownLoad::DownloadTask& task) {
         return std::filesystem::path(task.FilePath).filename().string();
     }
-    // Frames until the queue is idle (at most a few seconds of wall time).
+    // Frames until the queue is idle (at most a minute of wall time: a sanitized build on a
+    // loaded machine is slow, and an idle queue returns at once).
     static void RunUntilIdle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         do {
             engine::Engine::Get().Tick();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

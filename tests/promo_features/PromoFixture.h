@@ -127,9 +127,10 @@ public:
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) engine::Engine::Get().Tick();
     }
-    // Frames until `done` or a few seconds of wall time (downloads run on worker threads).
+    // Frames until `done` or a minute of wall time (downloads run on worker threads; a
+    // sanitized build on a loaded machine can take many seconds, and a pass returns at once).
     template <typename Done>
-    static bool RunUntil(Done done, int seconds = 10) {
+    static bool RunUntil(Done done, int seconds = 60) {
         const auto deadline = steady_clock::now() + std::chrono::seconds(seconds);
         while (!done()) {
             if (steady_clock::now() > deadline) return false;

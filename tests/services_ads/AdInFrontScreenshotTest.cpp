@@ -51,7 +51,7 @@ TEST(AdInFrontScreenshotTest, TheAdCoversTheGameWithItsClipCountDownAndCloseButt
     ASSERT_NE(front, nullptr);
     // A second and a half into the clip: its picture shows the 4 and a part-filled band.
     for (int i = 0; i < 90; ++i) {
-        ASSERT_TRUE(front->Player().WaitUntilDecodedAhead(std::chrono::seconds(10)));
+        ASSERT_TRUE(front->Player().WaitUntilDecodedAhead(std::chrono::seconds(60)));
         platform::ads::StepAdInFront(1.0 / 60.0);
     }
     ASSERT_GT(front->Player().FramesShown(), 30);

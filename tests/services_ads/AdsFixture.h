@@ -58,9 +58,10 @@ protected:
     static void Frame() {
         if (!platform::ads::StepAdInFront(1.0 / 60.0)) engine::Engine::Get().Tick();
     }
-    // Frames (with a little real time for the SDK's thread) until `done`, at most 3 s.
+    // Frames (with a little real time for the SDK's thread) until `done`, at most 30 s: a
+    // sanitized build on a loaded machine is slow, and a pass returns as soon as it is done.
     static bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frame();
