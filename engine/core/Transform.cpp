@@ -211,6 +211,19 @@ void Transform::RebuildWorld() const {
     m_frameDirty = false;
 }
 
+void Transform::MoveUnderParent() const {
+    // The parent is clean and as it was at this transform's last rebuild, or it would have
+    // marked the frame dirty; asking costs one test.
+    m_parent->UpdateWorld();
+    m_parent->m_childrenMarked = false;
+    // The translation column of the parent's matrix times the local one, whose translation
+    // column is (position, 1): the very sum the full product makes.
+    const Vector4 translation = m_parent->m_localToWorld * Vector4(m_localPosition, 1.0f);
+    m_localToWorld.SetColumn(3, translation);
+    m_inverseValid = false;
+    m_worldDirty = false;
+}
+
 // --- world values ------------------------------------------------------------
 
 void Transform::SetPositionUnderParent(Vector3 position) {

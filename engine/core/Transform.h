@@ -43,13 +43,12 @@ public:
 
     // --- local values ---
     [[nodiscard]] Vector3 GetLocalPosition() const { return m_localPosition; }
-    // Inline: what MarkWorldDirty does, except that a root keeps its frame (a move changes
-    // only its translation); bullets and walkers come through here every step.
+    // Inline: what MarkWorldDirty does, except that the transform keeps its frame (a move
+    // changes only its translation); bullets and walkers come through here every step.
     void SetLocalPosition(Vector3 position) {
         m_localPosition = position;
         ++m_changeStamp;
         m_worldDirty = true;
-        if (m_parent != nullptr) m_frameDirty = true;
         if (!m_children.empty()) MarkChildrenDirty();
         OnTransformChanged();
     }
@@ -139,8 +138,12 @@ private:
     // Inline, with the move of a root: the commonest change by far (every bullet, every step).
     void UpdateWorld() const {
         if (!m_worldDirty) return;
-        if (m_frameDirty || m_parent != nullptr) {
+        if (m_frameDirty) {
             RebuildWorld();
+            return;
+        }
+        if (m_parent != nullptr) {
+            MoveUnderParent();
             return;
         }
         // The same values a full rebuild writes: a root's translation column is its position.
@@ -151,6 +154,9 @@ private:
         m_worldDirty = false;
     }
     void RebuildWorld() const;
+    // A child that only moved under a parent that did not change (any change of the parent
+    // marks its children's frames dirty): only its translation column is new.
+    void MoveUnderParent() const;
     void SetPositionUnderParent(Vector3 position);
     // The inverse of the world matrix, kept until the matrix changes: children placed in
     // world space under a still parent ask for it every time they move.
@@ -163,8 +169,9 @@ private:
     // read far less often, last.
     Vector3 m_localPosition;
     mutable bool m_worldDirty = true;
-    // The cached rotation and scale part of the world values is stale too. Only a root
-    // that was merely moved keeps it: its world matrix then needs just a new translation.
+    // The cached rotation and scale part of the world values is stale too. A transform that
+    // was merely moved (a root, or a child under a parent that did not change) keeps it: its
+    // world matrix then needs just a new translation.
     mutable bool m_frameDirty = true;
     mutable bool m_inverseValid = false;  // m_worldToLocal is the inverse of m_localToWorld
     // Every child was marked dirty and none has rebuilt since (a child's rebuild or a new

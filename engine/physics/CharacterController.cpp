@@ -101,9 +101,13 @@ detail::WorldShape CharacterController::ComputeWorldShape() const {
         !SameBits(height, m_frame.height)) {
         // Scale and centre only: the capsule stays upright, so the turned axes are never read.
         const detail::Placement placement = detail::Placement::ScaleOf(transform);
-        m_frame = {&transform, transform.GetFrameStamp(), center, radius, height,
-                   detail::Placement::TurnedOf(matrix, center),
-                   std::fabs(radius) * std::max(placement.scale.x, placement.scale.z)};
+        m_frame.transform = &transform;
+        m_frame.stamp = transform.GetFrameStamp();
+        m_frame.center = center;
+        m_frame.radius = radius;
+        m_frame.height = height;
+        m_frame.turnedCenter = detail::Placement::TurnedOf(matrix, center);
+        m_frame.worldRadius = std::fabs(radius) * std::max(placement.scale.x, placement.scale.z);
         m_frame.half = std::max(0.0f, std::fabs(height) * placement.scale.y * 0.5f - m_frame.worldRadius);
     }
     // Always upright, whatever the object's rotation.

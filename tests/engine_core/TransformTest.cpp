@@ -247,6 +247,18 @@ std::vector<CacheChange> CacheChanges() {
              c.SetLocalPosition({0, 0, 3});
              r.Rotate(Vector3::Up(), 45);
          }},
+        {"child moved twice under the turned parent, read in between",
+         [](Transform&, Transform& c) {
+             c.SetLocalPosition({2, 0, -1});
+             (void)c.GetPosition();
+             c.SetLocalPosition({-1, 3, 0.25f});
+         }},
+        {"parent moved after the child's move was read",
+         [](Transform& r, Transform& c) {
+             c.SetLocalPosition({0, 2, 0});
+             (void)c.GetPosition();
+             r.SetLocalPosition({1, -2, 3});
+         }},
     };
 }
 
@@ -300,7 +312,7 @@ TEST_F(TransformCache, InverseMatchesTheInverseOfARebuildAfterEveryChange) {
 
 // Readers keep what they derived from the rotation and scale columns while the frame
 // stamp stays: it must move whenever those columns may have changed, and a root that only
-// moves keeps it.
+// moves keeps it, as does a child that only moves under a still parent.
 TEST_F(TransformCache, FrameStampMovesWithRotationAndScaleOnly) {
     Transform* root = GameObject::Create("root")->GetTransform();
     Transform* child = GameObject::Create("child")->GetTransform();
@@ -326,6 +338,8 @@ TEST_F(TransformCache, FrameStampMovesWithRotationAndScaleOnly) {
     root->SetLocalScale({2, 2, 2});
     EXPECT_TRUE(columnsChanged(root, rootStamp));
     EXPECT_TRUE(columnsChanged(child, childStamp));
+    child->SetLocalPosition({0, 1, 0});
+    EXPECT_FALSE(columnsChanged(child, childStamp)) << "a child's move under a still parent keeps its frame";
     child->SetParent(nullptr, false);
     EXPECT_TRUE(columnsChanged(child, childStamp));
     child->SetLocalPosition({1, 1, 1});
