@@ -188,8 +188,14 @@ void Transform::MarkWorldDirty() {
 
 void Transform::MarkChildrenDirty() {
     if (m_childrenMarked) return;
+    // A dirty transform's descendants are all dirty already. Whether a child's rotation and
+    // scale columns are stale too is told by its parent's frame stamp when it rebuilds.
     for (Transform* child : m_children) {
-        if (!child->m_worldDirty || !child->m_frameDirty) child->MarkWorldDirty();
+        if (!child->m_worldDirty) {
+            ++child->m_changeStamp;
+            child->m_worldDirty = true;
+            if (!child->m_children.empty()) child->MarkChildrenDirty();
+        }
     }
     m_childrenMarked = true;
 }
@@ -201,6 +207,7 @@ void Transform::RebuildWorld() const {
     if (m_parent != nullptr) {
         m_parent->m_childrenMarked = false;
         m_parent->UpdateWorld();
+        m_parentFrameStamp = m_parent->m_frameStamp;
         m_localToWorld = m_parent->m_localToWorld * local;
         m_worldRotation = m_parent->m_worldRotation * m_localRotation;
     } else {
@@ -212,9 +219,11 @@ void Transform::RebuildWorld() const {
 }
 
 void Transform::MoveUnderParent() const {
-    // The parent is clean and as it was at this transform's last rebuild, or it would have
-    // marked the frame dirty; asking costs one test.
     m_parent->UpdateWorld();
+    if (m_parent->m_frameStamp != m_parentFrameStamp) {
+        RebuildWorld();
+        return;
+    }
     m_parent->m_childrenMarked = false;
     // The translation column of the parent's matrix times the local one, whose translation
     // column is (position, 1): the very sum the full product makes.

@@ -154,8 +154,9 @@ private:
         m_worldDirty = false;
     }
     void RebuildWorld() const;
-    // A child that only moved under a parent that did not change (any change of the parent
-    // marks its children's frames dirty): only its translation column is new.
+    // A child whose own rotation and scale stayed: while its parent's frame stamp is the
+    // one of its last rebuild (the parent, or it, only moved), only the translation column
+    // is new.
     void MoveUnderParent() const;
     void SetPositionUnderParent(Vector3 position);
     // The inverse of the world matrix, kept until the matrix changes: children placed in
@@ -169,9 +170,9 @@ private:
     // read far less often, last.
     Vector3 m_localPosition;
     mutable bool m_worldDirty = true;
-    // The cached rotation and scale part of the world values is stale too. A transform that
-    // was merely moved (a root, or a child under a parent that did not change) keeps it: its
-    // world matrix then needs just a new translation.
+    // Its own rotation, scale or parent changed since the last rebuild. A transform that
+    // was merely moved, or whose parent's frame stamp stands, keeps the rotation and scale
+    // columns of its world matrix: they need just a new translation.
     mutable bool m_frameDirty = true;
     mutable bool m_inverseValid = false;  // m_worldToLocal is the inverse of m_localToWorld
     // Every child was marked dirty and none has rebuilt since (a child's rebuild or a new
@@ -179,11 +180,12 @@ private:
     // muzzle and bar anchors once.
     mutable bool m_childrenMarked = false;
     Transform* m_parent = nullptr;
-    // Bumped wherever the dirty mark is set. Marking skips a transform that is wholly dirty
-    // already, but that one was bumped when it became dirty and nothing has read its world
-    // values since, so a stamp seen while they were clean has moved on all the same.
+    // Bumped wherever the dirty mark is set. Marking skips a transform that is dirty already,
+    // but that one was bumped when it became dirty and nothing has read its world values
+    // since, so a stamp seen while they were clean has moved on all the same.
     std::uint64_t m_changeStamp = 0;
     mutable std::uint64_t m_frameStamp = 0;
+    mutable std::uint64_t m_parentFrameStamp = 0;  // the parent's, as of the last full rebuild
     mutable Matrix4x4 m_localToWorld = Matrix4x4::Identity();
     std::vector<Transform*> m_children;
     Quaternion m_localRotation;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -274,6 +275,57 @@ TEST_F(TransformCache, WorldMatrixMatchesARebuildAfterEveryChange) {
     }
 }
 
+// A leaf three levels down, read alone after each change so that its ancestors are brought
+// up to date only through it: a turn or a new scale far above must still reach its
+// rotation and scale columns, however its parent moved in between.
+TEST_F(TransformCache, ALeafReadAloneMatchesARebuildWhateverChangedAboveIt) {
+    Transform* root = GameObject::Create("root")->GetTransform();
+    Transform* middle = GameObject::Create("middle")->GetTransform();
+    Transform* leaf = GameObject::Create("leaf")->GetTransform();
+    middle->SetParent(root, false);
+    leaf->SetParent(middle, false);
+    middle->SetLocalPosition({1, 0, 0});
+    leaf->SetLocalPosition({0, 0, 2});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"leaf moved",
+         [&] {
+             leaf->SetLocalPosition({0, 1, 2});
+         }},
+        {"middle moved",
+         [&] {
+             middle->SetLocalPosition({2, 0, -1});
+         }},
+        {"root turned", [&] { root->SetLocalRotation(Quaternion::AngleAxis(40, Vector3::Up())); }},
+        {"middle moved, then root scaled",
+         [&] {
+             middle->SetLocalPosition({-1, 1, 0});
+             root->SetLocalScale({2, 0.5f, 1});
+         }},
+        {"root scaled, then middle moved",
+         [&] {
+             root->SetLocalScale({1, 3, 1});
+             middle->SetLocalPosition({0, -2, 4});
+         }},
+        {"middle turned, then leaf moved",
+         [&] {
+             middle->SetLocalRotation(Quaternion::AngleAxis(-70, Vector3::Right()));
+             leaf->SetLocalPosition({3, 0, 0});
+         }},
+        {"root moved",
+         [&] {
+             root->SetLocalPosition({5, 5, -5});
+         }},
+        {"leaf moved to another parent's place", [&] { leaf->SetParent(root, true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        ExpectExact(leaf);
+    }
+    ExpectExact(middle);
+    ExpectExact(root);
+}
+
 // The inverse is kept between reads; after any change it must be the inverse of the new
 // matrix to the bit, as the conversions and a child placed in world space read it.
 TEST_F(TransformCache, InverseMatchesTheInverseOfARebuildAfterEveryChange) {
@@ -332,6 +384,7 @@ TEST_F(TransformCache, FrameStampMovesWithRotationAndScaleOnly) {
 
     root->SetPosition({3, 0, 1});
     EXPECT_FALSE(columnsChanged(root, rootStamp)) << "a root's move keeps its frame";
+    EXPECT_FALSE(columnsChanged(child, childStamp)) << "so does its children's";
     root->SetLocalRotation(Quaternion::AngleAxis(30, Vector3::Up()));
     EXPECT_TRUE(columnsChanged(root, rootStamp));
     EXPECT_TRUE(columnsChanged(child, childStamp));
