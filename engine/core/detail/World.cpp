@@ -30,6 +30,13 @@ std::unordered_map<std::type_index, uint8_t>& HookCache() {
 
 constexpr const char* kPhaseHookNames[kPhaseCount] = {"FixedUpdate", "Update", "LateUpdate"};
 
+// Whether a component is a behaviour is known from its construction: no cast, which would
+// compare type names, for each component of the hundreds of pooled objects switched on and
+// off in a frame.
+Behaviour* AsBehaviour(Component* component) {
+    return component->IsBehaviour() ? static_cast<Behaviour*>(component) : nullptr;
+}
+
 std::string DescribeException() {
     try {
         throw;
@@ -114,7 +121,7 @@ void World::AttachComponent(GameObject& owner, std::unique_ptr<Component> compon
     component->m_gameObject = &owner;
     Component* raw = component.get();
     owner.m_components.push_back(std::move(component));
-    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    auto* behaviour = AsBehaviour(raw);
     if (behaviour == nullptr) return;
     behaviour->m_stayHooks = stayHooks;
     for (int hook = 0; hook < kStayHookCount; ++hook) m_stayListeners[hook] += (stayHooks >> hook) & 1;
@@ -158,8 +165,7 @@ void World::UpdateActiveInHierarchy(GameObject& root) {
     Scratch<Handle<Behaviour>> behaviours;
     for (const auto& handle : *changed) {
         for (const auto& component : handle->m_components) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-                behaviours->emplace_back(behaviour);
+            if (auto* behaviour = AsBehaviour(component.get())) behaviours->emplace_back(behaviour);
         }
     }
     for (const auto& handle : *behaviours) {
@@ -351,8 +357,7 @@ void World::DestroyObjectTree(GameObject& root) {
             object->m_dying = true;
             object->m_destroyHooksDone = true;
             for (const auto& component : object->m_components) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-                    behaviours->emplace_back(behaviour);
+                if (auto* behaviour = AsBehaviour(component.get())) behaviours->emplace_back(behaviour);
             }
         }
         for (const auto& handle : *behaviours) {
@@ -374,7 +379,7 @@ void World::DestroyObjectTree(GameObject& root) {
 void World::DestroyComponent(Component& component) {
     if (component.m_dying) return;
     const Handle<Component> handle(&component);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = AsBehaviour(&component)) {
         behaviour->m_dying = true;
         Refresh(*behaviour);
         if (handle.IsValid() && behaviour->m_awoken) {
@@ -394,7 +399,7 @@ void World::DestroyComponent(Component& component) {
 }
 
 void World::ForgetComponent(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = AsBehaviour(&component);
     if (behaviour == nullptr) return;
     for (int hook = 0; hook < kStayHookCount; ++hook)
         m_stayListeners[hook] -= (behaviour->m_stayHooks >> hook) & 1;
@@ -525,7 +530,7 @@ void World::SendApplicationEvent(AppEvent event, bool value) {
     ForEachObject([&](GameObject& object) {
         if (!object.m_activeInHierarchy) return;
         for (const auto& component : object.m_components) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            auto* behaviour = AsBehaviour(component.get());
             if (behaviour != nullptr && behaviour->m_enabledState) receivers.emplace_back(behaviour);
         }
     });
