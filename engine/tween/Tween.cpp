@@ -49,7 +49,7 @@ Tween& Tween::SetIgnoreTimeScale(bool ignore) {
 
 Tween& Tween::SetTarget(const Object* target) {
     if (detail::TweenCore* core = Core()) {
-        core->target = Handle<Object>(target);
+        core->SetTarget(target);
     }
     return *this;
 }

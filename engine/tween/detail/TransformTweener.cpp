@@ -23,7 +23,7 @@ void TransformTweener::Init(Transform& transform, TransformProperty property, Ve
     m_end = end;
     m_jumpPower = 0.0f;
     m_jumps = 1;
-    target = Handle<Object>(&transform);
+    SetTarget(&transform);
 }
 
 void TransformTweener::SetJump(float power, int jumps) {

@@ -27,7 +27,7 @@ void TweenCore::ResetForReuse(float durationSeconds) {
     loops = 1;
     loopType = LoopType::Restart;
     ignoreTimeScale = false;
-    target = nullptr;
+    SetTarget(nullptr);
     onUpdate = nullptr;
     onComplete = nullptr;
     SetDuration(durationSeconds);
@@ -54,16 +54,18 @@ double TweenCore::TotalDuration() const {
     return static_cast<double>(delay) + m_duration * (loops > 1 ? loops : 1);
 }
 
+void TweenCore::SetTarget(const Object* object) {
+    target = Handle<Object>(object);
+    const auto* component = dynamic_cast<const Component*>(object);
+    m_targetOwner = component != nullptr ? component->GetGameObject() : nullptr;
+}
+
 bool TweenCore::HasTarget(const Object* object) const {
     const Object* mine = target.Get();
     if (mine == nullptr || object == nullptr) {
         return false;
     }
-    if (mine == object) {
-        return true;
-    }
-    const auto* component = dynamic_cast<const Component*>(mine);
-    return component != nullptr && component->GetGameObject() == object;
+    return mine == object || m_targetOwner == object;
 }
 
 bool TweenCore::IsTargetGone() const {

@@ -31,7 +31,8 @@ public:
     int loops = 1;       // -1: forever
     LoopType loopType = LoopType::Restart;
     bool ignoreTimeScale = false;
-    Handle<Object> target;  // kill-by-target key; once it is destroyed the tween ends silently
+    // Kill-by-target key; once it is destroyed the tween ends silently. Set through SetTarget.
+    Handle<Object> target;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 
@@ -62,6 +63,8 @@ public:
     // Asked from inside the tween's own step, it is done when that step's callbacks return.
     void CompleteNow();
 
+    // The target (null for none), with the GameObject it is a component of.
+    void SetTarget(const Object* object);
     // True when `object` is this tween's target, or the GameObject that target is a
     // component of (for a sequence: of any child).
     [[nodiscard]] virtual bool HasTarget(const Object* object) const;
@@ -99,6 +102,9 @@ private:
     bool m_killed = false;
     bool m_stepping = false;             // inside StepTo: its callbacks may be running
     bool m_completionRequested = false;  // Kill(true) or CompleteNow from inside the step
+    // The GameObject of a component target, as SetTarget found it: a kill by object asks
+    // every active tween, and each bullet's end asks once. Alive while the target is.
+    const Object* m_targetOwner = nullptr;
 };
 
 }  // namespace engine::detail

@@ -9,7 +9,7 @@ namespace engine::detail {
 ColorTweener::ColorTweener(const Object& owner, ITweenColorTarget& graphic, Color end, bool alphaOnly,
                            float durationSeconds)
     : TweenCore(durationSeconds), m_graphic(&graphic), m_end(end), m_alphaOnly(alphaOnly) {
-    target = Handle<Object>(&owner);
+    SetTarget(&owner);
 }
 
 bool ColorTweener::Capture() {
