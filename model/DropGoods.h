@@ -10,7 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "model/DropVO.h"
 
-class DropGoods : public engine::Behaviour {
+class DropGoods final : public engine::Behaviour {
 public:
     static constexpr const char* kGoldLook = "Prefabs/Effect/qiandai";
     static constexpr const char* kBloodLook = "Prefabs/Effect/jitui";

@@ -69,7 +69,7 @@ public:
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& component : m_components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = detail::ComponentAs<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -77,7 +77,7 @@ public:
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : m_components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+            if (auto* match = detail::ComponentAs<T>(component.get())) result.push_back(match);
         }
         return result;
     }

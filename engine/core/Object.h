@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -20,9 +22,19 @@ class World;
 // includeInactive) and for which `match` holds; stops after the first when firstOnly.
 void CollectComponents(bool includeInactive, bool firstOnly, bool (*match)(const Component*),
                        std::vector<Component*>& out);
+// The component as a T, or null. For a final T its exact type decides: a cast walks the
+// classes comparing their names, and the game asks objects for components every frame.
+template <typename T, typename C>
+T* ComponentAs(C* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 template <typename T>
 bool IsComponentOf(const Component* component) {
-    return dynamic_cast<const T*>(component) != nullptr;
+    return ComponentAs<const T>(component) != nullptr;
 }
 }  // namespace detail
 
