@@ -4,12 +4,11 @@
 // of a viewport or screen point is the depth along the camera's forward axis.
 #pragma once
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
+#include "engine/math/SameBits.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -70,8 +69,7 @@ private:
     // from, and again whenever those change.
     [[nodiscard]] Quaternion InverseRotation() const;
     [[nodiscard]] float TanHalfFieldOfView() const {
-        if (m_hasTan && std::bit_cast<std::uint32_t>(m_tanOf) == std::bit_cast<std::uint32_t>(fieldOfView))
-            return m_tan;
+        if (m_hasTan && SameBits(m_tanOf, fieldOfView)) return m_tan;
         return WorkOutTanHalfFieldOfView();
     }
     [[nodiscard]] float WorkOutTanHalfFieldOfView() const;

@@ -15,7 +15,19 @@
 namespace engine::testing {
 namespace {
 
-class Placement : public PhysicsTest {};
+class Placement : public PhysicsTest {
+protected:
+    // A clone of original given its own scale and position, placed by one step: its
+    // collider must be shaped from its own transform, not from what the original kept.
+    template <class C>
+    C* PlacedClone(const GameObject* original, Vector3 scale, Vector3 position) {
+        GameObject* clone = Object::Instantiate(original);
+        clone->GetTransform()->SetLocalScale(scale);
+        clone->GetTransform()->SetPosition(position);
+        Frames(1);
+        return clone->GetComponent<C>();
+    }
+};
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -231,11 +243,7 @@ TEST_F(Placement, ClonedSphereIsPlacedFromItsOwnTransform) {
     auto* sphere = AddCollider<SphereCollider>(original, true);
     sphere->center = {0, 0, 1};
     Frames(2);
-    GameObject* clone = Object::Instantiate(original);
-    clone->GetTransform()->SetLocalScale({2, 2, 2});
-    clone->GetTransform()->SetPosition({10, 0, 0});
-    Frames(1);
-    auto* copy = clone->GetComponent<SphereCollider>();
+    auto* copy = PlacedClone<SphereCollider>(original, {2, 2, 2}, {10, 0, 0});
     ASSERT_NE(copy, nullptr);
     ExpectNear(copy->GetBounds().center, {10, 0, 2});
     ExpectNear(copy->GetBounds().extents, {1, 1, 1});
@@ -268,11 +276,7 @@ TEST_F(Placement, MovingControllerTakesScalesAndFieldsBetweenMoves) {
     ExpectNear(controller->GetBounds().center, {4, 3, 0});
     ExpectNear(controller->GetBounds().extents, {1, 3, 1});
 
-    GameObject* clone = Object::Instantiate(walker);
-    clone->GetTransform()->SetLocalScale({1, 1, 1});
-    clone->GetTransform()->SetPosition({10, 0, 0});
-    Frames(1);
-    auto* copy = clone->GetComponent<CharacterController>();
+    auto* copy = PlacedClone<CharacterController>(walker, {1, 1, 1}, {10, 0, 0});
     ASSERT_NE(copy, nullptr);
     ExpectNear(copy->GetBounds().center, {10, 3, 0});
     ExpectNear(copy->GetBounds().extents, {0.5f, 3, 0.5f});

@@ -5,12 +5,11 @@
 // after whatever changed in between.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/math/SameBits.h"
 #include "engine/render/Image.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/Sprite.h"
@@ -20,14 +19,6 @@
 
 namespace engine::testing {
 namespace {
-
-bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
-bool SameBits(Vector3 a, Vector3 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-}
 
 class KeptPlacement : public RenderTest {};
 

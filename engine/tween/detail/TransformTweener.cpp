@@ -83,7 +83,7 @@ bool TransformTweener::ApplyLoopTime(double loopTime) {
         return false;
     }
     // Linked to another object as well (SetTarget): that one must live too.
-    if (target.Index() != m_transform.Index() && IsTargetGone()) {
+    if (Target().Index() != m_transform.Index() && IsTargetGone()) {
         return false;
     }
     const float e = EasedFactor(loopTime);

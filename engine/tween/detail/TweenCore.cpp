@@ -55,13 +55,13 @@ double TweenCore::TotalDuration() const {
 }
 
 void TweenCore::SetTarget(const Object* object) {
-    target = Handle<Object>(object);
+    m_target = Handle<Object>(object);
     const auto* component = dynamic_cast<const Component*>(object);
     m_targetOwner = component != nullptr ? component->GetGameObject() : nullptr;
 }
 
 bool TweenCore::HasTarget(const Object* object) const {
-    const Object* mine = target.Get();
+    const Object* mine = m_target.Get();
     if (mine == nullptr || object == nullptr) {
         return false;
     }
@@ -69,7 +69,7 @@ bool TweenCore::HasTarget(const Object* object) const {
 }
 
 bool TweenCore::IsTargetGone() const {
-    return target.Index() != 0 && target.Get() == nullptr;
+    return m_target.Index() != 0 && m_target.Get() == nullptr;
 }
 
 float TweenCore::EasedFactor(double loopTime) const {

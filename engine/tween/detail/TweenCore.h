@@ -31,8 +31,6 @@ public:
     int loops = 1;       // -1: forever
     LoopType loopType = LoopType::Restart;
     bool ignoreTimeScale = false;
-    // Kill-by-target key; once it is destroyed the tween ends silently. Set through SetTarget.
-    Handle<Object> target;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 
@@ -63,7 +61,8 @@ public:
     // Asked from inside the tween's own step, it is done when that step's callbacks return.
     void CompleteNow();
 
-    // The target (null for none), with the GameObject it is a component of.
+    // The kill-by-target key (null for none), with the GameObject it is a component of;
+    // once it is destroyed the tween ends silently.
     void SetTarget(const Object* object);
     // True when `object` is this tween's target, or the GameObject that target is a
     // component of (for a sequence: of any child).
@@ -78,6 +77,7 @@ protected:
     // Told when a new loop begins, after the previous one was shown at its end.
     virtual void OnLoopStarted() {}
     [[nodiscard]] bool IsTargetGone() const;
+    [[nodiscard]] const Handle<Object>& Target() const { return m_target; }
     // Sequences grow as children are added.
     void SetDuration(double seconds);
     [[nodiscard]] float EasedFactor(double loopTime) const;
@@ -102,6 +102,7 @@ private:
     bool m_killed = false;
     bool m_stepping = false;             // inside StepTo: its callbacks may be running
     bool m_completionRequested = false;  // Kill(true) or CompleteNow from inside the step
+    Handle<Object> m_target;
     // The GameObject of a component target, as SetTarget found it: a kill by object asks
     // every active tween, and each bullet's end asks once. Alive while the target is.
     const Object* m_targetOwner = nullptr;
