@@ -34,6 +34,10 @@ namespace detail {
 class PhaseList;
 class RoutineScheduler;
 class DelayedCalls;
+// Where a behaviour stands in each frame phase's list.
+inline constexpr std::int8_t kNotInPhase = -1;
+inline constexpr std::int8_t kPendingInPhase = -2;  // joins at the list's next run
+inline constexpr std::int8_t kInPhase = 0;
 }  // namespace detail
 
 class PhysicsHookAccess;
@@ -137,10 +141,11 @@ private:
     bool m_enabledState = false;  // between OnEnable and OnDisable
     bool m_started = false;
     bool m_startQueued = false;
-    bool m_wakePending = false;             // woken when the current activation batch ends
-    uint8_t m_hooks = 0xFF;                 // phases whose hook may be overridden (see detail::Phase)
-    int32_t m_phaseSlot[3] = {-1, -1, -1};  // index in each phase list, -2 pending, -1 none
-    int32_t m_startSlot = -1;               // index in the Start queue, -1 none
+    bool m_wakePending = false;  // woken when the current activation batch ends
+    uint8_t m_hooks = 0xFF;      // phases whose hook may be overridden (see detail::Phase)
+    // Where it stands in each phase list.
+    int8_t m_phaseState[3] = {detail::kNotInPhase, detail::kNotInPhase, detail::kNotInPhase};
+    int32_t m_startSlot = -1;  // index in the Start queue, -1 none
     int m_routineCount = 0;
     // StayHooksOf its class, set when it is attached; 0 once its world forgot it.
     uint8_t m_stayHooks = detail::kEveryStayHook;

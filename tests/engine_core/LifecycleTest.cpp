@@ -2,7 +2,10 @@
 // runtime additions and destruction.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/Handle.h"
@@ -113,6 +116,51 @@ TEST_F(Lifecycle, ReenabledBehaviourKeepsItsCreationOrderPlace) {
     Frames(1);
     EXPECT_THAT(Take(), ElementsAre("first.FixedUpdate", "second.FixedUpdate", "first.Update",
                                     "second.Update", "first.LateUpdate", "second.LateUpdate"));
+}
+
+// A pool's objects switch off and on in every pattern a battle makes: one off and back
+// before the frame runs, one back among older ones, the last one off and back, most of
+// them off at once. Each frame runs exactly the enabled ones, oldest first.
+TEST_F(Lifecycle, PooledBehavioursSwitchingOffAndOnRunInCreationOrder) {
+    constexpr int kCount = 12;
+    std::vector<Recorder*> pool;
+    for (int i = 0; i < kCount; ++i)
+        pool.push_back(GameObject::Create("b" + std::to_string(i))->AddComponent<Recorder>(&journal));
+    std::vector<bool> enabled(kCount, true);
+    std::uint32_t seed = 12345u;
+    auto draw = [&seed](int below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(below));
+    };
+    // The first frames switch these, one frame each; the rest switch at random.
+    const std::vector<std::vector<int>> scripted = {{11},      {11},   {11}, {11}, {0},     {0},    {4, 4},
+                                                    {4, 4, 4}, {3, 7}, {7},  {3},  {11, 0}, {0, 11}};
+    Frames(1);
+    for (int frame = 0; frame < 100; ++frame) {
+        std::vector<int> switched;
+        if (frame < static_cast<int>(scripted.size())) {
+            switched = scripted[static_cast<std::size_t>(frame)];
+        } else {
+            // Some frames switch many, so that the holes pass a quarter of the list.
+            const int switches = frame % 10 == 9 ? kCount : 1 + draw(4);
+            for (int s = 0; s < switches; ++s) switched.push_back(draw(kCount));
+        }
+        for (const int i : switched) {
+            enabled[i] = !enabled[i];
+            pool[i]->SetEnabled(enabled[i]);
+        }
+        Take();
+        Frames(1);
+        Journal updates;
+        for (const std::string& entry : Take()) {
+            if (entry.ends_with(".Update")) updates.push_back(entry);
+        }
+        Journal expected;
+        for (int i = 0; i < kCount; ++i) {
+            if (enabled[i]) expected.push_back("b" + std::to_string(i) + ".Update");
+        }
+        ASSERT_EQ(updates, expected) << "frame " << frame;
+    }
 }
 
 // Adds a recorder to a new object during its own Update, once.

@@ -2,6 +2,7 @@
 #include "engine/core/detail/PhaseList.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Behaviour.h"
 
@@ -14,66 +15,77 @@ bool CreatedBefore(const Behaviour* a, const Behaviour* b) {
 }  // namespace
 
 void PhaseList::Add(Behaviour& behaviour) {
-    if (behaviour.m_phaseSlot[m_phase] != -1) return;
-    behaviour.m_phaseSlot[m_phase] = -2;
+    if (behaviour.m_phaseState[m_phase] != kNotInPhase) return;
+    behaviour.m_phaseState[m_phase] = kPendingInPhase;
     m_pending.push_back(&behaviour);
 }
 
 void PhaseList::Remove(Behaviour& behaviour) {
-    const int32_t slot = behaviour.m_phaseSlot[m_phase];
-    if (slot == -1) return;
-    behaviour.m_phaseSlot[m_phase] = -1;
-    if (slot == -2) {
+    const int8_t state = behaviour.m_phaseState[m_phase];
+    if (state == kNotInPhase) return;
+    behaviour.m_phaseState[m_phase] = kNotInPhase;
+    if (state == kPendingInPhase) {
         m_pending.erase(std::find(m_pending.begin(), m_pending.end(), &behaviour));
         return;
     }
-    m_items[static_cast<size_t>(slot)] = nullptr;
+    const int id = behaviour.GetInstanceId();
+    const auto member = std::lower_bound(m_items.begin(), m_items.end(), id,
+                                         [](const Member& m, int wanted) { return m.id < wanted; });
+    const bool listed = member != m_items.end() && member->behaviour == &behaviour;
+    assert(listed);
+    if (!listed) return;
+    member->behaviour = nullptr;
     ++m_holes;
 }
 
 void PhaseList::Clear() {
-    for (Behaviour* behaviour : m_items) {
-        if (behaviour) behaviour->m_phaseSlot[m_phase] = -1;
+    for (const Member& member : m_items) {
+        if (member.behaviour) member.behaviour->m_phaseState[m_phase] = kNotInPhase;
     }
-    for (Behaviour* behaviour : m_pending) behaviour->m_phaseSlot[m_phase] = -1;
+    for (Behaviour* behaviour : m_pending) behaviour->m_phaseState[m_phase] = kNotInPhase;
     m_items.clear();
     m_pending.clear();
     m_holes = 0;
 }
 
 void PhaseList::Prepare() {
-    // Holes cost a branch each while running; squeeze them out once they are a quarter.
-    if (m_holes * 4 > m_items.size() || (m_holes > 0 && !m_pending.empty())) {
-        std::erase(m_items, nullptr);
-        m_holes = 0;
-        Reindex(0);
+    auto isHole = [](const Member& m) { return m.behaviour == nullptr; };
+    if (m_pending.empty()) {
+        // Holes cost a branch each while running; squeeze them out once they are a quarter.
+        if (m_holes * 4 > m_items.size()) {
+            std::erase_if(m_items, isHole);
+            m_holes = 0;
+        }
+        return;
     }
-    if (m_pending.empty()) return;
     std::sort(m_pending.begin(), m_pending.end(), CreatedBefore);
-    if (m_items.empty() || CreatedBefore(m_items.back(), m_pending.front())) {
-        // The usual case: the newcomers were created after everything already here.
-        const size_t from = m_items.size();
-        m_items.insert(m_items.end(), m_pending.begin(), m_pending.end());
-        Reindex(from);
+    for (Behaviour* behaviour : m_pending) behaviour->m_phaseState[m_phase] = kInPhase;
+    if (m_items.empty() || m_items.back().id < m_pending.front()->GetInstanceId()) {
+        // The usual case: the newcomers were created after everything already here (holes
+        // included, so no id is listed twice).
+        for (Behaviour* behaviour : m_pending) m_items.push_back({behaviour, behaviour->GetInstanceId()});
     } else {
-        // A pooled object woken again joins among older members; the two buffers take
-        // turns, so merging allocates nothing once they have their size.
+        // A pooled object woken again joins among older members, perhaps where its own hole
+        // is: the merge leaves the holes out. The two buffers take turns, so merging
+        // allocates nothing once they have their size.
         m_merged.clear();
         // With half as much again to spare: sized exactly, each new peak of members would
         // allocate both buffers once more.
-        const size_t needed = m_items.size() + m_pending.size();
+        const size_t needed = m_items.size() - m_holes + m_pending.size();
         if (m_merged.capacity() < needed) m_merged.reserve(needed + needed / 2);
-        std::merge(m_items.begin(), m_items.end(), m_pending.begin(), m_pending.end(),
-                   std::back_inserter(m_merged), CreatedBefore);
+        auto next = m_pending.begin();
+        for (const Member& member : m_items) {
+            if (isHole(member)) continue;
+            for (; next != m_pending.end() && (*next)->GetInstanceId() < member.id; ++next)
+                m_merged.push_back({*next, (*next)->GetInstanceId()});
+            m_merged.push_back(member);
+        }
+        for (; next != m_pending.end(); ++next) m_merged.push_back({*next, (*next)->GetInstanceId()});
         m_items.swap(m_merged);
         m_merged.clear();
-        Reindex(0);
+        m_holes = 0;
     }
     m_pending.clear();
-}
-
-void PhaseList::Reindex(size_t from) {
-    for (size_t i = from; i < m_items.size(); ++i) m_items[i]->m_phaseSlot[m_phase] = static_cast<int32_t>(i);
 }
 
 }  // namespace engine::detail

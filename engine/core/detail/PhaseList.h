@@ -1,6 +1,9 @@
 // The behaviours that run in one frame phase (FixedUpdate, Update or LateUpdate), in
 // creation order. Removal leaves a hole; additions wait in a pending list until the
 // next run, so callbacks may add, remove and destroy freely while the list runs.
+// Each member is kept with its instance id, and a removal finds it by that id: the list
+// is rebuilt whenever pooled objects wake among older ones (every frame of a battle),
+// and it then never has to write each member's position back into the behaviour.
 #pragma once
 
 #include <cstddef>
@@ -32,23 +35,26 @@ public:
         m_running = true;
         const size_t count = m_items.size();
         for (size_t i = 0; i < count; ++i) {
-            if (Behaviour* behaviour = m_items[i]) call(behaviour, i);
+            if (Behaviour* behaviour = m_items[i].behaviour) call(behaviour, i);
         }
         m_running = false;
     }
     // True while `behaviour` still sits at `index` (it was not removed by its own call).
     [[nodiscard]] bool StillAt(const Behaviour* behaviour, size_t index) const {
-        return index < m_items.size() && m_items[index] == behaviour;
+        return index < m_items.size() && m_items[index].behaviour == behaviour;
     }
 
 private:
+    struct Member {
+        Behaviour* behaviour = nullptr;  // null once removed: a hole
+        int id = 0;                      // its instance id, kept in a hole too so the order holds
+    };
     void Prepare();
-    void Reindex(size_t from);
 
     Phase m_phase;
-    std::vector<Behaviour*> m_items;  // sorted by instance id, with holes (null)
+    std::vector<Member> m_items;  // sorted by id, each id at most once
     std::vector<Behaviour*> m_pending;
-    std::vector<Behaviour*> m_merged;  // the other buffer of a merge, kept for the next one
+    std::vector<Member> m_merged;  // the other buffer of a merge, kept for the next one
     size_t m_holes = 0;
     bool m_running = false;
 };

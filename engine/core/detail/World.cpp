@@ -291,7 +291,7 @@ void World::RunPhase(Phase phase) {
             }
         } catch (...) {
             // A behaviour that destroyed itself before throwing has left its slot.
-            ReportException(list.StillAt(behaviour, index) || behaviour->m_phaseSlot[phase] == -1
+            ReportException(list.StillAt(behaviour, index) || behaviour->m_phaseState[phase] == kNotInPhase
                                 ? Handle<Object>(behaviour)
                                 : Handle<Object>(),
                             kPhaseHookNames[phase]);
