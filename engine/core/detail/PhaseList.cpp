@@ -8,16 +8,10 @@
 
 namespace engine::detail {
 
-namespace {
-bool CreatedBefore(const Behaviour* a, const Behaviour* b) {
-    return a->GetInstanceId() < b->GetInstanceId();
-}
-}  // namespace
-
 void PhaseList::Add(Behaviour& behaviour) {
     if (behaviour.m_phaseState[m_phase] != kNotInPhase) return;
     behaviour.m_phaseState[m_phase] = kPendingInPhase;
-    m_pending.push_back(&behaviour);
+    m_pending.push_back({&behaviour, behaviour.GetInstanceId()});
 }
 
 void PhaseList::Remove(Behaviour& behaviour) {
@@ -25,7 +19,7 @@ void PhaseList::Remove(Behaviour& behaviour) {
     if (state == kNotInPhase) return;
     behaviour.m_phaseState[m_phase] = kNotInPhase;
     if (state == kPendingInPhase) {
-        m_pending.erase(std::find(m_pending.begin(), m_pending.end(), &behaviour));
+        std::erase_if(m_pending, [&behaviour](const Member& m) { return m.behaviour == &behaviour; });
         return;
     }
     const int id = behaviour.GetInstanceId();
@@ -42,7 +36,7 @@ void PhaseList::Clear() {
     for (const Member& member : m_items) {
         if (member.behaviour) member.behaviour->m_phaseState[m_phase] = kNotInPhase;
     }
-    for (Behaviour* behaviour : m_pending) behaviour->m_phaseState[m_phase] = kNotInPhase;
+    for (const Member& member : m_pending) member.behaviour->m_phaseState[m_phase] = kNotInPhase;
     m_items.clear();
     m_pending.clear();
     m_holes = 0;
@@ -58,12 +52,13 @@ void PhaseList::Prepare() {
         }
         return;
     }
-    std::sort(m_pending.begin(), m_pending.end(), CreatedBefore);
-    for (Behaviour* behaviour : m_pending) behaviour->m_phaseState[m_phase] = kInPhase;
-    if (m_items.empty() || m_items.back().id < m_pending.front()->GetInstanceId()) {
+    auto byId = [](const Member& a, const Member& b) { return a.id < b.id; };
+    std::sort(m_pending.begin(), m_pending.end(), byId);
+    for (const Member& member : m_pending) member.behaviour->m_phaseState[m_phase] = kInPhase;
+    if (m_items.empty() || m_items.back().id < m_pending.front().id) {
         // The usual case: the newcomers were created after everything already here (holes
         // included, so no id is listed twice).
-        for (Behaviour* behaviour : m_pending) m_items.push_back({behaviour, behaviour->GetInstanceId()});
+        m_items.insert(m_items.end(), m_pending.begin(), m_pending.end());
     } else {
         // A pooled object woken again joins among older members, perhaps where its own hole
         // is: the merge leaves the holes out. The two buffers take turns, so merging
@@ -76,11 +71,10 @@ void PhaseList::Prepare() {
         auto next = m_pending.begin();
         for (const Member& member : m_items) {
             if (isHole(member)) continue;
-            for (; next != m_pending.end() && (*next)->GetInstanceId() < member.id; ++next)
-                m_merged.push_back({*next, (*next)->GetInstanceId()});
+            for (; next != m_pending.end() && next->id < member.id; ++next) m_merged.push_back(*next);
             m_merged.push_back(member);
         }
-        for (; next != m_pending.end(); ++next) m_merged.push_back({*next, (*next)->GetInstanceId()});
+        m_merged.insert(m_merged.end(), next, m_pending.end());
         m_items.swap(m_merged);
         m_merged.clear();
         m_holes = 0;

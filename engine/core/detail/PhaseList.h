@@ -52,9 +52,9 @@ private:
     void Prepare();
 
     Phase m_phase;
-    std::vector<Member> m_items;  // sorted by id, each id at most once
-    std::vector<Behaviour*> m_pending;
-    std::vector<Member> m_merged;  // the other buffer of a merge, kept for the next one
+    std::vector<Member> m_items;    // sorted by id, each id at most once
+    std::vector<Member> m_pending;  // no holes
+    std::vector<Member> m_merged;   // the other buffer of a merge, kept for the next one
     size_t m_holes = 0;
     bool m_running = false;
 };
