@@ -32,12 +32,10 @@ public:
     template <typename Call>
     void Run(Call&& call) {
         Prepare();
-        m_running = true;
         const size_t count = m_items.size();
         for (size_t i = 0; i < count; ++i) {
             if (Behaviour* behaviour = m_items[i].behaviour) call(behaviour, i);
         }
-        m_running = false;
     }
     // True while `behaviour` still sits at `index` (it was not removed by its own call).
     [[nodiscard]] bool StillAt(const Behaviour* behaviour, size_t index) const {
@@ -56,7 +54,6 @@ private:
     std::vector<Member> m_pending;  // no holes
     std::vector<Member> m_merged;   // the other buffer of a merge, kept for the next one
     size_t m_holes = 0;
-    bool m_running = false;
 };
 
 }  // namespace engine::detail
